@@ -1,0 +1,84 @@
+#include "platform/folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+namespace folders {
+
+namespace {
+
+QString home() {
+    return QDir::homePath();
+}
+
+QString xdg(const char* variable, const QString& fallback) {
+    const QString value = qEnvironmentVariable(variable);
+    return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : fallback;
+}
+
+} // namespace
+
+QString documents() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString desktop() {
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString localAppData() {
+    return xdg("XDG_DATA_HOME", home() + "/.local/share");
+}
+
+QString userConfig() {
+    return xdg("XDG_CONFIG_HOME", home() + "/.config");
+}
+
+QString userAutostart() {
+    return userConfig() + "/autostart";
+}
+
+QString runtime() {
+    const QString given = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(given) && QDir(given).exists())
+        return QDir::cleanPath(given);
+    const QString own = QDir::tempPath() + "/quendrix-" + QString::number(getuid());
+    QDir().mkpath(own);
+    QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return own;
+}
+
+QString system(const QString& relative) {
+    const QString root = qEnvironmentVariable("QUENDRIX_SYSTEM_ROOT");
+    return QDir::cleanPath(root + "/" + relative);
+}
+
+QString programFiles() {
+    return system("opt");
+}
+
+QString commonPrograms() {
+    return system("usr/local/share/applications");
+}
+
+QString commonStartup() {
+    return system("etc/xdg/autostart");
+}
+
+QString machineStore() {
+    return system("var/lib/Quendrix");
+}
+
+QString installLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return value.startsWith("de") ? "0407" : "0409";
+    }
+    return "0409";
+}
+
+} // namespace folders
