@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+// Window messages between processes of one user, in the place of FindWindowW and
+// PostMessageW: a top-level window listens under its title, another process finds
+// it by that title and posts it a message. Sockets live in folders::runtime(),
+// which only the user can enter; a socket left by a crashed process never blocks.
+class WindowMessageReceiver : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowMessageReceiver(QObject* parent = nullptr);
+    ~WindowMessageReceiver() override;
+
+    // Starts listening under the title. False when another live process already
+    // listens under it.
+    bool listen(const QString& title);
+
+signals:
+    // Emitted on the GUI thread for every message that arrives.
+    void messageArrived(quint32 message, quint64 wParam, qint64 lParam);
+
+private:
+    QLocalServer* server = nullptr;
+    void readMessages();
+};
+
+// True when a window of this user listens under the title.
+bool findWindow(const QString& title);
+// Delivers the message to the window listening under the title. False when none
+// listens; the message is then lost, as the programs expect.
+bool postWindowMessage(const QString& title, quint32 message, quint64 wParam, qint64 lParam);
