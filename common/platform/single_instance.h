@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLocalServer;
+class QLocalSocket;
 
 // Window messages between processes of one user, in the place of FindWindowW and
 // PostMessageW: a top-level window listens under its title, another process finds
@@ -16,7 +17,7 @@ public:
     ~WindowMessageReceiver() override;
 
     // Starts listening under the title. False when another live process already
-    // listens under it.
+    // listens under it, or when this receiver listens already.
     bool listen(const QString& title);
 
 signals:
@@ -25,9 +26,13 @@ signals:
 
 private:
     QLocalServer* server = nullptr;
-    void readMessages();
+    void acceptConnections();
+    void readMessages(QLocalSocket* socket);
 };
 
+// The socket a window listens on: a file of its own in folders::runtime(), whatever
+// the title holds.
+QString windowSocketPath(const QString& title);
 // True when a window of this user listens under the title.
 bool findWindow(const QString& title);
 // Delivers the message to the window listening under the title. False when none

@@ -1,0 +1,146 @@
+#include "platform/picture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg reports errors by calling error_exit, which would end the program;
+// ours jumps back to the decoder with the library's text instead.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char text[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void jumpBack(j_common_ptr info) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    errors->manager.format_message(info, errors->text);
+    std::longjmp(errors->jump, 1);
+}
+
+// A warning means truncated or corrupt data, which libjpeg would fill with grey.
+void failOnWarning(j_common_ptr info, int level) {
+    if (level < 0)
+        jumpBack(info);
+}
+
+QString damaged(const QString& path, const QString& reason) {
+    return "Das Bild ist beschädigt: " + reason + " (" + path + ")";
+}
+
+bool withinAllocationLimit(JDIMENSION width, JDIMENSION height) {
+    const qint64 bytes = qint64(width) * height * 4;
+    return bytes <= qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+}
+
+// Adobe writes CMYK inverted (0 = full ink), as nearly every CMYK JPEG is made.
+void cmykRowToRgb(const JSAMPLE* cmyk, uchar* rgb, JDIMENSION width, bool inverted) {
+    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+        const int k = inverted ? cmyk[3] : 255 - cmyk[3];
+        for (int channel = 0; channel < 3; ++channel) {
+            const int ink = inverted ? cmyk[channel] : 255 - cmyk[channel];
+            rgb[channel] = uchar(ink * k / 255);
+        }
+    }
+}
+
+// Only the caller's objects are touched after setjmp, so the jump back leaves
+// nothing half-built in this frame. The caller destroys the decompressor.
+bool decodeJpeg(jpeg_decompress_struct& info, JpegErrors& errors, const QByteArray& data,
+                QImage& image, QString& error, const QString& path) {
+    if (setjmp(errors.jump)) {
+        image = QImage();
+        error = damaged(path, QString::fromLocal8Bit(errors.text));
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    switch (info.jpeg_color_space) {
+    case JCS_GRAYSCALE:
+    case JCS_RGB:
+    case JCS_YCbCr:
+        info.out_color_space = JCS_RGB;
+        break;
+    case JCS_CMYK:
+    case JCS_YCCK:
+        info.out_color_space = JCS_CMYK;
+        break;
+    default:
+        error = "Der Farbraum des Bildes wird nicht unterstützt: " + path;
+        return false;
+    }
+    jpeg_start_decompress(&info);
+    if (!withinAllocationLimit(info.output_width, info.output_height)) {
+        error = "Das Bild ist zu groß: " + path;
+        return false;
+    }
+    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    if (image.isNull()) {
+        error = "Das Bild ist zu groß: " + path;
+        return false;
+    }
+    JSAMPARRAY cmykRow = cmyk ? info.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&info),
+                                                       JPOOL_IMAGE, info.output_width * 4, 1)
+                              : nullptr;
+    while (info.output_scanline < info.output_height) {
+        uchar* line = image.scanLine(int(info.output_scanline));
+        if (cmyk) {
+            jpeg_read_scanlines(&info, cmykRow, 1);
+            cmykRowToRgb(cmykRow[0], line, info.output_width, info.saw_Adobe_marker);
+        } else {
+            JSAMPROW row = line;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+LoadedPicture loadJpeg(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, "Das Bild lässt sich nicht lesen: " + path};
+    const QByteArray data = file.readAll();
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jumpBack;
+    errors.manager.emit_message = failOnWarning;
+    LoadedPicture picture;
+    decodeJpeg(info, errors, data, picture.image, picture.error, path);
+    jpeg_destroy_decompress(&info);
+    return picture;
+}
+
+LoadedPicture loadBmp(const QString& path) {
+    QImageReader reader(path, "bmp");
+    LoadedPicture picture;
+    if (!reader.read(&picture.image)) {
+        picture.image = QImage();
+        picture.error = reader.error() == QImageReader::FileNotFoundError
+                            ? "Das Bild lässt sich nicht lesen: " + path
+                            : damaged(path, reader.errorString());
+    }
+    return picture;
+}
+
+} // namespace
+
+LoadedPicture loadPicture(const QString& path) {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == "jpg" || extension == "jpeg")
+        return loadJpeg(path);
+    if (extension == "bmp")
+        return loadBmp(path);
+    return {{}, "Unbekanntes Bildformat: " + path};
+}

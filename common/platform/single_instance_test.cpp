@@ -1,0 +1,222 @@
+#include "platform/single_instance.h"
+
+#include "platform/folders.h"
+#include "testing/temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int signalTimeoutMs = 10000;
+const QString probeTitle = "Info Jubelbote";
+
+// The bytes postWindowMessage sends, caught by a plain server in its place.
+QByteArray sentFrame(quint32 message, quint64 wParam, qint64 lParam) {
+    const QString title = "frame catcher";
+    QLocalServer catcher;
+    if (!catcher.listen(windowSocketPath(title)))
+        return {};
+    if (!postWindowMessage(title, message, wParam, lParam))
+        return {};
+    if (!catcher.waitForNewConnection(signalTimeoutMs))
+        return {};
+    QLocalSocket* socket = catcher.nextPendingConnection();
+    QByteArray bytes;
+    while (socket->waitForReadyRead(signalTimeoutMs))
+        bytes += socket->readAll();
+    return bytes + socket->readAll();
+}
+
+QList<quint64> arrivedWParams(const QSignalSpy& spy) {
+    QList<quint64> values;
+    for (const QList<QVariant>& arguments : spy)
+        values.append(arguments.at(1).toULongLong());
+    return values;
+}
+
+void waitForCount(QSignalSpy& spy, qsizetype count) {
+    while (spy.size() < count && spy.wait(signalTimeoutMs)) {
+    }
+}
+
+// The helper program, listening under a title in its own process.
+class Probe {
+public:
+    explicit Probe(
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        process.setProcessEnvironment(environment);
+        process.start(INSTANCE_PROBE_TOOL, {probeTitle, QString::number(60000)});
+    }
+    ~Probe() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    bool ready() {
+        while (!process.canReadLine() && process.waitForReadyRead(signalTimeoutMs)) {
+        }
+        return process.readLine() == "ready\n";
+    }
+    QProcess process;
+};
+
+TEST(SingleInstance, EveryTitleNamesAFileInsideTheRuntimeFolder) {
+    TempHome home;
+    const QString runtime = QDir(folders::runtime()).canonicalPath();
+    QSet<QString> paths;
+    for (const QString title :
+         {"Info Jubelbote", "", ".", "..", "../../etc/passwd", "a/b", "a%2Fb", "Ä\\:*?\n"}) {
+        const QFileInfo socket(windowSocketPath(title));
+        EXPECT_EQ(QDir(socket.path()).canonicalPath(), runtime) << title.toStdString();
+        EXPECT_NE(socket.fileName(), ".");
+        EXPECT_NE(socket.fileName(), "..");
+        paths.insert(socket.filePath());
+    }
+    EXPECT_EQ(paths.size(), 8);
+}
+
+TEST(SingleInstance, PostedMessageArrivesAndEndsWithTheReceiver) {
+    TempHome home;
+    {
+        WindowMessageReceiver receiver;
+        QSignalSpy arrived(&receiver, &WindowMessageReceiver::messageArrived);
+        ASSERT_TRUE(receiver.listen(probeTitle));
+        EXPECT_TRUE(findWindow(probeTitle));
+        EXPECT_FALSE(findWindow("Info Wecker"));
+
+        ASSERT_TRUE(postWindowMessage(probeTitle, 0x8190, 99, 0));
+        ASSERT_TRUE(postWindowMessage(probeTitle, 0xFFFFFFFF, Q_UINT64_C(0xFFFFFFFFFFFFFFFF), -2));
+        waitForCount(arrived, 2);
+        ASSERT_EQ(arrived.size(), 2);
+        EXPECT_EQ(arrived.at(0), (QList<QVariant>{quint32(0x8190), quint64(99), qint64(0)}));
+        EXPECT_EQ(arrived.at(1), (QList<QVariant>{quint32(0xFFFFFFFF),
+                                                  Q_UINT64_C(0xFFFFFFFFFFFFFFFF), qint64(-2)}));
+        EXPECT_FALSE(postWindowMessage("Info Wecker", 0x8190, 99, 0));
+    }
+    EXPECT_FALSE(findWindow(probeTitle));
+    EXPECT_FALSE(postWindowMessage(probeTitle, 0x8190, 99, 0));
+}
+
+TEST(SingleInstance, ReceiverJoinsSplitFramesAndDropsGarbage) {
+    TempHome home;
+    const QByteArray first = sentFrame(1, 11, 0);
+    const QByteArray second = sentFrame(2, 22, 0);
+    const QByteArray third = sentFrame(3, 33, 0);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_EQ(first.size(), second.size());
+
+    WindowMessageReceiver receiver;
+    QSignalSpy arrived(&receiver, &WindowMessageReceiver::messageArrived);
+    ASSERT_TRUE(receiver.listen(probeTitle));
+    QLocalSocket sender;
+    sender.connectToServer(windowSocketPath(probeTitle));
+    ASSERT_TRUE(sender.waitForConnected(signalTimeoutMs));
+
+    const qsizetype half = second.size() / 2;
+    sender.write(first + second.left(half));
+    sender.flush();
+    waitForCount(arrived, 1);
+    sender.write(second.mid(half) + third);
+    sender.flush();
+    waitForCount(arrived, 3);
+    EXPECT_EQ(arrivedWParams(arrived), (QList<quint64>{11, 22, 33}));
+
+    QByteArray garbage = first;
+    garbage[0] = 'X';
+    QSignalSpy dropped(&sender, &QLocalSocket::disconnected);
+    sender.write(garbage + first);
+    sender.flush();
+    EXPECT_TRUE(dropped.wait(signalTimeoutMs));
+    EXPECT_EQ(arrived.size(), 3);
+
+    ASSERT_TRUE(postWindowMessage(probeTitle, 4, 44, 0));
+    waitForCount(arrived, 4);
+    EXPECT_EQ(arrivedWParams(arrived), (QList<quint64>{11, 22, 33, 44}));
+}
+
+TEST(SingleInstance, SecondListenFailsAndTheFirstKeepsItsMessages) {
+    TempHome home;
+    WindowMessageReceiver first;
+    QSignalSpy arrived(&first, &WindowMessageReceiver::messageArrived);
+    ASSERT_TRUE(first.listen(probeTitle));
+    WindowMessageReceiver second;
+    EXPECT_FALSE(second.listen(probeTitle));
+    EXPECT_FALSE(first.listen("Info Wecker"));
+
+    ASSERT_TRUE(postWindowMessage(probeTitle, 0x8190, 99, 0));
+    EXPECT_TRUE(arrived.wait(signalTimeoutMs));
+}
+
+TEST(SingleInstance, PlainFileAtTheSocketPathDoesNotBlock) {
+    TempHome home;
+    QFile leftover(windowSocketPath(probeTitle));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+    EXPECT_FALSE(findWindow(probeTitle));
+
+    WindowMessageReceiver receiver;
+    EXPECT_TRUE(receiver.listen(probeTitle));
+    EXPECT_TRUE(findWindow(probeTitle));
+}
+
+TEST(SingleInstance, SocketOfACrashedProcessDoesNotBlock) {
+    TempHome home;
+    {
+        Probe crashed;
+        ASSERT_TRUE(crashed.ready());
+        crashed.process.kill();
+        ASSERT_TRUE(crashed.process.waitForFinished(signalTimeoutMs));
+    }
+    ASSERT_TRUE(QFile::exists(windowSocketPath(probeTitle)));
+    EXPECT_FALSE(findWindow(probeTitle));
+
+    WindowMessageReceiver receiver;
+    QSignalSpy arrived(&receiver, &WindowMessageReceiver::messageArrived);
+    ASSERT_TRUE(receiver.listen(probeTitle));
+    ASSERT_TRUE(postWindowMessage(probeTitle, 0x8190, 99, 0));
+    EXPECT_TRUE(arrived.wait(signalTimeoutMs));
+}
+
+TEST(SingleInstance, MessageReachesAnotherProcessThatKeepsItsTitle) {
+    TempHome home;
+    Probe probe;
+    ASSERT_TRUE(probe.ready());
+    EXPECT_TRUE(findWindow(probeTitle));
+    WindowMessageReceiver intruder;
+    EXPECT_FALSE(intruder.listen(probeTitle));
+
+    ASSERT_TRUE(postWindowMessage(probeTitle, 0x8190, 99, 0));
+    ASSERT_TRUE(probe.process.waitForFinished(signalTimeoutMs));
+    EXPECT_EQ(probe.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.process.exitCode(), 0);
+    EXPECT_EQ(probe.process.readAll(), "99\n");
+}
+
+TEST(SingleInstance, AnotherUsersRuntimeFolderIsOutOfReach) {
+    TempHome home;
+    const QString otherRuntime = home.file("other-user/runtime");
+    QDir().mkpath(otherRuntime);
+    QFile::setPermissions(otherRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", otherRuntime);
+    Probe probe(environment);
+    ASSERT_TRUE(probe.ready());
+
+    EXPECT_FALSE(findWindow(probeTitle));
+    EXPECT_FALSE(postWindowMessage(probeTitle, 0x8190, 99, 0));
+    const QFileInfo socket(otherRuntime + "/" + QFileInfo(windowSocketPath(probeTitle)).fileName());
+    ASSERT_TRUE(socket.exists());
+    EXPECT_EQ(socket.permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+}
+
+} // namespace
