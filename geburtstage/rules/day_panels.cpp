@@ -1,0 +1,151 @@
+#include "rules/day_panels.h"
+
+#include "base/codepage.h"
+#include "base/date_text.h"
+#include "base/whole_number.h"
+#include "rules/file_name_part.h"
+
+namespace {
+
+constexpr qsizetype lineLength = 255;
+constexpr qsizetype yearDigitsRead = 15;
+constexpr int friday = 6;
+
+int dayKey(DateTimeValue date) {
+    const CalendarDate d = decodeDate(date);
+    return d.month * 100 + d.day;
+}
+
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The panel an entry of the key goes to; panelCount when none.
+Panel panelFor(int key, const std::array<int, panelCount>& keys, bool isFriday) {
+    for (const Panel p : {Heute, Vorgestern, Gestern, Morgen, Uebermorgen}) {
+        if (key == keys[p])
+            return p;
+    }
+    if (isFriday && key == keys[UUMorgen])
+        return UUMorgen;
+    return panelCount;
+}
+
+// Moves each visible panel after Vorgestern to the lowest free slot before its own.
+void packAlongSlotPath(DayLayout& layout, std::array<bool, 7>& occupied) {
+    for (int p = Gestern; p < panelCount; ++p) {
+        PanelContent& panel = layout.panels[p];
+        if (!panel.visible)
+            continue;
+        for (int s = 1; s < panel.slot; ++s) {
+            if (!occupied[s]) {
+                occupied[panel.slot] = false;
+                occupied[s] = true;
+                panel.slot = s;
+                break;
+            }
+        }
+    }
+}
+
+// With one or two entries the panels sit in the top row, the earlier day on the left.
+void correctForFewMatches(DayLayout& layout) {
+    auto& panels = layout.panels;
+    if (layout.matchCount == 1) {
+        for (int p = Vorgestern; p < panelCount; ++p) {
+            if (panels[p].visible)
+                panels[p].slot = p <= Gestern ? 2 : 3;
+        }
+    } else if (layout.matchCount == 2) {
+        bool firstPlaced = false;
+        for (int p = Vorgestern; p <= Uebermorgen; ++p) {
+            if (panels[p].visible) {
+                panels[p].slot = firstPlaced ? 3 : 2;
+                firstPlaced = true;
+            }
+        }
+        if (panels[UUMorgen].visible)
+            panels[UUMorgen].slot = 3;
+    }
+}
+
+} // namespace
+
+QString displayText(const QString& rawText, int year) {
+    QString result;
+    const qsizetype n = rawText.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = rawText[i];
+        if (c == QLatin1Char('#')) {
+            qsizetype end = i + 1;
+            while (end < n && isDigit(rawText[end]))
+                ++end;
+            const QString digits = rawText.mid(i + 1, std::min(end - i - 1, yearDigitsRead));
+            const WholeNumber born = readWholeNumber(digits);
+            if (born.ok) {
+                int bornYear = born.value;
+                if (bornYear < 100)
+                    bornYear += bornYear < 30 ? 2000 : 1900;
+                result += QString::number(year - bornYear);
+            }
+            i = end - 1;
+        } else if (c == QLatin1Char('|')) {
+            result += QLatin1String("\r\n");
+        } else {
+            result += c;
+        }
+    }
+    return result.left(lineLength);
+}
+
+QString anzeigeCaption(DateTimeValue heuteDatum) {
+    const CalendarDate d = decodeDate(heuteDatum);
+    return "Nicht vergessen " + zweistellig(d.day) + "." + zweistellig(d.month) + "." +
+           zweistellig(d.year);
+}
+
+DayLayout layoutDay(const QStringList& mainList, DateTimeValue heuteDatum,
+                    const PictureFolders& folders) {
+    DayLayout layout;
+    std::array<int, panelCount> keys{};
+    for (int p = Vorgestern; p < panelCount; ++p)
+        keys[p] = dayKey(heuteDatum + (p - static_cast<int>(Heute)));
+    const bool isFriday = dayOfWeek(heuteDatum) == friday;
+    const int year = decodeDate(heuteDatum).year;
+    for (int p = Vorgestern; p < panelCount; ++p)
+        layout.panels[p].slot = homeSlot[p];
+    std::array<bool, 7> occupied{};
+
+    for (const QString& entry : mainList) {
+        const WholeNumber day = readWholeNumber(entry.mid(0, 2));
+        const WholeNumber month = readWholeNumber(entry.mid(3, 2));
+        if (!day.ok || !month.ok)
+            continue;
+        const Panel panel = panelFor(month.value * 100 + day.value, keys, isFriday);
+        if (panel == panelCount)
+            continue;
+
+        const QString line = fromCodePage(toCodePage(entry).left(lineLength));
+        const qsizetype marker = line.indexOf(QLatin1Char('>'));
+        const QString rawText =
+            marker < 0 ? line.mid(7) : line.mid(7, std::max<qsizetype>(marker - 7, 0));
+        PanelContent& content = layout.panels[panel];
+        if (marker >= 0) {
+            const QString picture =
+                findFile(line.mid(marker + 1), {folders.progPfad, folders.datenPfad});
+            if (!picture.isEmpty())
+                content.pictures.append(picture);
+        }
+        content.text = displayText(rawText, year);
+        content.visible = true;
+        occupied[homeSlot[panel]] = true;
+        ++layout.matchCount;
+        if (panel == Heute)
+            layout.today.push_back({day.value, month.value, rawText});
+    }
+
+    packAlongSlotPath(layout, occupied);
+    correctForFewMatches(layout);
+    layout.windowWidth = occupied[4] || occupied[5] ? wideWindowWidth : narrowWindowWidth;
+    return layout;
+}
