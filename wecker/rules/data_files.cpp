@@ -1,0 +1,45 @@
+#include "rules/data_files.h"
+
+#include "base/atomic_file.h"
+#include "base/line_file.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray embeddedSound(const QString& name) {
+    QFile file(":/wecker/sounds/" + name);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+QString tablePath(const QString& dataFolder) {
+    return dataFolder + "Weckzeit.ini";
+}
+
+QString writeTableIfMissing(const QString& path, const QStringList& lines) {
+    if (QFile::exists(path))
+        return {};
+    return writeLineFile(path, lines);
+}
+
+QStringList defaultSoundNames() {
+    return {"Kaffee.wav", "Mittag.wav", "Feierabend.wav"};
+}
+
+QString writeMissingDefaultSounds(const QString& dataFolder) {
+    // The sounds live in this static library, whose resource registration the
+    // linker would otherwise drop.
+    Q_INIT_RESOURCE(wecker_sounds);
+    for (const QString& name : defaultSoundNames()) {
+        const QString path = dataFolder + name;
+        if (QFile::exists(path))
+            continue;
+        const QString error = writeFileAtomically(path, embeddedSound(name));
+        if (!error.isEmpty())
+            return error;
+    }
+    return {};
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The files the alarm clock keeps in its data folder (a path ending in "/").
+
+QString tablePath(const QString& dataFolder);
+
+// Writes the lines as the table when no file is at the path; an existing file is
+// never touched. The system's error text on failure, else an empty text.
+QString writeTableIfMissing(const QString& path, const QStringList& lines);
+
+// "Kaffee.wav", "Mittag.wav" and "Feierabend.wav", in this order.
+QStringList defaultSoundNames();
+
+// Writes each default sound that is missing from the folder, whatever the files
+// that are there hold. Stops at the first failure and gives its error text.
+QString writeMissingDefaultSounds(const QString& dataFolder);
