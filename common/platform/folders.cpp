@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace folders {
@@ -17,6 +18,13 @@ QString home() {
 QString xdg(const char* variable, const QString& fallback) {
     const QString value = qEnvironmentVariable(variable);
     return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : fallback;
+}
+
+// Sockets may only live in a folder that is ours and closed to everybody else.
+bool isPrivateFolder(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
 
 } // namespace
@@ -43,12 +51,17 @@ QString userAutostart() {
 
 QString runtime() {
     const QString given = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(given) && QDir(given).exists())
+    if (QDir::isAbsolutePath(given) && isPrivateFolder(given))
         return QDir::cleanPath(given);
     const QString own = QDir::tempPath() + "/quendrix-" + QString::number(getuid());
-    QDir().mkpath(own);
-    QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return own;
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    if (isPrivateFolder(own))
+        return own;
+    // Someone else holds the shared name: fall back to a folder in our own home.
+    const QString inHome = home() + "/.cache/quendrix-runtime";
+    QDir().mkpath(inHome);
+    ::chmod(QFile::encodeName(inHome).constData(), 0700);
+    return inHome;
 }
 
 QString system(const QString& relative) {
