@@ -1,0 +1,19 @@
+#include "data_folder.h"
+
+#include "platform/folders.h"
+#include "platform/registry.h"
+
+#include <QDir>
+
+QString weckerDataFolder() {
+    QString documents = folders::documents();
+    if (const auto key = RegistryKey::openReadOnly(
+            Hive::CurrentUser,
+            "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders")) {
+        if (const std::optional<QString> personal = key->readString("Personal"))
+            documents = *personal;
+    }
+    const QString folder = documents + "/Wecker/";
+    QDir().mkpath(folder);
+    return folder;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The plain message boxes of the alarm clock, behind a seam so window tests can
+// read what would have been shown.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Shows the text and returns when the user has closed the box.
+    virtual void inform(const QString& text) = 0;
+};
+
+// A box centred on the screen, titled with the program's name.
+class SystemMessageBoxes : public MessageBoxes {
+public:
+    void inform(const QString& text) override;
+};
