@@ -8,6 +8,7 @@ packages=(
     libjpeg62-turbo-dev libsdl2-mixer-dev libsqlite3-dev libgtest-dev
     fonts-liberation
     xvfb xauth x11-utils jwm xdotool imagemagick faketime
+    desktop-file-utils
 )
 
 missing=()

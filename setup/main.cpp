@@ -1,10 +1,21 @@
+#include "setup_form.h"
+
+#include "platform/elevation.h"
+#include "platform/invoking_user.h"
+
 #include <QApplication>
-#include <QWidget>
+
+#include <unistd.h>
 
 int main(int argc, char** argv) {
+    if (geteuid() != 0) {
+        if (const std::optional<int> code = rerunAsRoot({}))
+            return *code;
+    } else if (const std::optional<invoking_user::User> user = invoking_user::find()) {
+        invoking_user::adopt(*user);
+    }
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Setup");
-    window.show();
+    TSetupForm form;
+    form.show();
     return app.exec();
 }

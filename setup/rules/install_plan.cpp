@@ -1,0 +1,120 @@
+#include "install_plan.h"
+
+namespace {
+
+constexpr qsizetype linkFieldLength = 250;
+const QString linkSuffix = QStringLiteral(".desktop");
+
+QString asPath(const QString& windowsOrLinux) {
+    QString path = windowsOrLinux;
+    return path.replace('\\', '/');
+}
+
+std::optional<Shortcut> linkShortcut(const QString& entry, const QString& target,
+                                     const QString& menu) {
+    const qsizetype arrow = entry.indexOf('>');
+    const QString name = entry.left(arrow);
+    QString rest = entry.mid(arrow + 1, linkFieldLength);
+    qsizetype semicolon = rest.indexOf(';');
+    if (semicolon < 0)
+        return std::nullopt;
+    const QString file = rest.left(semicolon);
+    rest = rest.mid(semicolon + 1, linkFieldLength);
+    semicolon = rest.indexOf(';');
+    if (semicolon < 0)
+        return std::nullopt;
+    return Shortcut{menu + name + linkSuffix,
+                    target + asPath(file),
+                    rest.left(semicolon),
+                    {},
+                    rest.mid(semicolon + 1, linkFieldLength)};
+}
+
+} // namespace
+
+std::optional<QString> baseName(const QString& programmExe) {
+    if (programmExe.contains('/') || programmExe.contains('\\'))
+        return std::nullopt;
+    const bool hasExtension = programmExe.size() >= 4 && programmExe[programmExe.size() - 4] == '.';
+    const QString base = hasExtension ? programmExe.chopped(4) : programmExe;
+    if (base.isEmpty())
+        return std::nullopt;
+    return base;
+}
+
+QList<FileCopy> filesToCopy(const PackageDescription& package) {
+    QList<FileCopy> files = {
+        {package.programmExe, package.programmExe, package.programmExe},
+        {uninstallerFile, uninstallerFile, uninstallerFile},
+    };
+    for (const QString& entry : package.fileList) {
+        if (!entry.contains('>'))
+            files.append({entry, asPath(entry), asPath(entry)});
+    }
+    return files;
+}
+
+QString installedProgram(const PackageDescription& package, const QString& target) {
+    return target + package.programmExe;
+}
+
+RegistryEntry appPathEntry(const PackageDescription& package, const QString& target) {
+    return {"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\" + package.programmExe,
+            {
+                {"", ValueType::String, installedProgram(package, target)},
+                {"Path", ValueType::String, target.chopped(1)},
+            }};
+}
+
+RegistryEntry uninstallEntry(const PackageDescription& package, const QString& target,
+                             const QString& base) {
+    RegistryEntry entry{"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + base, {}};
+    QList<RegistryValue>& values = entry.values;
+    values.append({"DisplayName", ValueType::String, "Quendrix " + package.programmName});
+    values.append({"DisplayIcon", ValueType::String, installedProgram(package, target)});
+    if (!package.version.isEmpty())
+        values.append({"DisplayVersion", ValueType::String, package.version});
+    if (package.groesse > 100)
+        values.append(
+            {"EstimatedSize", ValueType::DWord, {}, static_cast<quint32>(package.groesse)});
+    values.append({"InstallLocation", ValueType::String, target});
+    values.append({"UninstallString", ValueType::String, target + uninstallerFile + " " + base});
+    values.append({"Publisher", ValueType::String, QStringLiteral(QUENDRIX_PUBLISHER)});
+    values.append({"HelpLink", ValueType::String, QStringLiteral(QUENDRIX_HOME_PAGE)});
+    return entry;
+}
+
+QString menuFolder(const QString& commonPrograms, const PackageDescription& package) {
+    return commonPrograms + "/Quendrix/" + package.programmName + "/";
+}
+
+QList<Shortcut> shortcuts(const PackageDescription& package, const QString& target,
+                          const QString& menu, const QString& desktop, bool onDesktop) {
+    const Shortcut program{menu + package.programmName + linkSuffix,
+                           installedProgram(package, target), package.parameter, package.symbol,
+                           package.beschreibung};
+    QList<Shortcut> links = {program};
+    if (onDesktop) {
+        Shortcut onTheDesktop = program;
+        onTheDesktop.linkFile = desktop + package.programmName + linkSuffix;
+        links.append(onTheDesktop);
+    }
+    for (const QString& entry : package.fileList) {
+        if (!entry.contains('>'))
+            continue;
+        if (const std::optional<Shortcut> link = linkShortcut(entry, target, menu))
+            links.append(*link);
+    }
+    return links;
+}
+
+std::optional<OldShortcuts> oldShortcuts(const QString& commonPrograms,
+                                         const PackageDescription& package) {
+    // Without a name the folder would be the menu itself.
+    if (package.programmName.isEmpty())
+        return std::nullopt;
+    const QString folder = commonPrograms + "/" + package.programmName + "/";
+    return OldShortcuts{{folder + package.programmName + linkSuffix,
+                         folder + "Uninstall " + package.programmName + linkSuffix},
+                        folder};
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "package_description.h"
+
+#include "platform/registry.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The program files have no ".exe" here; the uninstaller is "Uninstall".
+inline const QString uninstallerFile = QStringLiteral("Uninstall");
+
+// B: PROGRAMMEXE without a final four-character extension such as ".exe", else
+// the whole name. Empty when that would be empty or PROGRAMMEXE names a path: B
+// names a key below "Uninstall" and a Run value, so it must be one plain name.
+std::optional<QString> baseName(const QString& programmExe);
+
+// A file of the package, as the progress line shows it and where it goes.
+struct FileCopy {
+    QString progressText;
+    QString source;   // relative to the package folder
+    QString relative; // below T
+};
+
+// The program, the uninstaller, then each file entry (without ">") in list order.
+// "\" as written on Windows separates folders.
+QList<FileCopy> filesToCopy(const PackageDescription& package);
+
+struct RegistryValue {
+    QString name; // empty: the key's default value
+    ValueType type = ValueType::String;
+    QString text;
+    quint32 number = 0;
+    bool operator==(const RegistryValue&) const = default;
+};
+
+struct RegistryEntry {
+    QString key;                 // below HKEY_LOCAL_MACHINE
+    QList<RegistryValue> values; // in the order they are written
+    bool operator==(const RegistryEntry&) const = default;
+};
+
+inline const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+
+// T followed by PROGRAMMEXE: the Run value's data and the shortcuts' target.
+QString installedProgram(const PackageDescription& package, const QString& target);
+RegistryEntry appPathEntry(const PackageDescription& package, const QString& target);
+RegistryEntry uninstallEntry(const PackageDescription& package, const QString& target,
+                             const QString& base);
+
+// One shortcut, the arguments of makelink.
+struct Shortcut {
+    QString linkFile;
+    QString target;
+    QString arguments;
+    QString icon;
+    QString description;
+    bool operator==(const Shortcut&) const = default;
+};
+
+// S: the package's folder in the menu of all users, ending in "/".
+QString menuFolder(const QString& commonPrograms, const PackageDescription& package);
+
+// The program's shortcut in S, on the desktop when wanted, then one per LINK entry
+// ("name>file;arguments;description"); entries without both ";" make none.
+QList<Shortcut> shortcuts(const PackageDescription& package, const QString& target,
+                          const QString& menu, const QString& desktop, bool onDesktop);
+
+// The shortcuts of an older layout, removed on every run, and their folder.
+struct OldShortcuts {
+    QStringList files;
+    QString folder;
+};
+std::optional<OldShortcuts> oldShortcuts(const QString& commonPrograms,
+                                         const PackageDescription& package);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// What the installer learns from the machine before the user starts the install.
+struct StartFolders {
+    QString commonPrograms; // the menu of all users
+    QString commonDesktop;
+    std::optional<QString> programFiles; // empty: the folder field keeps its design text
+    bool german = false;
+};
+
+// Reads the folders and the install language from the machine side of the store;
+// values that are missing or not plain strings leave the fallbacks standing.
+StartFolders readStartFolders();

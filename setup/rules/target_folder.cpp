@@ -1,0 +1,38 @@
+#include "target_folder.h"
+
+#include "base/codepage.h"
+#include "platform/folders.h"
+
+namespace {
+
+constexpr qsizetype fieldLength = 255;
+constexpr qsizetype shortestFolder = 10;
+
+QString shortFolderFallback() {
+    return folders::programFiles() + "/Prgme/";
+}
+
+} // namespace
+
+QString designFolderText() {
+    return folders::programFiles();
+}
+
+QString composeProgramFolder(const QString& programmOrdner) {
+    QString folder = programmOrdner.left(fieldLength);
+    folder.replace('\\', '/');
+    if (!folder.startsWith('/'))
+        folder.prepend('/');
+    if (!folder.endsWith('/'))
+        folder.append('/');
+    return "/Quendrix" + folder;
+}
+
+QString normaliseFolderField(const QString& text) {
+    QString folder = throughCodePage(text).left(fieldLength);
+    if (folder.size() < shortestFolder)
+        folder = shortFolderFallback();
+    if (!folder.endsWith('/'))
+        folder = (folder + '/').left(fieldLength);
+    return folder;
+}

@@ -1,0 +1,215 @@
+#include "setup_form.h"
+
+#include "install_run.h"
+#include "setup_texts.h"
+#include "target_folder.h"
+
+#include "platform/process_start.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+constexpr int stepPauseMs = 500;
+
+TSetupForm::Seams realSeams() {
+    return {
+        [] { QThread::msleep(stepPauseMs); },
+        [](const QString& program, const QString& folder) { startProcess(program, {}, folder); }};
+}
+
+// The progress line repaints at once, since the run blocks the window.
+class ProgressLine : public InstallProgress {
+public:
+    ProgressLine(QLabel* label, std::function<void()> wait) : label(label), wait(std::move(wait)) {}
+    void show(const QString& text) override {
+        label->setText(text);
+        label->repaint();
+    }
+    void pause() override { wait(); }
+
+private:
+    QLabel* label;
+    std::function<void()> wait;
+};
+
+void setText(QLabel* label, const ElementText& text) {
+    label->setText(text.caption);
+    label->setToolTip(text.hint);
+}
+
+void setText(QAbstractButton* button, const ElementText& text) {
+    button->setText(text.caption);
+    button->setToolTip(text.hint);
+}
+
+} // namespace
+
+TSetupForm::TSetupForm() : TSetupForm(realSeams()) {}
+
+TSetupForm::TSetupForm(Seams seams) : seams(std::move(seams)) {
+    createControls();
+    FormCreate();
+}
+
+void TSetupForm::createControls() {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(424, 152);
+    setWindowTitle("Setup");
+    QFont font("Arial");
+    font.setPixelSize(13);
+    font.setBold(true);
+    setFont(font);
+
+    WillkommenLabel = new QLabel(this);
+    WillkommenLabel->move(8, 8);
+    Hinweis1Label = new QLabel(this);
+    Hinweis1Label->setGeometry(8, 32, 394, 16);
+    ZielordnerLabel = new QLabel(this);
+    ZielordnerLabel->move(8, 56);
+    ZielordnerEdit = new QLineEdit(designFolderText(), this);
+    ZielordnerEdit->setGeometry(96, 56, 306, 24);
+    ZielordnerEdit->installEventFilter(this);
+    ZielordnerLabel->setBuddy(ZielordnerEdit);
+
+    DesktopCheckBox = new QCheckBox(this);
+    DesktopCheckBox->setGeometry(8, 88, 77, 17);
+    DesktopCheckBox->setLayoutDirection(Qt::RightToLeft);
+    DesktopCheckBox->setChecked(true);
+    FilecopyLabel = new QLabel("     ", this);
+    FilecopyLabel->setGeometry(96, 88, 306, 16);
+    FilecopyLabel->setAutoFillBackground(true);
+    FilecopyLabel->setToolTip(filecopyHint);
+    AutostartCheckBox = new QCheckBox(autostartCaption, this);
+    AutostartCheckBox->setGeometry(8, 112, 77, 17);
+    AutostartCheckBox->setLayoutDirection(Qt::RightToLeft);
+    AutostartCheckBox->setToolTip(autostartHint);
+
+    AbbrBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "", this);
+    AbbrBitBtn->setGeometry(160, 112, 75, 25);
+    OKBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "", this);
+    OKBitBtn->setGeometry(240, 112, 75, 25);
+    StartBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), "", this);
+    StartBitBtn->setGeometry(328, 112, 75, 25);
+    StartBitBtn->setEnabled(false);
+
+    CloseTimer = new QTimer(this);
+    CloseTimer->setInterval(500);
+
+    connect(AbbrBitBtn, &QPushButton::clicked, this, &TSetupForm::AbbrBitBtnClick);
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
+            &TSetupForm::AbbrBitBtnClick);
+    connect(OKBitBtn, &QPushButton::clicked, this, &TSetupForm::OKBitBtnClick);
+    connect(StartBitBtn, &QPushButton::clicked, this, &TSetupForm::StartBitBtnClick);
+    connect(CloseTimer, &QTimer::timeout, this, &TSetupForm::CloseTimerTimer);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    AbbrBitBtn->setFocus();
+}
+
+void TSetupForm::FormCreate() {
+    startFolders = readStartFolders();
+    if (startFolders.programFiles)
+        ZielordnerEdit->setText(*startFolders.programFiles);
+    applyTexts(startFolders.german);
+
+    const std::optional<PackageDescription> read = readSetupIni("Setup.ini");
+    if (read) {
+        package = *read;
+        ZielordnerEdit->setText(ZielordnerEdit->text() +
+                                composeProgramFolder(package.programmOrdner));
+        setWindowTitle(package.programmName + " Setup");
+        WillkommenLabel->setText(WillkommenLabel->text() + " Quendrix " + package.programmName +
+                                 " Setup");
+    } else {
+        CloseTimer->start();
+    }
+    WillkommenLabel->adjustSize();
+    WillkommenLabel->setToolTip(WillkommenLabel->text());
+    Hinweis1Label->setToolTip(Hinweis1Label->text());
+    ZielordnerEdit->setToolTip(ZielordnerLabel->toolTip());
+    AutostartCheckBox->setVisible(package.autostart);
+    AutostartCheckBox->setChecked(package.autostart);
+}
+
+void TSetupForm::applyTexts(bool german) {
+    const SetupTexts& texts = german ? germanTexts() : englishTexts();
+    setText(WillkommenLabel, texts.willkommen);
+    setText(Hinweis1Label, texts.hinweis1);
+    setText(ZielordnerLabel, texts.zielordner);
+    ZielordnerLabel->adjustSize();
+    setText(DesktopCheckBox, texts.desktop);
+    setText(AbbrBitBtn, texts.abbr);
+    setText(OKBitBtn, texts.ok);
+    setText(StartBitBtn, texts.start);
+}
+
+bool TSetupForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ZielordnerEdit) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                OKBitBtn->setFocus();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            ZielordnerEditExit();
+        } else if (event->type() == QEvent::FocusIn) {
+            QTimer::singleShot(0, ZielordnerEdit, &QLineEdit::deselect);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSetupForm::ZielordnerEditExit() {
+    ZielordnerEdit->setText(normaliseFolderField(ZielordnerEdit->text()));
+}
+
+void TSetupForm::AbbrBitBtnClick() {
+    close();
+}
+
+void TSetupForm::CloseTimerTimer() {
+    CloseTimer->stop();
+    close();
+}
+
+void TSetupForm::OKBitBtnClick() {
+    ZielordnerEditExit();
+    const InstallChoice choice{package,
+                               ZielordnerEdit->text(),
+                               startFolders.commonPrograms,
+                               startFolders.commonDesktop,
+                               AutostartCheckBox->isChecked(),
+                               DesktopCheckBox->isChecked()};
+    ProgressLine progress(FilecopyLabel, seams.pause);
+    const bool ok = runInstall(choice, progress);
+    StartBitBtn->setEnabled(ok);
+    if (!ok) {
+        QMessageBox message(QMessageBox::NoIcon, "Setup", adminMessage, QMessageBox::Ok);
+        message.setWindowFlag(Qt::WindowStaysOnTopHint);
+        message.exec();
+    }
+}
+
+void TSetupForm::StartBitBtnClick() {
+    const QString folder = ZielordnerEdit->text();
+    QDir::setCurrent(folder);
+    seams.start(folder + package.programmExe, folder);
+    CloseTimer->start();
+}
