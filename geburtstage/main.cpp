@@ -1,10 +1,32 @@
+#include "base/clock.h"
+#include "platform/desktop_state.h"
+#include "ui/about_box.h"
+#include "ui/countdown_form.h"
+#include "ui/edit_form.h"
+#include "ui/eingabe_form.h"
+#include "ui/gt_form.h"
+#include "ui/help_form.h"
+#include "ui/message_boxes.h"
+#include "ui/test_form.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Geburtstage");
-    window.show();
+    SystemClock clock;
+    SystemMessageBoxes messages;
+    SystemDesktopState desktop;
+
+    TGTForm GTForm(clock, messages, desktop);
+    if (GTForm.anotherCopyRuns())
+        return 0;
+    TEingabeForm EingabeForm;
+    TCountdownForm CountdownForm;
+    TEditForm EditForm;
+    TTestForm TestForm;
+    THelpForm HelpForm;
+    TAboutBox AboutBox(GTForm);
+
+    GTForm.show();
     return app.exec();
 }

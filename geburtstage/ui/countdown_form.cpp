@@ -1,0 +1,6 @@
+#include "countdown_form.h"
+
+TCountdownForm::TCountdownForm(QWidget* parent) : QDialog(parent) {
+    setObjectName("CountdownForm");
+    setWindowTitle("Countdown");
+}

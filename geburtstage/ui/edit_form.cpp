@@ -1,0 +1,6 @@
+#include "edit_form.h"
+
+TEditForm::TEditForm(QWidget* parent) : QDialog(parent) {
+    setObjectName("EditForm");
+    setWindowTitle("Edit");
+}

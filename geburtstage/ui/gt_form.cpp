@@ -1,0 +1,372 @@
+#include "gt_form.h"
+
+#include "gt_settings.h"
+#include "message_boxes.h"
+#include "platform/desktop_state.h"
+#include "platform/picture.h"
+#include "platform/single_instance.h"
+#include "rules/seeding.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+const QString aboutTitle = "Info Jubelbote";
+constexpr quint32 bringForwardMessage = 0x8190;
+constexpr quint64 bringForwardWParam = 99;
+const QString listFileName = "Geburtstage.ini";
+
+constexpr int designLeft = 20;
+constexpr int designTop = 20;
+constexpr int statusBarHeight = 19;
+constexpr int panelWidth = 289;
+constexpr int panelHeight = 177;
+constexpr int pictureSize = 153;
+constexpr int hideAfterMatchesMs = 600000;
+constexpr int hideAfterNothingMs = 60000;
+constexpr int firstDisplayMs = 100;
+constexpr int dayCheckMs = 10000;
+constexpr int countdownTickMs = 500;
+
+struct PanelDesign {
+    const char* name;
+    const char* caption;
+};
+
+constexpr std::array<PanelDesign, panelCount> panelDesigns = {{
+    {"Vorgestern", "Vorgestern"},
+    {"Gestern", "Gestern"},
+    {"Heute", "Heute"},
+    {"Morgen", "Morgen"},
+    {"Uebermorgen", "Übermorgen"},
+    {"UUMorgen", "Nächsten Montag"},
+}};
+
+QPoint slotPoint(int slot) {
+    const SlotPosition& p = slotPositions.at(slot - 1);
+    return {p.left, p.top};
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TGTForm::TGTForm(const Clock& clock, MessageBoxes& messages, const DesktopState& desktop,
+                 QWidget* parent)
+    : QMainWindow(parent), clock(clock), messages(messages), desktop(desktop) {
+    setObjectName("GTForm");
+    setWindowTitle("Geburtstage");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QFont font("Arial");
+    font.setPixelSize(13);
+    font.setBold(true);
+    setFont(font);
+    setCentralWidget(new QWidget(this));
+    statusBar()->setFixedHeight(statusBarHeight);
+    createLabels();
+    createPanels();
+    createTimers();
+    move(designLeft, designTop);
+    FormCreate();
+}
+
+void TGTForm::createLabels() {
+    QWidget* client = centralWidget();
+    Ende1Label = makeLabel(client, "Ende1Label", "Noch", {312, 256});
+    Ende2Label = makeLabel(client, "Ende2Label", "...", {312, 288});
+    Ende3Label = makeLabel(client, "Ende3Label", "...", {312, 320});
+
+    QuendrixLabel = makeLabel(client, "QuendrixLabel", "QUENDRIX", {344, 200});
+    QuendrixLabel->setFixedSize(180, 37);
+    QuendrixLabel->setAlignment(Qt::AlignCenter);
+    QFont big("Arial");
+    big.setPixelSize(32);
+    big.setBold(true);
+    QuendrixLabel->setFont(big);
+    QPalette blue = QuendrixLabel->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    QuendrixLabel->setPalette(blue);
+    const QString notice = "Jubelbote – ein Programm von Quendrix";
+    QuendrixLabel->setToolTip(notice);
+    QuendrixLabel->setStatusTip(notice);
+}
+
+// Created after the labels, so a panel in the bottom middle slot covers them.
+void TGTForm::createPanels() {
+    QWidget* client = centralWidget();
+    for (int p = Vorgestern; p < panelCount; ++p) {
+        const QString name = panelDesigns[p].name;
+        const QString caption = panelDesigns[p].caption;
+        auto* box = new QGroupBox(caption, client);
+        box->setObjectName(name + "GroupBox");
+        box->setToolTip(caption);
+        box->setStatusTip(caption);
+        box->setGeometry(QRect(slotPoint(homeSlot[p]), QSize(panelWidth, panelHeight)));
+        box->hide();
+
+        auto* label = new QLabel("...", box);
+        label->setObjectName(name + "Label");
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setGeometry(8, 16, 113, 153);
+
+        auto* image = new QLabel(box);
+        image->setObjectName(name + "Image");
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        image->setGeometry(128, 16, pictureSize, pictureSize);
+
+        panels[p] = {box, label, image};
+    }
+    VorgesternGroupBox = panels[Vorgestern].box;
+    GesternGroupBox = panels[Gestern].box;
+    HeuteGroupBox = panels[Heute].box;
+    MorgenGroupBox = panels[Morgen].box;
+    UebermorgenGroupBox = panels[Uebermorgen].box;
+    UUMorgenGroupBox = panels[UUMorgen].box;
+    VorgesternLabel = panels[Vorgestern].label;
+    GesternLabel = panels[Gestern].label;
+    HeuteLabel = panels[Heute].label;
+    MorgenLabel = panels[Morgen].label;
+    UebermorgenLabel = panels[Uebermorgen].label;
+    UUMorgenLabel = panels[UUMorgen].label;
+    VorgesternImage = panels[Vorgestern].image;
+    GesternImage = panels[Gestern].image;
+    HeuteImage = panels[Heute].image;
+    MorgenImage = panels[Morgen].image;
+    UebermorgenImage = panels[Uebermorgen].image;
+    UUMorgenImage = panels[UUMorgen].image;
+}
+
+void TGTForm::createTimers() {
+    AnzeigeTimer = new QTimer(this);
+    AnzeigeTimer->setObjectName("AnzeigeTimer");
+    AnzeigeTimer->setInterval(firstDisplayMs);
+    connect(AnzeigeTimer, &QTimer::timeout, this, &TGTForm::AnzeigeTimerTimer);
+
+    HideTimer = new QTimer(this);
+    HideTimer->setObjectName("HideTimer");
+    HideTimer->setInterval(hideAfterNothingMs);
+
+    CountdownTimer = new QTimer(this);
+    CountdownTimer->setObjectName("CountdownTimer");
+    CountdownTimer->setInterval(countdownTickMs);
+}
+
+void TGTForm::FormCreate() {
+    if (findWindow(aboutTitle)) {
+        postWindowMessage(aboutTitle, bringForwardMessage, bringForwardWParam, 0);
+        otherCopyFound = true;
+        return;
+    }
+    setOuterWidth(narrowWindowWidth);
+    ProgPfad = QDir::currentPath() + "/";
+    QString personal = fallbackPersonalFolder();
+    Edittag = "01.01.";
+    if (const auto folder = readPersonalFolder())
+        personal = *folder;
+    autostartMarked = autostartValueExists();
+    readSettings();
+
+    while (personal.endsWith('/'))
+        personal.chop(1);
+    DatenPfad = personal + "/Geburtstage/";
+    QDir().mkpath(DatenPfad);
+    IniDatei = DatenPfad + listFileName;
+    if (!QFile::exists(IniDatei))
+        seedFromSample();
+
+    ladeini();
+    delkeys();
+    LetzteSekunde = 99;
+    NaechsteAnzeige = 0;
+    HeuteDatum = dateOnly(clock.now());
+    Vordergrund = false;
+}
+
+void TGTForm::readSettings() {
+    const StoredSettings settings = readStoredSettings();
+    if (settings.top)
+        move(x(), *settings.top);
+    if (settings.left)
+        move(*settings.left, y());
+    if (settings.edittag)
+        Edittag = *settings.edittag;
+}
+
+void TGTForm::seedFromSample() {
+    switch (seedEventList(ProgPfad + listFileName, IniDatei, ProgPfad)) {
+    case SeedResult::SampleUnreadable:
+        messages.showMessage("Lesefehler Geburtstage.ini");
+        break;
+    case SeedResult::ListNotWritten:
+        messages.showMessage("Schreibfehler " + IniDatei);
+        break;
+    case SeedResult::Seeded:
+        break;
+    }
+}
+
+void TGTForm::ladeini() {
+    if (!::ladeini(liste, IniDatei, DatenPfad))
+        return;
+    for (QLabel* label : {Ende1Label, Ende2Label, Ende3Label})
+        label->setToolTip(liste.CountdownText);
+    Ende3Label->setText(liste.CountdownText);
+    Ende3Label->adjustSize();
+}
+
+void TGTForm::saveini() {
+    if (!::saveini(liste, IniDatei).isEmpty())
+        messages.showMessage("Schreibfehler " + IniDatei);
+}
+
+void TGTForm::delkeys() {
+    QStringList names;
+    for (const QString& name : {liste.DelKey1, liste.DelKey2}) {
+        if (name.size() > 2)
+            names.append(name);
+    }
+    if (!names.isEmpty())
+        deleteAutostartValues(names);
+}
+
+void TGTForm::FormCloseQuery() {
+    writeStoredSettings(y(), x(), Edittag, closingMomentText(clock.now()));
+    delkeys();
+}
+
+void TGTForm::closeEvent(QCloseEvent* event) {
+    FormCloseQuery();
+    event->accept();
+}
+
+void TGTForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        Vordergrund = true;
+}
+
+void TGTForm::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    machaus();
+    Vordergrund = false;
+}
+
+void TGTForm::AnzeigeTimerTimer() {
+    AnzeigeTimer->stop();
+    AnzeigeTimer->setInterval(dayCheckMs);
+    HeuteDatum = dateOnly(clock.now());
+    if (HeuteDatum > NaechsteAnzeige && desktop.ready()) {
+        anzeigen(true);
+        NaechsteAnzeige = HeuteDatum + oneMinute;
+    }
+    AnzeigeTimer->start();
+}
+
+void TGTForm::machaus() {
+    HideTimer->stop();
+}
+
+void TGTForm::playlied(int, int, const QString&) {}
+
+void TGTForm::countdownzeigen() {}
+
+// A locked or not yet ready desktop postpones the display; events go on meanwhile.
+void TGTForm::waitForDesktop() {
+    while (!Vordergrund) {
+        if (desktop.ready()) {
+            Vordergrund = true;
+        } else {
+            QEventLoop pause;
+            QTimer::singleShot(1000, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+void TGTForm::setOuterWidth(int outerWidth) {
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    setFixedSize(outerWidth - frameAllowance, clientHeight + menuHeight);
+}
+
+// The last picture of the day that loads; one that does not leaves the panel's text alone.
+void TGTForm::showPicture(const PanelWidgets& panel, const QStringList& pictures) {
+    for (auto it = pictures.crbegin(); it != pictures.crend(); ++it) {
+        const LoadedPicture picture = loadPicture(*it);
+        if (picture.ok()) {
+            panel.image->setPixmap(QPixmap::fromImage(picture.image));
+            panel.image->show();
+            return;
+        }
+    }
+}
+
+void TGTForm::anzeigen(bool playein) {
+    machaus();
+    CountdownTimer->stop();
+    waitForDesktop();
+    NaechsteAnzeige = HeuteDatum + oneMinute;
+    LetzteSekunde = 99;
+    setWindowTitle(anzeigeCaption(HeuteDatum));
+    for (int p = Vorgestern; p < panelCount; ++p) {
+        panels[p].box->hide();
+        panels[p].box->move(slotPoint(homeSlot[p]));
+        panels[p].image->hide();
+    }
+
+    const DayLayout layout = layoutDay(liste.mainList, HeuteDatum, {ProgPfad, DatenPfad});
+    for (int p = Vorgestern; p < panelCount; ++p) {
+        const PanelContent& content = layout.panels[p];
+        if (!content.visible)
+            continue;
+        panels[p].label->setText(content.text);
+        showPicture(panels[p], content.pictures);
+        panels[p].box->move(slotPoint(content.slot));
+        panels[p].box->show();
+    }
+    if (playein) {
+        for (const TodayEntry& entry : layout.today)
+            playlied(entry.day, entry.month, entry.rawText);
+    }
+    setOuterWidth(layout.windowWidth);
+
+    if (!liste.CountdownText.isEmpty()) {
+        countdownzeigen();
+    } else {
+        Ende1Label->clear();
+        Ende2Label->clear();
+    }
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+    update();
+
+    HideTimer->setInterval(layout.matchCount > 0 ? hideAfterMatchesMs : hideAfterNothingMs);
+    if (playein)
+        HideTimer->start();
+    if (!liste.CountdownText.isEmpty())
+        CountdownTimer->start();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/datetime_value.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the birthday reminder keeps in the settings store, and the values of the
+// system it reads. Every key and value name lives in gt_settings.cpp.
+
+struct StoredSettings {
+    std::optional<int> top;
+    std::optional<int> left;
+    std::optional<QString> edittag;
+};
+
+// The documents folder as the store names it ("Personal"), when it is a string.
+std::optional<QString> readPersonalFolder();
+// Where the data folder goes when the store names no documents folder.
+QString fallbackPersonalFolder();
+
+// Whether the autostart value "Geburtstage" exists as a string.
+bool autostartValueExists();
+
+// Values of another type count as missing.
+StoredSettings readStoredSettings();
+// Nothing is written when the settings key cannot be opened or created.
+void writeStoredSettings(int top, int left, const QString& edittag, const QString& datum);
+
+// Removes the autostart values of these names; nothing when the Run key cannot be opened.
+void deleteAutostartValues(const QStringList& names);
+
+// The moment as the system's short date and long time text.
+QString closingMomentText(DateTimeValue now);
