@@ -1,0 +1,269 @@
+#include "weck_form.h"
+
+#include "base/clock.h"
+#include "base/line_file.h"
+#include "edit_form.h"
+#include "message_boxes.h"
+#include "testing/fake_sound.h"
+#include "testing/temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+// Readable texts in failure messages.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+class RecordingMessages : public MessageBoxes {
+public:
+    QStringList shown;
+    void inform(const QString& text) override { shown.append(text); }
+};
+
+// 2 December 2024 is a Monday.
+DateTimeValue monday(int hour, int minute, int second) {
+    return makeDateTime(2024, 12, 2, hour, minute, second);
+}
+
+class WeckFormTest : public testing::Test {
+protected:
+    TempHome home;
+    FixedClock clock{monday(8, 59, 58)};
+    FakeMusicPlayer player;
+    RecordingMessages messages;
+    TEditForm editForm;
+    std::unique_ptr<TWeckForm> form;
+
+    void SetUp() override { form = std::make_unique<TWeckForm>(clock, player, messages); }
+
+    void startWith(const QStringList& lines) {
+        ASSERT_EQ(writeLineFile(form->tablePath(), lines), "");
+        form->setEditForm(&editForm);
+        form->readTableAtStart();
+    }
+    void tickAt(DateTimeValue moment) {
+        clock.set(moment);
+        form->WeckTimerTimer();
+    }
+    bool ringing() const { return form->isVisible() && form->WeckPanel->isVisible(); }
+    QString sound(const QString& name) const { return form->dataFolder() + name; }
+    // Which of the three bell frames can be seen, as "1", "2" or "3".
+    QString visibleFrames() const {
+        QString frames;
+        if (!form->Image1->isHidden())
+            frames += '1';
+        if (!form->Image2->isHidden())
+            frames += '2';
+        if (!form->Image3->isHidden())
+            frames += '3';
+        return frames;
+    }
+};
+
+TEST_F(WeckFormTest, StartedWithinAnAlarmMinuteRingsAtTheFirstTick) {
+    for (int second : {0, 31, 59}) {
+        SCOPED_TRACE(second);
+        player = FakeMusicPlayer();
+        SetUp();
+        startWith({"MDMDFSS Zeit: Meldung>Sound  h+0", "1111100 09:00 Kaffeepause>Kaffee.wav"});
+        ASSERT_FALSE(form->isVisible());
+
+        tickAt(monday(9, 0, second));
+
+        EXPECT_TRUE(ringing());
+        EXPECT_EQ(form->HinweisLabel->text(), "Kaffeepause");
+        EXPECT_EQ(player.calls, QStringList({"open " + sound("Kaffee.wav"), "play"}));
+        EXPECT_EQ(form->focusWidget(), form->OKBitBtn);
+        EXPECT_TRUE(form->KlingelTimer->isActive());
+        EXPECT_TRUE(form->WeckTimer->isActive());
+        EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(messages.shown.isEmpty());
+    }
+}
+
+TEST_F(WeckFormTest, RingsOncePerMinuteUnlessTheTableIsReadAgain) {
+    startWith({"", "1111111 09:00 Kaffee>Kaffee.wav"});
+    tickAt(monday(9, 0, 0));
+    form->AusItemClick();
+    ASSERT_FALSE(form->WeckPanel->isVisible());
+
+    tickAt(monday(9, 0, 30));
+    EXPECT_FALSE(form->WeckPanel->isVisible());
+    EXPECT_EQ(player.opened.size(), 1);
+
+    form->ladeweckzeit();
+    tickAt(monday(9, 0, 40));
+    EXPECT_TRUE(ringing());
+    EXPECT_EQ(player.opened.size(), 2);
+}
+
+TEST_F(WeckFormTest, TwoEntriesOfOneMinuteLeaveTheSecondsMessageAndSound) {
+    startWith({"", "1111111 12:00 Erste>Kaffee.wav", "1111111 12:00 Zweite>Mittag.wav"});
+    tickAt(monday(12, 0, 1));
+
+    EXPECT_EQ(form->HinweisLabel->text(), "Zweite");
+    EXPECT_EQ(player.calls, QStringList({"open " + sound("Kaffee.wav"), "play", "stop", "close",
+                                         "open " + sound("Mittag.wav"), "play"}));
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.path, sound("Mittag.wav"));
+}
+
+TEST_F(WeckFormTest, OffsetShiftsTheHourButNotTheWeekday) {
+    startWith({"Rechner auf UTC h+2", "0100000 01:30 Dienstag", "1000000 01:30 Montag"});
+    tickAt(monday(23, 30, 10));
+
+    EXPECT_TRUE(ringing());
+    EXPECT_EQ(form->HinweisLabel->text(), "Montag");
+    EXPECT_EQ(form->Zeit1Label->text(), "01:30:10");
+    EXPECT_EQ(form->Zeit2Label->text(), "01:30:10");
+}
+
+TEST_F(WeckFormTest, ClockTextShowsTheShiftedHourWhileTheWindowIsShown) {
+    startWith({"h-1"});
+    form->show();
+    tickAt(monday(0, 15, 7));
+    EXPECT_EQ(form->Zeit1Label->text(), "23:15:07");
+    EXPECT_EQ(form->Zeit2Label->text(), "23:15:07");
+}
+
+TEST_F(WeckFormTest, AMinuteThatPassesWhileTheEditorIsVisibleNeverRings) {
+    startWith({"", "1111111 09:00 Kaffee", "1111111 09:05 Tee"});
+    editForm.show();
+    for (int second = 0; second < 60; second += 20)
+        tickAt(monday(9, 0, second));
+    editForm.hide();
+    tickAt(monday(9, 1, 0));
+    EXPECT_FALSE(form->WeckPanel->isVisible());
+
+    editForm.show();
+    tickAt(monday(9, 5, 0));
+    editForm.hide();
+    tickAt(monday(9, 5, 30));
+    EXPECT_TRUE(ringing());
+    EXPECT_EQ(form->HinweisLabel->text(), "Tee");
+}
+
+TEST_F(WeckFormTest, OkWhileRingingHidesThePanelAndASecondOkSendsTheWindowAway) {
+    startWith({"", "1111111 09:00 Kaffee>Kaffee.wav"});
+    tickAt(monday(9, 0, 0));
+    ASSERT_TRUE(ringing());
+
+    form->OKBitBtn->click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->WeckPanel->isVisible());
+    EXPECT_EQ(player.mode(), MusicPlayer::Mode::NotOpen);
+    EXPECT_FALSE(form->KlingelTimer->isActive());
+    EXPECT_TRUE(form->WeckTimer->isActive());
+
+    form->OKBitBtn->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->WeckTimer->isActive());
+}
+
+TEST_F(WeckFormTest, KlingelausStopsSoundAndBellButKeepsTheMessage) {
+    startWith({"", "1111111 09:00 Kaffee>Kaffee.wav"});
+    tickAt(monday(9, 0, 0));
+    player.setMode(MusicPlayer::Mode::Paused);
+
+    form->klingelaus();
+
+    EXPECT_EQ(player.calls.mid(2), QStringList({"stop", "close"}));
+    EXPECT_FALSE(form->KlingelTimer->isActive());
+    EXPECT_FALSE(form->WeckTimer->isActive());
+    EXPECT_TRUE(ringing());
+    EXPECT_EQ(form->HinweisLabel->text(), "Kaffee");
+}
+
+TEST_F(WeckFormTest, BellSwingsThroughFourFrames) {
+    startWith({"", "1111111 09:00 Kaffee"});
+    tickAt(monday(9, 0, 0));
+    ASSERT_EQ(visibleFrames(), "2");
+
+    QStringList frames;
+    for (int step = 0; step < 6; ++step) {
+        form->KlingelTimerTimer();
+        frames.append(visibleFrames());
+    }
+    EXPECT_EQ(frames, QStringList({"2", "3", "2", "1", "2", "3"}));
+    EXPECT_EQ(form->KlingelTimer->interval(), 50);
+    EXPECT_EQ(form->WeckTimer->interval(), 500);
+}
+
+TEST_F(WeckFormTest, SoundProblemsLeaveTheRingWithoutSound) {
+    QFile noise(sound("Kaputt.wav"));
+    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+    noise.write("kein Klang");
+    noise.close();
+    player.unplayable.insert(sound("Kaputt.wav"));
+    startWith({"", "1111111 09:00 Kaputt>Kaputt.wav", "1111111 09:01 Fehlt>Fehlt.wav",
+               "1111111 09:02 Still"});
+
+    tickAt(monday(9, 0, 0));
+    EXPECT_EQ(messages.shown, QStringList{"Unrecognized audio format"});
+    EXPECT_TRUE(ringing());
+    EXPECT_TRUE(form->KlingelTimer->isActive());
+    EXPECT_EQ(form->focusWidget(), form->OKBitBtn);
+    tickAt(monday(9, 0, 30));
+    EXPECT_EQ(messages.shown.size(), 1);
+
+    tickAt(monday(9, 1, 0));
+    tickAt(monday(9, 2, 0));
+    EXPECT_EQ(form->HinweisLabel->text(), "Still");
+    EXPECT_EQ(player.calls, QStringList{"open " + sound("Kaputt.wav")});
+    EXPECT_EQ(messages.shown.size(), 1);
+}
+
+TEST_F(WeckFormTest, MissingTableEndsTheProgramAfterKeinWeckerAktiv) {
+    startWith({"", "1111111 09:00 Kaffee"});
+    int ended = 0;
+    QObject::connect(form.get(), &TWeckForm::programEnded, [&ended] { ++ended; });
+    form->show();
+    ASSERT_TRUE(QFile::remove(form->tablePath()));
+
+    form->ladeweckzeit();
+
+    EXPECT_EQ(messages.shown, QStringList{"Kein Wecker aktiv !"});
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->alarmTable().entries.isEmpty());
+}
+
+TEST_F(WeckFormTest, FirstStartWritesDefaultTableAndSounds) {
+    ASSERT_FALSE(QFile::exists(form->tablePath()));
+    form->readTableAtStart();
+
+    EXPECT_EQ(readLineFile(form->tablePath()), defaultTable());
+    EXPECT_EQ(form->alarmTable().entries.size(), 4);
+    for (const char* name : {"Kaffee.wav", "Mittag.wav", "Feierabend.wav"})
+        EXPECT_TRUE(QFile::exists(sound(name))) << name;
+    EXPECT_TRUE(form->dataFolder().startsWith(home.path()));
+    EXPECT_TRUE(form->dataFolder().endsWith("/Wecker/"));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(WeckFormTest, DefaultTableThatCannotBeWrittenIsReportedAndNothingIsRead) {
+    int ended = 0;
+    QObject::connect(form.get(), &TWeckForm::programEnded, [&ended] { ++ended; });
+    ASSERT_TRUE(QDir(form->dataFolder()).removeRecursively());
+
+    form->readTableAtStart();
+
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_NE(messages.shown[0], "");
+    EXPECT_NE(messages.shown[0], "Kein Wecker aktiv !");
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(form->alarmTable().entries.isEmpty());
+}
+
+} // namespace
