@@ -18,7 +18,14 @@
 //   HKLM "...\Explorer\Shell Folders" ("Common Programs", "Common Startup",
 //   "Common Desktop"): read-only strings from folders.h.
 // - HKLM "SOFTWARE\Microsoft\Windows\CurrentVersion" "ProgramFilesDir" and
-//   HKLM "SYSTEM\CurrentControlSet\Control\Nls\Language" "InstallLanguage".
+//   HKLM "SYSTEM\ControlSet001\Control\Nls\Language" "InstallLanguage" (the
+//   spec's path; "CurrentControlSet" answers the same).
+// The Run key takes only plain strings, and refuses value names that are no plain
+// file name (empty, with "/", starting with ".", with a control character). The
+// other mapped values are read-only; the rest of the CurrentVersion key (App
+// Paths, Uninstall, ...) is stored as usual. Mapped keys and the keys above them
+// always exist and cannot be deleted; Run, Shell Folders and Language have no
+// subkeys. Store layout: registry_store.h.
 enum class Hive { CurrentUser, LocalMachine };
 
 enum class ValueType { Missing, String, ExpandString, DWord };
