@@ -71,7 +71,7 @@ QString execValue(const QString& program, const QStringList& arguments) {
 }
 
 QByteArray desktopEntryText(const DesktopEntry& entry) {
-    QString text = "[Desktop Entry]\nType=Application\nVersion=1.5\n";
+    QString text = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
     text += "Name=" + escapedValue(entry.name) + "\n";
     addLine(text, "Comment", entry.comment);
     addLine(text, "Icon", entry.icon);
