@@ -18,8 +18,8 @@
 //   HKLM "...\Explorer\Shell Folders" ("Common Programs", "Common Startup",
 //   "Common Desktop"): read-only strings from folders.h.
 // - HKLM "SOFTWARE\Microsoft\Windows\CurrentVersion" "ProgramFilesDir" and
-//   HKLM "SYSTEM\ControlSet001\Control\Nls\Language" "InstallLanguage" (the
-//   spec's path; "CurrentControlSet" answers the same).
+//   HKLM "SYSTEM\ControlSet001\Control\Nls\Language" "InstallLanguage"
+//   ("CurrentControlSet" answers the same).
 // The Run key takes only plain strings, and refuses value names that are no plain
 // file name (empty, with "/", starting with ".", with a control character). The
 // other mapped values are read-only; the rest of the CurrentVersion key (App

@@ -19,8 +19,8 @@ struct MappedKey {
     Mapping mapping;
 };
 
-// The exact paths the spec uses; matched without regard to case. The language
-// key is named "ControlSet001" in the spec; "CurrentControlSet" is its usual alias.
+// The paths the programs use, matched without regard to case. "CurrentControlSet"
+// is the usual alias of "ControlSet001".
 const MappedKey mappedKeys[] = {
     {Hive::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Run", Mapping::Autostart},
     {Hive::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
