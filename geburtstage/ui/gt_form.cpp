@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -190,7 +190,7 @@ void TGTForm::FormCreate() {
     DatenPfad = personal + "/Geburtstage/";
     QDir().mkpath(DatenPfad);
     IniDatei = DatenPfad + listFileName;
-    if (!QFile::exists(IniDatei))
+    if (!QFileInfo(IniDatei).isFile())
         seedFromSample();
 
     ladeini();

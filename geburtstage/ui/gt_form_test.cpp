@@ -1,0 +1,269 @@
+#include "gt_form.h"
+
+#include "about_box.h"
+#include "gt_form_fixture.h"
+#include "platform/registry.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+const QString settingsKey = "Software\\Quendrix\\Geburtstage";
+const QString runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+bool waitFor(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+QGroupBox* box(TGTForm& form, Panel p) {
+    QGroupBox* const boxes[] = {form.VorgesternGroupBox,  form.GesternGroupBox,
+                                form.HeuteGroupBox,       form.MorgenGroupBox,
+                                form.UebermorgenGroupBox, form.UUMorgenGroupBox};
+    return boxes[p];
+}
+
+class GTFormTest : public testing::Test, public GTFormFixture {
+protected:
+    GTFormTest() { clock.set(makeDateTime(2025, 6, 11, 9, 30)); }
+    std::unique_ptr<TGTForm> start() { return std::make_unique<TGTForm>(clock, messages, desktop); }
+};
+
+struct LayoutCase {
+    const char* name;
+    bool friday;
+    // Entries per panel, by the day's offset from today.
+    std::vector<int> entryOffsets;
+    std::map<Panel, int> panelSlots;
+    int width;
+};
+
+TEST_F(GTFormTest, ResultingLayouts) {
+    const LayoutCase cases[] = {
+        {"none", false, {}, {}, 616},
+        {"Vorgestern alone", false, {-2}, {{Vorgestern, 2}}, 616},
+        {"Gestern alone", false, {-1}, {{Gestern, 2}}, 616},
+        {"Heute alone", false, {0}, {{Heute, 3}}, 616},
+        {"Morgen alone", false, {1}, {{Morgen, 3}}, 616},
+        {"Uebermorgen alone", false, {2}, {{Uebermorgen, 3}}, 616},
+        {"Montag alone", true, {3}, {{UUMorgen, 3}}, 616},
+        {"two entries of today", false, {0, 0}, {{Heute, 2}}, 616},
+        {"Gestern and Uebermorgen", false, {-1, 2}, {{Gestern, 2}, {Uebermorgen, 3}}, 616},
+        {"Heute and Montag", true, {0, 3}, {{Heute, 2}, {UUMorgen, 3}}, 616},
+        {"three panels", false, {-2, 0, 1}, {{Vorgestern, 1}, {Heute, 2}, {Morgen, 3}}, 616},
+        {"four panels",
+         false,
+         {-1, 0, 1, 2},
+         {{Gestern, 1}, {Heute, 2}, {Morgen, 3}, {Uebermorgen, 4}},
+         912},
+        {"five panels",
+         false,
+         {-2, -1, 0, 1, 2},
+         {{Vorgestern, 1}, {Gestern, 2}, {Heute, 3}, {Morgen, 4}, {Uebermorgen, 5}},
+         912},
+        {"six panels",
+         true,
+         {-2, -1, 0, 1, 2, 3},
+         {{Vorgestern, 1}, {Gestern, 2}, {Heute, 3}, {Morgen, 4}, {Uebermorgen, 5}, {UUMorgen, 6}},
+         912},
+        {"one panel from three entries", false, {1, 1, 1}, {{Morgen, 1}}, 616},
+        {"two panels from three entries", false, {0, 2, 0}, {{Heute, 1}, {Uebermorgen, 2}}, 616},
+    };
+    for (const LayoutCase& c : cases) {
+        clock.set(c.friday ? makeDateTime(2025, 6, 13, 8) : makeDateTime(2025, 6, 11, 8));
+        QStringList entries;
+        for (const int offset : c.entryOffsets)
+            entries.append(entry(offset, "Eintrag"));
+        writeList(entries);
+        auto form = start();
+        form->anzeigen(true);
+
+        for (int p = Vorgestern; p < panelCount; ++p) {
+            QGroupBox* group = box(*form, static_cast<Panel>(p));
+            const auto expected = c.panelSlots.find(static_cast<Panel>(p));
+            ASSERT_EQ(group->isVisible(), expected != c.panelSlots.end()) << c.name << " panel " << p;
+            if (expected == c.panelSlots.end())
+                continue;
+            const SlotPosition& at = slotPositions[expected->second - 1];
+            EXPECT_EQ(group->pos(), QPoint(at.left, at.top)) << c.name << " panel " << p;
+            EXPECT_EQ(group->size(), QSize(289, 177));
+        }
+        EXPECT_EQ(form->designWidth(), c.width) << c.name;
+        EXPECT_TRUE(form->isVisible()) << c.name;
+        EXPECT_EQ(form->HideTimer->interval(), c.entryOffsets.empty() ? 60000 : 600000) << c.name;
+        EXPECT_TRUE(form->HideTimer->isActive()) << c.name;
+    }
+}
+
+TEST_F(GTFormTest, PanelsShowTextsAgesLineBreaksAndTheCaption) {
+    clock.set(makeDateTime(2025, 1, 1, 10));
+    writeList(
+        {"31.12. Silvester #2000", "30.12. Anna|Bert", "01.01. Erster", "01.01. Zweiter #1925"});
+    auto form = start();
+    form->anzeigen(false);
+    EXPECT_EQ(form->windowTitle(), "Nicht vergessen 01.01.2025");
+    EXPECT_EQ(form->GesternLabel->text(), "Silvester 25");
+    EXPECT_EQ(form->VorgesternLabel->text(), "Anna\r\nBert");
+    EXPECT_EQ(form->HeuteLabel->text(), "Zweiter 100");
+    EXPECT_FALSE(form->HideTimer->isActive());
+}
+
+TEST_F(GTFormTest, PicturesAreFoundByNameAndABrokenOneLeavesTheTextAlone) {
+    QFile::copy(QString(SAMPLE_FOLDER) + "/noten.jpg", prog + "noten.jpg");
+    QDir().mkpath(daten);
+    QFile::copy(QString(SAMPLE_FOLDER) + "/stern.bmp", daten + "stern.bmp");
+    QFile broken(prog + "kaputt.jpg");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\xFF\xD8\xFF\xE0 kein Bild");
+    broken.close();
+    writeList({entry(0, "Noten>noten.jpg"), entry(1, "Stern>D:\\Bilder\\stern.bmp"),
+               entry(2, "Kaputt>kaputt.jpg"), entry(-1, "Erst gut>noten.jpg"),
+               entry(-1, "dann kaputt>kaputt.jpg")});
+    auto form = start();
+    form->anzeigen(true);
+
+    EXPECT_TRUE(form->HeuteImage->isVisible());
+    EXPECT_EQ(form->HeuteImage->pixmap().size(), QSize(120, 120));
+    EXPECT_EQ(form->HeuteImage->geometry(), QRect(128, 16, 153, 153));
+    EXPECT_TRUE(form->MorgenImage->isVisible());
+    EXPECT_TRUE(form->UebermorgenGroupBox->isVisible());
+    EXPECT_EQ(form->UebermorgenLabel->text(), "Kaputt");
+    EXPECT_FALSE(form->UebermorgenImage->isVisible());
+    EXPECT_EQ(form->GesternLabel->text(), "dann kaputt");
+    EXPECT_TRUE(form->GesternImage->isVisible());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(GTFormTest, FirstStartSeedsTheListFromTheSampleInTheProgramFolder) {
+    writeLineFile(prog + "Geburtstage.ini",
+                  {"Song1=", "Countdown=30.12.1899 00:00:00 ", entry(0, "Bild>bild.jpg")});
+    auto form = start();
+    EXPECT_EQ(form->ProgPfad, prog);
+    EXPECT_EQ(form->DatenPfad, daten);
+    EXPECT_EQ(form->IniDatei, daten + "Geburtstage.ini");
+    EXPECT_EQ(readLineFile(form->IniDatei).value().last(), entry(0, "Bild>" + prog + "bild.jpg"));
+    EXPECT_EQ(form->liste.mainList, QStringList({entry(0, "Bild>" + prog + "bild.jpg")}));
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    writeLineFile(prog + "Geburtstage.ini", {entry(0, "Geaendert")});
+    auto second = start();
+    EXPECT_EQ(second->liste.mainList, QStringList({entry(0, "Bild>" + prog + "bild.jpg")}));
+}
+
+TEST_F(GTFormTest, SeedingFailuresAreReportedAndTheListStartsEmpty) {
+    auto form = start();
+    EXPECT_EQ(messages.shown, QStringList({"Lesefehler Geburtstage.ini"}));
+    EXPECT_FALSE(QFile::exists(form->IniDatei));
+    EXPECT_TRUE(form->liste.mainList.isEmpty());
+    form.reset();
+
+    messages.shown.clear();
+    writeLineFile(prog + "Geburtstage.ini", {entry(0, "Eintrag")});
+    QDir().mkpath(daten + "Geburtstage.ini");
+    form = start();
+    EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + daten + "Geburtstage.ini"}));
+    EXPECT_TRUE(form->liste.mainList.isEmpty());
+}
+
+TEST_F(GTFormTest, SaveFailureShowsTheMessageAndKeepsTheOldFile) {
+    writeList({entry(0, "alt")});
+    auto form = start();
+    form->liste.mainList = {entry(0, "neu")};
+    QFile::rename(form->IniDatei, daten + "weg.ini");
+    QDir().mkpath(form->IniDatei);
+    form->saveini();
+    EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + form->IniDatei}));
+}
+
+TEST_F(GTFormTest, SettingsAreReadAtStartAndWrittenWithTheirTypesAtClose) {
+    {
+        auto key = RegistryKey::openForWriting(Hive::CurrentUser, settingsKey, true);
+        ASSERT_TRUE(key);
+        key->writeDWord("Left", static_cast<quint32>(-5));
+        key->writeString("Top", "300");
+        key->writeString("Edittag", "24.12.");
+    }
+    writeList({});
+    auto form = start();
+    EXPECT_EQ(form->pos(), QPoint(-5, 20));
+    EXPECT_EQ(form->Edittag, "24.12.");
+    EXPECT_FALSE(form->autostartMarked);
+
+    form->move(40, 60);
+    form->Edittag = "01.05.";
+    form->close();
+    const auto key = RegistryKey::openReadOnly(Hive::CurrentUser, settingsKey);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->readDWord("Top"), 60u);
+    EXPECT_EQ(key->readDWord("Left"), 40u);
+    EXPECT_EQ(key->readString("Edittag"), "01.05.");
+    EXPECT_EQ(key->valueType("Datum"), ValueType::String);
+    EXPECT_FALSE(key->readString("Datum").value_or("").isEmpty());
+}
+
+TEST_F(GTFormTest, AutostartValuesNamedInTheListGoAtStartAndAtClose) {
+    {
+        auto run = RegistryKey::openForWriting(Hive::CurrentUser, runKey, false);
+        ASSERT_TRUE(run);
+        run->writeString("Geburtstage", prog + "Geburtstage");
+        run->writeString("Updater", "/usr/bin/true");
+        run->writeString("ab", "/usr/bin/true");
+    }
+    QDir().mkpath(daten);
+    writeLineFile(daten + "Geburtstage.ini", {"DelKey1=ab", "DelKey2=Updater"});
+    auto form = start();
+    EXPECT_TRUE(form->autostartMarked);
+    const auto run = [] { return RegistryKey::openReadOnly(Hive::CurrentUser, runKey); };
+    EXPECT_EQ(run()->valueType("Updater"), ValueType::Missing);
+    EXPECT_EQ(run()->valueType("ab"), ValueType::String);
+
+    RegistryKey::openForWriting(Hive::CurrentUser, runKey, false)
+        ->writeString("Updater", "/usr/bin/true");
+    form->close();
+    EXPECT_EQ(run()->valueType("Updater"), ValueType::Missing);
+    EXPECT_EQ(run()->valueType("Geburtstage"), ValueType::String);
+}
+
+TEST_F(GTFormTest, TheAboutBoxStartsTheFirstDisplay) {
+    writeList({entry(1, "Morgen")});
+    auto form = start();
+    TAboutBox about(*form);
+    EXPECT_EQ(about.windowTitle(), "Info Jubelbote");
+    EXPECT_FALSE(about.isVisible());
+    ASSERT_TRUE(waitFor([&] { return form->MorgenGroupBox->isVisible(); }));
+    EXPECT_EQ(form->windowTitle(), "Nicht vergessen 11.06.2025");
+    EXPECT_EQ(form->AnzeigeTimer->interval(), 10000);
+    EXPECT_DOUBLE_EQ(form->NaechsteAnzeige, makeDateTime(2025, 6, 11) + oneMinute);
+}
+
+TEST_F(GTFormTest, ASecondCopyTellsTheFirstToComeForwardAndEnds) {
+    writeList({entry(0, "Heute")});
+    auto first = start();
+    TAboutBox about(*first);
+    first->AnzeigeTimer->stop();
+
+    auto second = start();
+    EXPECT_TRUE(second->anotherCopyRuns());
+    EXPECT_TRUE(second->IniDatei.isEmpty());
+    ASSERT_TRUE(waitFor([&] { return first->HeuteGroupBox->isVisible(); }));
+    EXPECT_EQ(first->windowTitle(), "Nicht vergessen 11.06.2025");
+}
+
+} // namespace
