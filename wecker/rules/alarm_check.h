@@ -30,7 +30,7 @@ QList<AlarmEntry> matchingEntries(const AlarmTable& table, const AlarmMoment& mo
 // Checks each minute once: the first call within a minute gives its matching
 // entries, later calls in the same minute give none until the table is read again.
 class MinuteCheck {
-  public:
+public:
     static constexpr int noMinute = 9999;
 
     QList<AlarmEntry> due(const AlarmTable& table, const AlarmMoment& moment);
@@ -38,6 +38,6 @@ class MinuteCheck {
     void reset() { lastChecked = noMinute; }
     int lastCheckedMinute() const { return lastChecked; }
 
-  private:
+private:
     int lastChecked = noMinute;
 };

@@ -44,7 +44,7 @@ QByteArray fileBytes(const QString& path) {
 }
 
 class DataFiles : public testing::Test {
-  protected:
+protected:
     TempHome home;
     QString folder = home.path() + "/Wecker/";
     void SetUp() override { QDir().mkpath(folder); }
