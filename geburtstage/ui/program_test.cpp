@@ -1,0 +1,82 @@
+#include "about_box.h"
+#include "gt_form.h"
+#include "gt_form_fixture.h"
+#include "platform/single_instance.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGroupBox>
+#include <QProcess>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs the event loop until the condition holds; false after a generous wait.
+bool waitFor(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 20000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+class ProgramTest : public testing::Test, public GTFormFixture {
+protected:
+    void startProgram(QProcess& process) {
+        process.setWorkingDirectory(prog);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(GEBURTSTAGE_PROGRAM, {});
+        ASSERT_TRUE(process.waitForStarted());
+    }
+    static bool ended(const QProcess& process) { return process.state() == QProcess::NotRunning; }
+};
+
+TEST_F(ProgramTest, FirstStartSeedsFromTheSampleAndASecondStartEndsWithZero) {
+    for (const QString name : {"Geburtstage.ini", "noten.jpg", "stern.bmp"})
+        ASSERT_TRUE(QFile::copy(QString(SAMPLE_FOLDER) + "/" + name, prog + name));
+    QProcess first;
+    startProgram(first);
+    ASSERT_TRUE(waitFor([&] { return findWindow("Info Jubelbote") || ended(first); }));
+    ASSERT_FALSE(ended(first));
+
+    const auto seeded = readLineFile(daten + "Geburtstage.ini");
+    ASSERT_TRUE(seeded);
+    EXPECT_TRUE(seeded->contains("27.01. Wolfgang Amadeus Mozart #1756>" + prog + "noten.jpg"));
+    EXPECT_EQ(seeded->size(), readLineFile(prog + "Geburtstage.ini")->size());
+
+    QProcess second;
+    startProgram(second);
+    ASSERT_TRUE(waitFor([&] { return ended(second); }));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(ended(first));
+
+    first.terminate();
+    first.waitForFinished();
+}
+
+TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyForward) {
+    clock.set(makeDateTime(2025, 6, 11, 9));
+    writeList({entry(0, "Heute")});
+    TGTForm running(clock, messages, desktop);
+    TAboutBox about(running);
+    running.AnzeigeTimer->stop();
+
+    QProcess second;
+    startProgram(second);
+    ASSERT_TRUE(waitFor([&] { return ended(second); }));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(waitFor([&] { return running.HeuteGroupBox->isVisible(); }));
+    EXPECT_EQ(running.windowTitle(), "Nicht vergessen 11.06.2025");
+}
+
+} // namespace
