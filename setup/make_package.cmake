@@ -24,17 +24,13 @@ endforeach()
 math(EXPR size "(${size} + 1023) / 1024")
 
 # Setup.ini is single-byte text with CR LF line ends; the names here are ASCII.
-set(lines
-    "PROGRAMMNAME=${NAME}"
-    "PROGRAMMEXE=${PROGRAM}"
-    "PROGRAMMORDNER=${PROGRAM}"
-    "VERSION=1.0"
-    "BESCHREIBUNG=${DESCRIPTION}"
-    "GROESSE=${size}"
-    "AUTOSTART=${AUTOSTART}")
+# Plain strings, not lists: the LINK line holds ";".
+set(crlf "\r\n")
+set(text "PROGRAMMNAME=${NAME}${crlf}PROGRAMMEXE=${PROGRAM}${crlf}PROGRAMMORDNER=${PROGRAM}${crlf}")
+string(APPEND text "VERSION=1.0${crlf}BESCHREIBUNG=${DESCRIPTION}${crlf}GROESSE=${size}${crlf}")
+string(APPEND text "AUTOSTART=${AUTOSTART}${crlf}")
 foreach(file IN LISTS files)
-    list(APPEND lines "DATEI=${file}")
+    string(APPEND text "DATEI=${file}${crlf}")
 endforeach()
-list(APPEND lines "LINK=${NAME} entfernen>Uninstall;${PROGRAM};${NAME} deinstallieren")
-list(JOIN lines "\r\n" text)
-file(WRITE ${FOLDER}/Setup.ini "${text}\r\n")
+string(APPEND text "LINK=${NAME} entfernen>Uninstall;${PROGRAM};${NAME} deinstallieren${crlf}")
+file(WRITE ${FOLDER}/Setup.ini "${text}")
