@@ -67,7 +67,7 @@ bool readEventLines(EventList& list, const QStringList& lines) {
                 list.CountdownText = columns(line, 31, 285);
                 countdownRead = true;
             }
-        } else if (line.mid(5, 2) == QLatin1String(". ")) {
+        } else if (QStringView(line).mid(5, 2) == QLatin1String(". ")) {
             list.mainList.append(line);
         }
     }
