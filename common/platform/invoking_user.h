@@ -26,9 +26,9 @@ std::optional<User> find();
 // exists. Variables that already lie inside the user's home are kept.
 void adopt(const User& user);
 
-// Gives the path, and each of its folders up to the user's home that this process
-// created, to the invoking user. Only root-owned entries inside the user's home
-// change hands; without an invoking user nothing happens.
+// Gives the path, and each of its folders up to the user's home, to the invoking
+// user where root owns them, as after this process created them. Nothing outside
+// the user's home changes hands; without an invoking user nothing happens.
 void handOver(const QString& path);
 
 } // namespace invoking_user
