@@ -1,0 +1,455 @@
+// The players of sound.h on SDL2_mixer.
+//
+// All calls come from the GUI thread. SDL's audio subsystem and device are started
+// on the first sound and stopped again once nothing plays: an open device (and the
+// ALSA hot-plug thread of the subsystem) wakes the CPU many times a second, and the
+// programs idle for days. The mixer's "finished" callbacks run on the audio thread;
+// they only post an idle check to the GUI thread, which closes the device when
+// neither the clip channel nor the music sounds. A music file that is open but
+// silent is let go before the device closes and loaded again from its path when it
+// is played.
+#include "platform/sound.h"
+#include "platform/sound_sdl.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QPointer>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <list>
+#include <utility>
+
+namespace {
+
+constexpr int clipChannel = 0;
+// Decoded clips are large (a 30 s clip is about 5 MB): keep only the latest few.
+constexpr std::size_t cachedClips = 2;
+
+class Engine {
+public:
+    ~Engine() { shutdown(); }
+
+    // Starts SDL audio and opens the device if needed. False when no device can be
+    // opened at all (even the dummy driver failed): everything is then silent.
+    bool acquire();
+    // Closes the device and stops the audio subsystem (after freeing what needs it).
+    void release();
+    void shutdown();
+
+    // Asks the GUI thread to check soon whether the device can close. Safe from any
+    // thread.
+    void scheduleIdleCheck();
+
+    bool deviceOpen() const { return isOpen; }
+
+    // Clips.
+    void playClip(const QString& name);
+    void stopClip();
+    bool clipPlaying() const { return isOpen && Mix_Playing(clipChannel) != 0; }
+
+    // Music.
+    bool openMusic(const QString& path);
+    void playMusic();
+    MusicPlayer::Mode musicMode();
+    void stopMusic();
+    void closeMusic();
+    QString musicError() const { return musicErrorText; }
+
+private:
+    bool subsystemUp = false;
+    bool isOpen = false;
+    bool fellBackToDummy = false;
+    int openFrequency = 0;
+    Uint16 openFormat = 0;
+    int openChannels = 0;
+    // Spec the cached clips were converted to.
+    int cacheFrequency = 0;
+    Uint16 cacheFormat = 0;
+    int cacheChannels = 0;
+
+    std::list<std::pair<QString, Mix_Chunk*>> clips; // most recently used first
+
+    Mix_Music* music = nullptr;
+    QByteArray musicStream; // the MP3 stream of a WAVE file, read by the music
+    QString musicPath;
+    QString musicErrorText;
+    MusicPlayer::Mode mode = MusicPlayer::Mode::NotOpen;
+
+    QPointer<QObject> poster;
+    std::atomic<bool> checkPending{false};
+    bool postRoutineAdded = false;
+
+    bool openDevice();
+    void idleCheck();
+    void freeClips();
+    // Frees the music handle but keeps the path and mode, so play() can load again.
+    void parkMusic();
+    Mix_Chunk* loadClip(const QString& name);
+    // Loads the file into music; false (with the mixer's error set) when it fails.
+    bool loadMusic(const QString& path);
+};
+
+Engine& engine() {
+    static Engine instance;
+    return instance;
+}
+
+void SDLCALL onChannelFinished(int) { engine().scheduleIdleCheck(); }
+void SDLCALL onMusicFinished() { engine().scheduleIdleCheck(); }
+
+void shutdownAtExit() { engine().shutdown(); }
+
+bool Engine::openDevice() {
+    if (!subsystemUp) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        subsystemUp = true;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
+        return false;
+    isOpen = true;
+    Mix_QuerySpec(&openFrequency, &openFormat, &openChannels);
+    Mix_AllocateChannels(1);
+    Mix_ReserveChannels(1);
+    Mix_ChannelFinished(onChannelFinished);
+    Mix_HookMusicFinished(onMusicFinished);
+    return true;
+}
+
+bool Engine::acquire() {
+    if (isOpen)
+        return true;
+    if (!poster && QCoreApplication::instance()) {
+        poster = new QObject;
+        poster->moveToThread(QCoreApplication::instance()->thread());
+    }
+    if (!postRoutineAdded) {
+        qAddPostRoutine(shutdownAtExit);
+        postRoutineAdded = true;
+    }
+    // SDL reads SDL_AUDIODRIVER itself; an environment variable wins over the hint.
+    const bool driverChosen = qEnvironmentVariableIsSet("SDL_AUDIODRIVER");
+    if (fellBackToDummy && !driverChosen)
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (openDevice())
+        return true;
+    release();
+    if (driverChosen || fellBackToDummy)
+        return false;
+    // No sound card: play silently on the dummy driver, and say nothing.
+    fellBackToDummy = true;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (openDevice())
+        return true;
+    release();
+    return false;
+}
+
+void Engine::release() {
+    if (isOpen) {
+        // Halting inside Mix_CloseAudio calls the callbacks: unhook them first.
+        Mix_ChannelFinished(nullptr);
+        Mix_HookMusicFinished(nullptr);
+        parkMusic();
+        Mix_CloseAudio();
+        isOpen = false;
+    }
+    if (subsystemUp) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystemUp = false;
+    }
+}
+
+void Engine::shutdown() {
+    if (isOpen)
+        Mix_HaltChannel(-1);
+    closeMusic();
+    freeClips();
+    release();
+    Mix_Quit();
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
+    delete poster.data();
+    checkPending = false;
+}
+
+void Engine::scheduleIdleCheck() {
+    if (checkPending.exchange(true))
+        return;
+    QObject* target = poster.data();
+    if (!target) {
+        checkPending = false;
+        return;
+    }
+    QMetaObject::invokeMethod(target, [this] { idleCheck(); }, Qt::QueuedConnection);
+}
+
+void Engine::idleCheck() {
+    checkPending = false;
+    if (!isOpen)
+        return;
+    if (Mix_Playing(clipChannel) || Mix_PlayingMusic())
+        return;
+    release();
+}
+
+void Engine::freeClips() {
+    for (auto& [name, chunk] : clips)
+        Mix_FreeChunk(chunk);
+    clips.clear();
+}
+
+void Engine::parkMusic() {
+    if (!music)
+        return;
+    Mix_FreeMusic(music);
+    music = nullptr;
+    musicStream.clear();
+}
+
+// The MP3 stream of a RIFF WAVE file whose format tag is 0x55 (as the programs'
+// original clips are), or nothing. SDL's WAVE reader knows no MP3 inside WAVE, but
+// the mixer plays the bare stream.
+QByteArray mp3InsideWave(const QByteArray& bytes) {
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return {};
+    auto u32 = [&](qsizetype at) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData() + at);
+        return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+    };
+    bool mp3 = false;
+    qsizetype at = 12;
+    while (at + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(at, 4);
+        const qsizetype size = u32(at + 4);
+        const qsizetype body = at + 8;
+        if (id == "fmt " && size >= 2 && body + 2 <= bytes.size()) {
+            const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData() + body);
+            mp3 = (p[0] | p[1] << 8) == 0x55;
+        } else if (id == "data") {
+            return mp3 ? bytes.mid(body, std::min(size, bytes.size() - body)) : QByteArray();
+        }
+        at = body + size + (size & 1);
+    }
+    return {};
+}
+
+// The resource below ":/clips/" whose base name is the name, in any letter case.
+QString clipResource(const QString& name) {
+    if (name.isEmpty())
+        return {};
+    QDirIterator it(QStringLiteral(":/clips"), QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (QFileInfo(path).completeBaseName().compare(name, Qt::CaseInsensitive) == 0)
+            return path;
+    }
+    return {};
+}
+
+Mix_Chunk* Engine::loadClip(const QString& name) {
+    if (cacheFrequency != openFrequency || cacheFormat != openFormat || cacheChannels != openChannels) {
+        // Chunks are converted to the device's format when loaded.
+        freeClips();
+        cacheFrequency = openFrequency;
+        cacheFormat = openFormat;
+        cacheChannels = openChannels;
+    }
+    const QString key = name.toLower();
+    for (auto it = clips.begin(); it != clips.end(); ++it) {
+        if (it->first == key) {
+            clips.splice(clips.begin(), clips, it);
+            return it->second;
+        }
+    }
+    const QString path = clipResource(name);
+    if (path.isEmpty())
+        return nullptr;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = file.readAll();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
+    if (!rw)
+        return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    if (!chunk) {
+        const QByteArray stream = mp3InsideWave(bytes);
+        if (stream.isEmpty())
+            return nullptr;
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(stream.constData(), int(stream.size())), 1);
+        if (!chunk)
+            return nullptr;
+    }
+    clips.emplace_front(key, chunk);
+    while (clips.size() > cachedClips) {
+        Mix_FreeChunk(clips.back().second);
+        clips.pop_back();
+    }
+    return chunk;
+}
+
+void Engine::playClip(const QString& name) {
+    if (isOpen)
+        Mix_HaltChannel(clipChannel);
+    // Only a clip that exists opens the device.
+    if (clipResource(name).isEmpty() || !acquire()) {
+        scheduleIdleCheck();
+        return;
+    }
+    if (Mix_Chunk* chunk = loadClip(name))
+        Mix_PlayChannel(clipChannel, chunk, 0);
+    scheduleIdleCheck();
+}
+
+void Engine::stopClip() {
+    if (isOpen)
+        Mix_HaltChannel(clipChannel);
+    scheduleIdleCheck();
+}
+
+bool Engine::loadMusic(const QString& path) {
+    // By content, not by extension (Mix_LoadMUS goes by the extension).
+    SDL_RWops* rw = SDL_RWFromFile(QFile::encodeName(path).constData(), "rb");
+    if (!rw)
+        return false;
+    music = Mix_LoadMUS_RW(rw, 1);
+    if (music)
+        return true;
+    const QString error = QString::fromUtf8(Mix_GetError());
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.peek(4) == "RIFF") {
+        // The stream is read while the music plays: keep it until the music is freed.
+        musicStream = mp3InsideWave(file.readAll());
+        if (!musicStream.isEmpty())
+            music = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicStream.constData(), int(musicStream.size())), 1);
+        if (music)
+            return true;
+        musicStream.clear();
+    }
+    Mix_SetError("%s", error.toUtf8().constData());
+    return false;
+}
+
+bool Engine::openMusic(const QString& path) {
+    closeMusic();
+    musicErrorText.clear();
+    if (!acquire()) {
+        musicErrorText = QString::fromUtf8(SDL_GetError());
+        if (musicErrorText.isEmpty())
+            musicErrorText = QStringLiteral("No audio device available");
+        return false;
+    }
+    if (!loadMusic(path)) {
+        musicErrorText = QString::fromUtf8(Mix_GetError());
+        if (musicErrorText.isEmpty())
+            musicErrorText = QStringLiteral("Unrecognized audio format");
+        scheduleIdleCheck();
+        return false;
+    }
+    musicPath = path;
+    mode = MusicPlayer::Mode::Open;
+    scheduleIdleCheck();
+    return true;
+}
+
+void Engine::playMusic() {
+    switch (musicMode()) {
+    case MusicPlayer::Mode::NotOpen:
+    case MusicPlayer::Mode::Playing:
+        return;
+    case MusicPlayer::Mode::Paused:
+        if (isOpen && music) {
+            Mix_ResumeMusic();
+            mode = MusicPlayer::Mode::Playing;
+            return;
+        }
+        break;
+    case MusicPlayer::Mode::Open:
+    case MusicPlayer::Mode::Stopped:
+        break;
+    }
+    // A failure after the file was opened is ignored: the file just does not sound.
+    mode = MusicPlayer::Mode::Stopped;
+    if (!acquire()) {
+        scheduleIdleCheck();
+        return;
+    }
+    if (!music)
+        loadMusic(musicPath);
+    if (music && Mix_PlayMusic(music, 0) == 0)
+        mode = MusicPlayer::Mode::Playing;
+    scheduleIdleCheck();
+}
+
+MusicPlayer::Mode Engine::musicMode() {
+    if (mode == MusicPlayer::Mode::Playing && !(isOpen && music && Mix_PlayingMusic()))
+        mode = MusicPlayer::Mode::Stopped;
+    return mode;
+}
+
+void Engine::stopMusic() {
+    const MusicPlayer::Mode now = musicMode();
+    if (now == MusicPlayer::Mode::NotOpen)
+        return;
+    if (now == MusicPlayer::Mode::Playing || now == MusicPlayer::Mode::Paused)
+        Mix_HaltMusic();
+    mode = MusicPlayer::Mode::Stopped;
+    scheduleIdleCheck();
+}
+
+void Engine::closeMusic() {
+    if (music) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music);
+        music = nullptr;
+    }
+    musicStream.clear();
+    musicPath.clear();
+    mode = MusicPlayer::Mode::NotOpen;
+    scheduleIdleCheck();
+}
+
+class SdlClipPlayer final : public ClipPlayer {
+public:
+    void playClip(const QString& name) override { engine().playClip(name); }
+    void stopClip() override { engine().stopClip(); }
+};
+
+class SdlMusicPlayer final : public MusicPlayer {
+public:
+    bool open(const QString& path) override { return engine().openMusic(path); }
+    QString errorText() const override { return engine().musicError(); }
+    void play() override { engine().playMusic(); }
+    Mode mode() const override { return engine().musicMode(); }
+    void stop() override { engine().stopMusic(); }
+    void close() override { engine().closeMusic(); }
+};
+
+} // namespace
+
+ClipPlayer& systemClipPlayer() {
+    static SdlClipPlayer player;
+    return player;
+}
+
+MusicPlayer& systemMusicPlayer() {
+    static SdlMusicPlayer player;
+    return player;
+}
+
+namespace sound_sdl {
+
+bool deviceOpen() { return engine().deviceOpen(); }
+bool clipPlaying() { return engine().clipPlaying(); }
+void shutdown() { engine().shutdown(); }
+
+} // namespace sound_sdl

@@ -1,0 +1,424 @@
+#include "platform/sound.h"
+#include "platform/sound_sdl.h"
+#include "testing/fake_sound.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <functional>
+
+namespace {
+
+// A RIFF PCM file, 8-bit mono, of a tone (or silence) of the given length.
+void writeWav(const QString& path, double seconds, bool silent = false, int rate = 22050) {
+    const int samples = int(seconds * rate);
+    QByteArray data(samples, char(128));
+    if (!silent) {
+        for (int i = 0; i < samples; ++i)
+            data[i] = char(128 + int(100 * std::sin(2 * M_PI * 440 * i / rate)));
+    }
+    QByteArray bytes;
+    auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bytes.append(char((v >> (8 * i)) & 0xff));
+    };
+    auto u16 = [&](quint16 v) {
+        bytes.append(char(v & 0xff));
+        bytes.append(char(v >> 8));
+    };
+    bytes.append("RIFF");
+    u32(36 + samples);
+    bytes.append("WAVEfmt ");
+    u32(16);
+    u16(1);      // PCM
+    u16(1);      // mono
+    u32(rate);   // samples a second
+    u32(rate);   // bytes a second
+    u16(1);      // block align
+    u16(8);      // bits a sample
+    bytes.append("data");
+    u32(samples);
+    bytes.append(data);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Silent MPEG-1 Layer III frames (mono, 44100 Hz, 128 kbit/s), 26 ms each.
+QByteArray silentMp3(int frames) {
+    QByteArray frame(417, '\0');
+    frame[0] = char(0xFF);
+    frame[1] = char(0xFB);
+    frame[2] = char(0x90);
+    frame[3] = char(0xC0);
+    return frame.repeated(frames);
+}
+
+// A RIFF WAVE file whose format tag 0x55 says it holds an MP3 stream, as the
+// programs' original clips do.
+QByteArray mp3Wave(const QByteArray& stream) {
+    QByteArray bytes;
+    auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bytes.append(char((v >> (8 * i)) & 0xff));
+    };
+    auto u16 = [&](quint16 v) {
+        bytes.append(char(v & 0xff));
+        bytes.append(char(v >> 8));
+    };
+    bytes.append("RIFF");
+    u32(4 + 8 + 30 + 8 + stream.size());
+    bytes.append("WAVEfmt ");
+    u32(30);
+    u16(0x55);
+    u16(1);
+    u32(44100);
+    u32(16000);
+    u16(1);
+    u16(0);
+    u16(12);   // MPEGLAYER3WAVEFORMAT's own fields follow
+    u16(1);
+    u32(2);
+    u16(417);
+    u16(1);
+    u16(1393);
+    bytes.append("data");
+    u32(stream.size());
+    bytes.append(stream);
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Spins the event loop until the condition holds or the time is up.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// How long the condition holds, spinning the event loop, at most timeoutMs.
+qint64 heldFor(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (condition() && timer.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    return timer.elapsed();
+}
+
+// Threads of this process that SDL started (they are named "SDL...").
+int sdlThreads() {
+    int count = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDL"))
+            ++count;
+    }
+    return count;
+}
+
+using Mode = MusicPlayer::Mode;
+
+class SoundTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    MusicPlayer& music = systemMusicPlayer();
+    ClipPlayer& clips = systemClipPlayer();
+
+    QString file(const QString& name) const { return dir.filePath(name); }
+
+    void TearDown() override {
+        music.close();
+        clips.stopClip();
+        EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+    }
+};
+
+TEST_F(SoundTest, MusicOpensPlaysStopsAndCloses) {
+    writeWav(file("lied.wav"), 1.0);
+    EXPECT_EQ(music.mode(), Mode::NotOpen);
+    ASSERT_TRUE(music.open(file("lied.wav"))) << music.errorText().toStdString();
+    EXPECT_EQ(music.mode(), Mode::Open);
+    music.play();
+    EXPECT_EQ(music.mode(), Mode::Playing);
+    EXPECT_TRUE(sound_sdl::deviceOpen());
+    music.stop();
+    EXPECT_EQ(music.mode(), Mode::Stopped);
+    music.close();
+    EXPECT_EQ(music.mode(), Mode::NotOpen);
+    EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+}
+
+TEST_F(SoundTest, MusicGoesByContentNotByExtension) {
+    writeWav(file("lied.mp3"), 1.0);
+    ASSERT_TRUE(music.open(file("lied.mp3"))) << music.errorText().toStdString();
+    EXPECT_EQ(music.mode(), Mode::Open);
+}
+
+TEST_F(SoundTest, Mp3StreamsPlayBareOrInsideWave) {
+    writeFile(file("lied.dat"), silentMp3(20));
+    writeFile(file("welle.wav"), mp3Wave(silentMp3(20)));
+    for (const QString& name : {QStringLiteral("lied.dat"), QStringLiteral("welle.wav")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(music.open(file(name))) << music.errorText().toStdString();
+        music.play();
+        EXPECT_EQ(music.mode(), Mode::Playing);
+        EXPECT_TRUE(waitUntil([this] { return music.mode() == Mode::Stopped; }));
+    }
+    // Played again after the device closed, the stream is read anew.
+    EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+    music.play();
+    EXPECT_EQ(music.mode(), Mode::Playing);
+}
+
+TEST_F(SoundTest, TextFileNamedMp3DoesNotOpen) {
+    QFile text(file("lied.mp3"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Das ist kein Lied, nur ein Text.\n");
+    text.close();
+    EXPECT_FALSE(music.open(file("lied.mp3")));
+    EXPECT_FALSE(music.errorText().isEmpty());
+    EXPECT_EQ(music.mode(), Mode::NotOpen);
+    music.play();
+    EXPECT_EQ(music.mode(), Mode::NotOpen);
+}
+
+TEST_F(SoundTest, MissingFileDoesNotOpen) {
+    EXPECT_FALSE(music.open(file("fehlt.mp3")));
+    EXPECT_FALSE(music.errorText().isEmpty());
+    EXPECT_EQ(music.mode(), Mode::NotOpen);
+}
+
+TEST_F(SoundTest, FailedOpenClosesTheFileBefore) {
+    writeWav(file("lied.wav"), 3.0);
+    ASSERT_TRUE(music.open(file("lied.wav")));
+    music.play();
+    EXPECT_FALSE(music.open(file("fehlt.wav")));
+    EXPECT_EQ(music.mode(), Mode::NotOpen);
+}
+
+TEST_F(SoundTest, SecondOpenReplacesTheFirst) {
+    writeWav(file("lang.wav"), 5.0);
+    writeWav(file("kurz.wav"), 0.2);
+    ASSERT_TRUE(music.open(file("lang.wav")));
+    music.play();
+    ASSERT_EQ(music.mode(), Mode::Playing);
+    ASSERT_TRUE(music.open(file("kurz.wav")));
+    EXPECT_EQ(music.mode(), Mode::Open);
+    music.play();
+    EXPECT_EQ(music.mode(), Mode::Playing);
+    // The short file ends long before the long one would have.
+    EXPECT_LT(heldFor([this] { return music.mode() == Mode::Playing; }, 10000), 3000);
+    EXPECT_EQ(music.mode(), Mode::Stopped);
+}
+
+TEST_F(SoundTest, ShortFileStopsByItselfAndTheDeviceCloses) {
+    writeWav(file("kurz.wav"), 0.2);
+    ASSERT_TRUE(music.open(file("kurz.wav")));
+    music.play();
+    EXPECT_EQ(music.mode(), Mode::Playing);
+    // The audio thread names itself once it runs.
+    EXPECT_TRUE(waitUntil([] { return sdlThreads() > 0; }, 2000));
+    EXPECT_TRUE(waitUntil([this] { return music.mode() == Mode::Stopped; }));
+    EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+    EXPECT_EQ(sdlThreads(), 0) << "an idle program keeps no audio thread";
+    // Still open as far as the caller is concerned: it plays again from the start.
+    EXPECT_EQ(music.mode(), Mode::Stopped);
+    music.play();
+    EXPECT_EQ(music.mode(), Mode::Playing);
+    EXPECT_TRUE(waitUntil([this] { return music.mode() == Mode::Stopped; }));
+}
+
+TEST_F(SoundTest, OpenFileThatIsNotPlayedLetsTheDeviceClose) {
+    writeWav(file("lied.wav"), 0.5);
+    ASSERT_TRUE(music.open(file("lied.wav")));
+    EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+    EXPECT_EQ(music.mode(), Mode::Open);
+    music.play();
+    EXPECT_EQ(music.mode(), Mode::Playing);
+    EXPECT_TRUE(sound_sdl::deviceOpen());
+}
+
+TEST_F(SoundTest, StopWhenOpenAndStopWhenNotOpen) {
+    music.stop();
+    EXPECT_EQ(music.mode(), Mode::NotOpen);
+    writeWav(file("lied.wav"), 0.5);
+    ASSERT_TRUE(music.open(file("lied.wav")));
+    music.stop();
+    EXPECT_EQ(music.mode(), Mode::Stopped);
+    music.close();
+    music.close();
+    EXPECT_EQ(music.mode(), Mode::NotOpen);
+}
+
+TEST_F(SoundTest, ClipIsFoundInAnyLetterCase) {
+    clips.playClip("langerton");
+    EXPECT_TRUE(sound_sdl::clipPlaying());
+    clips.stopClip();
+    EXPECT_FALSE(sound_sdl::clipPlaying());
+    clips.playClip("Kurz");
+    EXPECT_TRUE(sound_sdl::clipPlaying());
+    EXPECT_TRUE(waitUntil([] { return !sound_sdl::clipPlaying(); }));
+    EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+}
+
+TEST_F(SoundTest, ClipOfMp3InsideWavePlays) {
+    clips.playClip("MP3WELLE");
+    EXPECT_TRUE(sound_sdl::clipPlaying());
+    EXPECT_TRUE(waitUntil([] { return !sound_sdl::clipPlaying(); }));
+}
+
+TEST_F(SoundTest, SecondClipCutsTheFirst) {
+    clips.playClip("LANGERTON"); // 3 s
+    ASSERT_TRUE(sound_sdl::clipPlaying());
+    // The device runs in real time, so the long clip goes on for a while.
+    EXPECT_GE(heldFor([] { return sound_sdl::clipPlaying(); }, 400), 400);
+    clips.playClip("KURZ"); // 0.2 s
+    EXPECT_TRUE(sound_sdl::clipPlaying());
+    EXPECT_LT(heldFor([] { return sound_sdl::clipPlaying(); }, 10000), 2000);
+}
+
+TEST_F(SoundTest, UnknownClipPlaysNothing) {
+    clips.playClip("Geburtstag");
+    EXPECT_FALSE(sound_sdl::clipPlaying());
+    clips.playClip("");
+    EXPECT_FALSE(sound_sdl::clipPlaying());
+    EXPECT_FALSE(sound_sdl::deviceOpen());
+    clips.stopClip();
+}
+
+TEST_F(SoundTest, ClipAndMusicSoundTogether) {
+    writeWav(file("lied.wav"), 2.0);
+    ASSERT_TRUE(music.open(file("lied.wav")));
+    music.play();
+    clips.playClip("LangerTon");
+    EXPECT_EQ(music.mode(), Mode::Playing);
+    EXPECT_TRUE(sound_sdl::clipPlaying());
+    clips.stopClip();
+    EXPECT_EQ(music.mode(), Mode::Playing);
+    music.stop();
+    EXPECT_EQ(music.mode(), Mode::Stopped);
+}
+
+TEST_F(SoundTest, KillStillEndsTheProgram) {
+    clips.playClip("KURZ");
+    ASSERT_TRUE(sound_sdl::deviceOpen());
+    struct sigaction action {};
+    ASSERT_EQ(sigaction(SIGTERM, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL);
+    ASSERT_EQ(sigaction(SIGINT, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL);
+}
+
+// Restores SDL_AUDIODRIVER and starts SDL afresh on the next sound.
+class DriverScope {
+public:
+    DriverScope() : saved(qgetenv("SDL_AUDIODRIVER")), wasSet(qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) {
+        sound_sdl::shutdown();
+    }
+    ~DriverScope() {
+        sound_sdl::shutdown();
+        if (wasSet)
+            qputenv("SDL_AUDIODRIVER", saved);
+        else
+            qunsetenv("SDL_AUDIODRIVER");
+    }
+
+private:
+    QByteArray saved;
+    bool wasSet;
+};
+
+TEST_F(SoundTest, WithoutDriverChosenEverythingStillWorks) {
+    DriverScope scope;
+    qunsetenv("SDL_AUDIODRIVER");
+    writeWav(file("kurz.wav"), 0.2);
+    ASSERT_TRUE(music.open(file("kurz.wav"))) << music.errorText().toStdString();
+    music.play();
+    EXPECT_EQ(music.mode(), Mode::Playing);
+    EXPECT_TRUE(waitUntil([this] { return music.mode() == Mode::Stopped; }));
+    clips.playClip("kurz");
+    EXPECT_TRUE(sound_sdl::clipPlaying());
+    EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+}
+
+// SDL's disk driver writes what would be heard: the long tone is cut off by the
+// short one, so only a little of it is in the output.
+TEST_F(SoundTest, CutClipIsCutInTheOutput) {
+    DriverScope scope;
+    const QString output = file("ausgabe.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
+    clips.playClip("LangerTon"); // 3 s of tone
+    ASSERT_TRUE(sound_sdl::clipPlaying());
+    QThread::msleep(200);
+    clips.playClip("KURZ"); // 0.2 s
+    EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+    qunsetenv("SDL_DISKAUDIOFILE");
+
+    QFile raw(output);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    ASSERT_GT(bytes.size(), 0);
+    // 44100 Hz, 16-bit, stereo: 176400 bytes a second.
+    const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
+    const qsizetype count = bytes.size() / 2;
+    qsizetype loud = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        loud += std::abs(samples[i]) > 1000;
+    const double loudSeconds = double(loud) / (44100 * 2);
+    EXPECT_GT(loudSeconds, 0.05);
+    EXPECT_LT(loudSeconds, 1.5);
+}
+
+// The fakes the window tests use follow the same rules.
+TEST(FakeSound, MusicModesAndFailures) {
+    FakeMusicPlayer music;
+    EXPECT_EQ(music.mode(), Mode::NotOpen);
+    ASSERT_TRUE(music.open("/a.mp3"));
+    EXPECT_EQ(music.mode(), Mode::Open);
+    music.play();
+    EXPECT_EQ(music.mode(), Mode::Playing);
+    music.finish();
+    EXPECT_EQ(music.mode(), Mode::Stopped);
+    music.failOpen("kaputt");
+    EXPECT_FALSE(music.open("/b.mp3"));
+    EXPECT_EQ(music.errorText(), "kaputt");
+    EXPECT_EQ(music.mode(), Mode::NotOpen);
+    EXPECT_EQ(music.calls, QStringList({"open /a.mp3", "play", "open /b.mp3"}));
+    EXPECT_EQ(music.opened, QStringList{"/a.mp3"});
+}
+
+TEST(FakeSound, ClipsRecordedAndUnknownOnesSilent) {
+    FakeClipPlayer clips;
+    clips.known = {"GEBURTSTAG"};
+    clips.playClip("Geburtstag");
+    EXPECT_EQ(clips.playing, "Geburtstag");
+    clips.playClip("Fehlt");
+    EXPECT_TRUE(clips.playing.isEmpty());
+    clips.stopClip();
+    EXPECT_EQ(clips.played, QStringList({"Geburtstag", "Fehlt"}));
+    EXPECT_EQ(clips.calls, QStringList({"play Geburtstag", "play Fehlt", "stop"}));
+    EXPECT_EQ(clips.stops, 1);
+}
+
+} // namespace
