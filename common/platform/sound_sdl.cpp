@@ -69,7 +69,7 @@ private:
     int openFrequency = 0;
     Uint16 openFormat = 0;
     int openChannels = 0;
-    // Spec the cached clips were converted to.
+    // Output format the cached clips were converted to.
     int cacheFrequency = 0;
     Uint16 cacheFormat = 0;
     int cacheChannels = 0;
