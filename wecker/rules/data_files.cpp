@@ -2,6 +2,7 @@
 
 #include "base/atomic_file.h"
 #include "base/line_file.h"
+#include "rules/alarm_table.h"
 
 #include <QFile>
 
@@ -23,6 +24,13 @@ QString writeTableIfMissing(const QString& path, const QStringList& lines) {
     if (QFile::exists(path))
         return {};
     return writeLineFile(path, lines);
+}
+
+int hourOffsetOfTable(const QString& path) {
+    const std::optional<QStringList> lines = readLineFile(path);
+    if (!lines || lines->isEmpty())
+        return 0;
+    return readHourOffset(lines->first());
 }
 
 QStringList defaultSoundNames() {

@@ -11,6 +11,10 @@ QString tablePath(const QString& dataFolder);
 // never touched. The system's error text on failure, else an empty text.
 QString writeTableIfMissing(const QString& path, const QStringList& lines);
 
+// The hour offset of the table's header line as the file holds it now; 0 when
+// the file is missing or empty.
+int hourOffsetOfTable(const QString& path);
+
 // "Kaffee.wav", "Mittag.wav" and "Feierabend.wav", in this order.
 QStringList defaultSoundNames();
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Adds the bytes at the end of the file, creating it when missing; what the file
+// held is never rewritten. False when the file can be neither opened nor created,
+// or when not all bytes were written.
+bool appendToFile(const QString& path, const QByteArray& bytes);
