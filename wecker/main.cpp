@@ -1,6 +1,9 @@
 #include "base/clock.h"
+#include "platform/single_instance.h"
 #include "platform/sound.h"
+#include "ui/about_box.h"
 #include "ui/edit_form.h"
+#include "ui/help_form.h"
 #include "ui/message_boxes.h"
 #include "ui/weck_form.h"
 
@@ -8,15 +11,27 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    WindowMessageReceiver infoWecker;
+    if (!claimInfoWecker(infoWecker))
+        return 0;
+    // Only closing the main window ends the program, also while it sits in the tray.
+    app.setQuitOnLastWindowClosed(false);
     SystemClock clock;
     SystemMessageBoxes messages;
-    TWeckForm weckForm(clock, systemMusicPlayer(), messages);
+
+    TWeckForm WeckForm(clock, systemMusicPlayer(), messages);
     QObject::connect(
-        &weckForm, &TWeckForm::programEnded, &app, [] { QCoreApplication::exit(0); },
+        &WeckForm, &TWeckForm::programEnded, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
-    TEditForm editForm;
-    weckForm.setEditForm(&editForm);
-    weckForm.readTableAtStart();
-    weckForm.show();
+    TEditForm EditForm(WeckForm, messages);
+    THelpForm HelpForm;
+    TAboutBox AboutBox(WeckForm, infoWecker);
+    // The first read of the table failed: the end has run already.
+    if (WeckForm.programHasEnded())
+        return 0;
+    WeckForm.setHelpForm(&HelpForm);
+    WeckForm.setAboutBox(&AboutBox);
+
+    WeckForm.show();
     return app.exec();
 }

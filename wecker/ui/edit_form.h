@@ -2,9 +2,36 @@
 
 #include <QWidget>
 
-// The table editor "Weckzeiten". While it is visible the alarm check pauses.
+class MessageBoxes;
+class QPlainTextEdit;
+class QPushButton;
+class TWeckForm;
+
+// The table editor "Weckzeiten": the lines of the alarm table in a fixed-width
+// font. Its creation writes the default table when the file is missing and reads
+// the table for the first time. While it is visible the alarm check pauses.
 class TEditForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TEditForm(QWidget* parent = nullptr);
+    TEditForm(TWeckForm& weckForm, MessageBoxes& messages, QWidget* parent = nullptr);
+
+    QPlainTextEdit* Memo;
+    QPushButton* EditAbbrBitBtn;
+    QPushButton* EditOKBitBtn;
+
+public slots:
+    void EditOKBitBtnClick();
+    void EditAbbrBitBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TWeckForm& weckForm;
+    MessageBoxes& messages;
+
+    void FormCreate();
+    void FormShow();
+    QStringList memoLines() const;
 };

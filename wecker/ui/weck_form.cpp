@@ -1,17 +1,24 @@
 #include "weck_form.h"
 
 #include "base/clock.h"
+#include "base/date_text.h"
 #include "base/line_file.h"
 #include "data_folder.h"
 #include "message_boxes.h"
 #include "platform/sound.h"
 #include "rules/data_files.h"
+#include "rules/weck_log.h"
+#include "weck_settings.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -44,12 +51,16 @@ QLabel* clockLabel(QWidget* parent) {
     return label;
 }
 
-QLabel* bellPicture(QWidget* parent, const QString& file) {
+QLabel* bellPicture(QWidget* parent, const QString& path) {
     auto* image = new QLabel(parent);
     image->setGeometry(8, 8, 33, 33);
-    image->setPixmap(QPixmap(":/wecker/bells/" + file));
+    image->setPixmap(QPixmap(path));
     image->setToolTip("Wecker");
     return image;
+}
+
+QString autostartText(bool on) {
+    return on ? "Autostart ein" : "Autostart aus";
 }
 
 } // namespace
@@ -60,28 +71,30 @@ TWeckForm::TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& mess
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
       clock(clock), player(player), messages(messages) {
+    // The pictures live in this static library; keep their registration.
+    Q_INIT_RESOURCE(wecker_bells);
+    Q_INIT_RESOURCE(wecker_pictures);
     setWindowTitle("Pemos Wecker");
+    setWindowIcon(QIcon(":/wecker/pictures/WeckerSymbol.png"));
     resize(284, 212);
     setBackground(this, silver);
     setFont(arialBold(13));
 
+    createPictures();
     createClock();
     createWeckPanel();
-    OKBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "OK", this);
-    OKBitBtn->setGeometry(104, 168, 75, 25);
-    OKBitBtn->setToolTip("OK");
-    OKBitBtn->raise();
-    OKBitBtn->setFocus();
-    connect(OKBitBtn, &QPushButton::clicked, this, &TWeckForm::AusItemClick);
+    createOKButton();
+    createMenu();
     createTimers();
+    createTrayIcon();
+    FormCreate();
+}
 
-    folder = weckerDataFolder();
-    const QString soundError = writeMissingDefaultSounds(folder);
-    if (!soundError.isEmpty())
-        messages.inform(soundError);
-    const AlarmMoment moment = alarmMoment(clock.now(), table.hourOffset);
-    Zeit1Label->setText(clockText(moment.hour, moment.minute, moment.second));
-    WeckTimer->start();
+void TWeckForm::createPictures() {
+    Image0 = bellPicture(this, ":/wecker/pictures/Wecker.png");
+    // Blanks only: an invisible area whose tool tip tells the autostart state.
+    AutostartLabel = new QLabel(QString(33, ' '), this);
+    AutostartLabel->setGeometry(0, 168, 132, 16);
 }
 
 void TWeckForm::createClock() {
@@ -89,14 +102,12 @@ void TWeckForm::createClock() {
 }
 
 void TWeckForm::createWeckPanel() {
-    // The bell pictures live in this static library; keep their registration.
-    Q_INIT_RESOURCE(wecker_bells);
     WeckPanel = new QFrame(this);
     setBackground(WeckPanel, aqua);
     WeckPanel->hide();
-    Image1 = bellPicture(WeckPanel, "Klingel1.png");
-    Image2 = bellPicture(WeckPanel, "Klingel2.png");
-    Image3 = bellPicture(WeckPanel, "Klingel3.png");
+    Image1 = bellPicture(WeckPanel, ":/wecker/bells/Klingel1.png");
+    Image2 = bellPicture(WeckPanel, ":/wecker/bells/Klingel2.png");
+    Image3 = bellPicture(WeckPanel, ":/wecker/bells/Klingel3.png");
     Image1->hide();
     Image3->hide();
     HinweisLabel = new QLabel("Text aaa bbb ccc ddd eee fff ggg hhh iii jjj kkk", WeckPanel);
@@ -109,6 +120,56 @@ void TWeckForm::createWeckPanel() {
     Zeit2Label = clockLabel(WeckPanel);
 }
 
+void TWeckForm::createOKButton() {
+    OKBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "OK", this);
+    OKBitBtn->setGeometry(104, 168, 75, 25);
+    OKBitBtn->setToolTip("OK");
+    OKBitBtn->raise();
+    OKBitBtn->setFocus();
+    connect(OKBitBtn, &QPushButton::clicked, this, &TWeckForm::AusItemClick);
+}
+
+void TWeckForm::createMenu() {
+    PopupMenu = new QMenu(this);
+    PopupMenu->setToolTipsVisible(true);
+    auto item = [this](const QString& caption, const QString& hint, const QKeySequence& shortcut,
+                       const QString& picture, void (TWeckForm::*command)()) {
+        QAction* action = PopupMenu->addAction(caption);
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+        action->setShortcut(shortcut);
+        if (!picture.isEmpty())
+            action->setIcon(QIcon(":/wecker/pictures/" + picture));
+        // The shortcuts work while the main window has the keyboard focus.
+        addAction(action);
+        connect(action, &QAction::triggered, this, command);
+        return action;
+    };
+    AusItem = item("Aus", "Wecker abstellen", QKeySequence("Ctrl+X"), "MenuWecker.png",
+                   &TWeckForm::AusItemClick);
+    PopupMenu->addSeparator();
+    AutostartItem = item("Autostart", "Autostart aktivieren/deaktivieren", {}, {},
+                         &TWeckForm::AutostartItemClick);
+    AutostartItem->setCheckable(true);
+    LogItem = item("Logging", "Logging aktivieren/deaktivieren", {}, {}, &TWeckForm::LogItemClick);
+    LogItem->setCheckable(true);
+    PopupMenu->addSeparator();
+    WeckzeitItem = item("Weckzeiten", "Weckzeiten einstellen", QKeySequence("Ctrl+O"),
+                        "MenuOrdner.png", &TWeckForm::WeckzeitItemClick);
+    HelpItem = item("Hilfe", "Hilfe", QKeySequence(Qt::Key_F1), "MenuHilfe.png",
+                    &TWeckForm::HelpItemClick);
+    InfoItem = item("Info...", "Info", {}, {}, &TWeckForm::InfoItemClick);
+    ExitItem = item("Beenden", "Anwendung beenden", QKeySequence("Alt+X"), "MenuBeenden.png",
+                    &TWeckForm::ExitItemClick);
+    connect(PopupMenu, &QMenu::aboutToShow, this, &TWeckForm::PopupMenuPopup);
+
+    for (QWidget* area : {static_cast<QWidget*>(this), static_cast<QWidget*>(WeckPanel)}) {
+        area->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(area, &QWidget::customContextMenuRequested, this,
+                [this, area](const QPoint& at) { PopupMenu->popup(area->mapToGlobal(at)); });
+    }
+}
+
 void TWeckForm::createTimers() {
     WeckTimer = new QTimer(this);
     WeckTimer->setInterval(500);
@@ -116,23 +177,43 @@ void TWeckForm::createTimers() {
     KlingelTimer = new QTimer(this);
     KlingelTimer->setInterval(50);
     connect(KlingelTimer, &QTimer::timeout, this, &TWeckForm::KlingelTimerTimer);
+    HideTimer = new QTimer(this);
+    HideTimer->setInterval(5000);
+    connect(HideTimer, &QTimer::timeout, this, &TWeckForm::HideTimerTimer);
 }
 
-void TWeckForm::setEditForm(const QWidget* form) {
-    editForm = form;
+void TWeckForm::createTrayIcon() {
+    TrayIcon = new QSystemTrayIcon(windowIcon(), this);
+    TrayIcon->setToolTip("Wecker");
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, &TWeckForm::TrayEvent);
+}
+
+void TWeckForm::FormCreate() {
+    programFolder = QDir::currentPath() + "/";
+    folder = weckerDataFolder();
+    AutostartItem->setChecked(autostartOn());
+    const WeckSettings settings = readWeckSettings();
+    move(settings.left.value_or(0), settings.top.value_or(0));
+    showAutostartState();
+    LogItem->setChecked(settings.logging);
+
+    const QString soundError = writeMissingDefaultSounds(folder);
+    if (!soundError.isEmpty())
+        messages.inform(soundError);
+    // The table is read later, by the editor; the log and the first clock text
+    // already follow the offset of the file as it lies here now.
+    const int offset = hourOffsetOfTable(tablePath());
+    const DateTimeValue now = clock.now();
+    if (LogItem->isChecked())
+        schreiblog(folder, LogKind::Start, now, offset);
+    const AlarmMoment moment = alarmMoment(now, offset);
+    Zeit1Label->setText(clockText(moment.hour, moment.minute, moment.second));
+    WeckTimer->start();
+    HideTimer->start();
 }
 
 QString TWeckForm::tablePath() const {
     return ::tablePath(folder);
-}
-
-void TWeckForm::readTableAtStart() {
-    const QString error = writeTableIfMissing(tablePath(), defaultTable());
-    if (!error.isEmpty()) {
-        messages.inform(error);
-        return;
-    }
-    ladeweckzeit();
 }
 
 void TWeckForm::ladeweckzeit() {
@@ -192,6 +273,7 @@ void TWeckForm::playSound(const QString& path) {
 
 void TWeckForm::klingelaus() {
     WeckTimer->stop();
+    HideTimer->stop();
     KlingelTimer->stop();
     const MusicPlayer::Mode mode = player.mode();
     if (mode == MusicPlayer::Mode::Playing || mode == MusicPlayer::Mode::Paused)
@@ -209,28 +291,134 @@ void TWeckForm::KlingelTimerTimer() {
     show[bellFrame]->show();
 }
 
+void TWeckForm::HideTimerTimer() {
+    klingelaus();
+    WeckPanel->hide();
+    minimiseApplication();
+    WeckTimer->start();
+}
+
 void TWeckForm::AusItemClick() {
     klingelaus();
     if (WeckPanel->isHidden())
-        sendToTray();
+        minimiseApplication();
     WeckPanel->hide();
     WeckTimer->start();
 }
 
-void TWeckForm::sendToTray() {
-    // The window waits hidden until the tray icon or the next alarm shows it.
-    hide();
+void TWeckForm::AutostartItemClick() {
+    klingelaus();
+    setAutostart(AutostartItem->isChecked(), programFolder + "Wecker");
+    showAutostartState();
+    WeckTimer->start();
+}
+
+void TWeckForm::showAutostartState() {
+    AutostartLabel->setToolTip(autostartText(AutostartItem->isChecked()));
+}
+
+// The check mark alone decides about the Stop line and, once saved, the next Start.
+void TWeckForm::LogItemClick() {
+    klingelaus();
+    WeckTimer->start();
+}
+
+void TWeckForm::WeckzeitItemClick() {
+    klingelaus();
+    showCommandWindow(editForm);
+    WeckTimer->start();
+}
+
+void TWeckForm::HelpItemClick() {
+    klingelaus();
+    showCommandWindow(helpForm);
+    WeckTimer->start();
+}
+
+void TWeckForm::InfoItemClick() {
+    klingelaus();
+    showCommandWindow(aboutBox);
+    WeckTimer->start();
+}
+
+void TWeckForm::showCommandWindow(QWidget* window) {
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TWeckForm::ExitItemClick() {
+    close();
+}
+
+void TWeckForm::PopupMenuPopup() {
+    HideTimer->stop();
+}
+
+void TWeckForm::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        HideTimer->stop();
+    QWidget::mousePressEvent(event);
+}
+
+// Without a notification area the window goes to the task bar instead of
+// vanishing; the icon is added all the same and docks when an area appears.
+void TWeckForm::minimiseApplication() {
+    if (trayAreaAvailable())
+        OnMinimize();
+    else
+        showMinimized();
+}
+
+void TWeckForm::OnMinimize() {
+    TrayIcon->show();
+    if (trayAreaAvailable())
+        hide();
+}
+
+void TWeckForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Minimised by the system, for instance through the task bar.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QMetaObject::invokeMethod(this, &TWeckForm::OnMinimize, Qt::QueuedConnection);
+}
+
+void TWeckForm::TrayEvent(QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Trigger)
+        showNormal();
+    else if (reason == QSystemTrayIcon::Context)
+        bringToFront();
+}
+
+void TWeckForm::bringToFront() {
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 void TWeckForm::closeEvent(QCloseEvent* event) {
-    klingelaus();
+    FormCloseQuery();
     event->accept();
     emit programEnded();
+}
+
+void TWeckForm::FormCloseQuery() {
+    klingelaus();
+    const DateTimeValue now = clock.now();
+    if (LogItem->isChecked())
+        schreiblog(folder, LogKind::Stop, now, table.hourOffset);
+    writeWeckSettings(datumzeittext(now), y(), x(), LogItem->isChecked());
+    TrayIcon->hide();
+    ended = true;
 }
 
 void TWeckForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     WeckPanel->setGeometry(rect());
-    // Anchored left, right and bottom, as placed on the 284 x 212 window.
+    // Anchored as placed on the 284 x 212 window: the button left, right and
+    // bottom, the autostart area left and bottom.
     OKBitBtn->setGeometry(104, height() - 44, qMax(0, width() - 209), 25);
+    AutostartLabel->setGeometry(0, height() - 44, 132, 16);
 }

@@ -3,40 +3,55 @@
 #include "rules/alarm_check.h"
 #include "rules/alarm_table.h"
 
+#include <QSystemTrayIcon>
 #include <QWidget>
+
+#include <functional>
 
 class Clock;
 class MessageBoxes;
 class MusicPlayer;
+class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTimer;
 
-// The main window of the alarm clock: the running clock, and the ringing panel
-// that covers it while an alarm rings.
+// The main window of the alarm clock: the running clock, the ringing panel that
+// covers it while an alarm rings, the popup menu and the tray icon. Its creation
+// runs the start of the program up to the table editor; closing it ends the
+// program.
 class TWeckForm : public QWidget {
     Q_OBJECT
 public:
     TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& messages,
               QWidget* parent = nullptr);
 
-    // The editor whose visibility pauses the alarm check.
-    void setEditForm(const QWidget* editForm);
+    // The windows the menu shows; the editor's visibility pauses the alarm check.
+    void setEditForm(QWidget* form) { editForm = form; }
+    void setHelpForm(QWidget* form) { helpForm = form; }
+    void setAboutBox(QWidget* box) { aboutBox = box; }
+    // Whether the desktop has a notification area; without one the window
+    // minimises to the task bar instead of vanishing.
+    void setTrayAreaCheck(std::function<bool()> check) { trayAreaAvailable = std::move(check); }
 
     QString dataFolder() const { return folder; }
     QString tablePath() const;
     const AlarmTable& alarmTable() const { return table; }
+    // True once the window was closed and the end of the program has run.
+    bool programHasEnded() const { return ended; }
 
-    // Writes the default table when the file is missing, then reads the table;
-    // a table that cannot be written is reported and not read.
-    void readTableAtStart();
     // Replaces the alarm table by the file's; ends the program after
     // "Kein Wecker aktiv !" when the file cannot be opened.
     void ladeweckzeit();
     // Stops ringing and pauses the tick; the panel and its message stay.
     void klingelaus();
+    // Restores the window from the tray or the task bar and puts it in front.
+    void bringToFront();
 
+    QLabel* Image0;
+    QLabel* AutostartLabel;
     QLabel* Zeit1Label;
     QFrame* WeckPanel;
     QLabel* Image1;
@@ -45,13 +60,33 @@ public:
     QLabel* HinweisLabel;
     QLabel* Zeit2Label;
     QPushButton* OKBitBtn;
+    QMenu* PopupMenu;
+    QAction* AusItem;
+    QAction* AutostartItem;
+    QAction* LogItem;
+    QAction* WeckzeitItem;
+    QAction* HelpItem;
+    QAction* InfoItem;
+    QAction* ExitItem;
     QTimer* WeckTimer;
     QTimer* KlingelTimer;
+    QTimer* HideTimer;
+    QSystemTrayIcon* TrayIcon;
 
 public slots:
     void WeckTimerTimer();
     void KlingelTimerTimer();
+    void HideTimerTimer();
     void AusItemClick();
+    void AutostartItemClick();
+    void LogItemClick();
+    void WeckzeitItemClick();
+    void HelpItemClick();
+    void InfoItemClick();
+    void ExitItemClick();
+    void PopupMenuPopup();
+    void OnMinimize();
+    void TrayEvent(QSystemTrayIcon::ActivationReason reason);
 
 signals:
     // The main window was closed: the program ends.
@@ -60,21 +95,36 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     const Clock& clock;
     MusicPlayer& player;
     MessageBoxes& messages;
-    const QWidget* editForm = nullptr;
+    QWidget* editForm = nullptr;
+    QWidget* helpForm = nullptr;
+    QWidget* aboutBox = nullptr;
+    std::function<bool()> trayAreaAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
+    QString programFolder;
     QString folder;
     AlarmTable table;
     MinuteCheck minuteCheck;
     int bellFrame = 0;
+    bool ended = false;
 
+    void FormCreate();
+    void createPictures();
     void createClock();
     void createWeckPanel();
+    void createOKButton();
+    void createMenu();
     void createTimers();
+    void createTrayIcon();
     void ring(const AlarmEntry& entry);
     void playSound(const QString& soundName);
-    void sendToTray();
+    void minimiseApplication();
+    void showCommandWindow(QWidget* window);
+    void showAutostartState();
+    void FormCloseQuery();
 };

@@ -1,13 +1,5 @@
-#include "weck_form.h"
+#include "weck_form_fixture.h"
 
-#include "base/clock.h"
-#include "base/line_file.h"
-#include "edit_form.h"
-#include "message_boxes.h"
-#include "testing/fake_sound.h"
-#include "testing/temp_home.h"
-
-#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -15,49 +7,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <ostream>
-
-// Readable texts in failure messages.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
-class RecordingMessages : public MessageBoxes {
-public:
-    QStringList shown;
-    void inform(const QString& text) override { shown.append(text); }
-};
-
-// 2 December 2024 is a Monday.
-DateTimeValue monday(int hour, int minute, int second) {
-    return makeDateTime(2024, 12, 2, hour, minute, second);
-}
-
-class WeckFormTest : public testing::Test {
+class WeckFormTest : public testing::Test, public WeckFormFixture {
 protected:
-    TempHome home;
-    FixedClock clock{monday(8, 59, 58)};
-    FakeMusicPlayer player;
-    RecordingMessages messages;
-    TEditForm editForm;
-    std::unique_ptr<TWeckForm> form;
-
-    void SetUp() override { form = std::make_unique<TWeckForm>(clock, player, messages); }
-
-    void startWith(const QStringList& lines) {
-        ASSERT_EQ(writeLineFile(form->tablePath(), lines), "");
-        form->setEditForm(&editForm);
-        form->readTableAtStart();
-    }
-    void tickAt(DateTimeValue moment) {
-        clock.set(moment);
-        form->WeckTimerTimer();
-    }
-    bool ringing() const { return form->isVisible() && form->WeckPanel->isVisible(); }
-    QString sound(const QString& name) const { return form->dataFolder() + name; }
     // Which of the three bell frames can be seen, as "1", "2" or "3".
     QString visibleFrames() const {
         QString frames;
@@ -75,7 +28,6 @@ TEST_F(WeckFormTest, StartedWithinAnAlarmMinuteRingsAtTheFirstTick) {
     for (int second : {0, 31, 59}) {
         SCOPED_TRACE(second);
         player = FakeMusicPlayer();
-        SetUp();
         startWith({"MDMDFSS Zeit: Meldung>Sound  h+0", "1111100 09:00 Kaffeepause>Kaffee.wav"});
         ASSERT_FALSE(form->isVisible());
 
@@ -139,16 +91,16 @@ TEST_F(WeckFormTest, ClockTextShowsTheShiftedHourWhileTheWindowIsShown) {
 
 TEST_F(WeckFormTest, AMinuteThatPassesWhileTheEditorIsVisibleNeverRings) {
     startWith({"", "1111111 09:00 Kaffee", "1111111 09:05 Tee"});
-    editForm.show();
+    editForm->show();
     for (int second = 0; second < 60; second += 20)
         tickAt(monday(9, 0, second));
-    editForm.hide();
+    editForm->hide();
     tickAt(monday(9, 1, 0));
     EXPECT_FALSE(form->WeckPanel->isVisible());
 
-    editForm.show();
+    editForm->show();
     tickAt(monday(9, 5, 0));
-    editForm.hide();
+    editForm->hide();
     tickAt(monday(9, 5, 30));
     EXPECT_TRUE(ringing());
     EXPECT_EQ(form->HinweisLabel->text(), "Tee");
@@ -201,6 +153,7 @@ TEST_F(WeckFormTest, BellSwingsThroughFourFrames) {
 }
 
 TEST_F(WeckFormTest, SoundProblemsLeaveTheRingWithoutSound) {
+    QDir().mkpath(daten);
     QFile noise(sound("Kaputt.wav"));
     ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
     noise.write("kein Klang");
@@ -222,48 +175,6 @@ TEST_F(WeckFormTest, SoundProblemsLeaveTheRingWithoutSound) {
     EXPECT_EQ(form->HinweisLabel->text(), "Still");
     EXPECT_EQ(player.calls, QStringList{"open " + sound("Kaputt.wav")});
     EXPECT_EQ(messages.shown.size(), 1);
-}
-
-TEST_F(WeckFormTest, MissingTableEndsTheProgramAfterKeinWeckerAktiv) {
-    startWith({"", "1111111 09:00 Kaffee"});
-    int ended = 0;
-    QObject::connect(form.get(), &TWeckForm::programEnded, [&ended] { ++ended; });
-    form->show();
-    ASSERT_TRUE(QFile::remove(form->tablePath()));
-
-    form->ladeweckzeit();
-
-    EXPECT_EQ(messages.shown, QStringList{"Kein Wecker aktiv !"});
-    EXPECT_EQ(ended, 1);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->alarmTable().entries.isEmpty());
-}
-
-TEST_F(WeckFormTest, FirstStartWritesDefaultTableAndSounds) {
-    ASSERT_FALSE(QFile::exists(form->tablePath()));
-    form->readTableAtStart();
-
-    EXPECT_EQ(readLineFile(form->tablePath()), defaultTable());
-    EXPECT_EQ(form->alarmTable().entries.size(), 4);
-    for (const char* name : {"Kaffee.wav", "Mittag.wav", "Feierabend.wav"})
-        EXPECT_TRUE(QFile::exists(sound(name))) << name;
-    EXPECT_TRUE(form->dataFolder().startsWith(home.path()));
-    EXPECT_TRUE(form->dataFolder().endsWith("/Wecker/"));
-    EXPECT_TRUE(messages.shown.isEmpty());
-}
-
-TEST_F(WeckFormTest, DefaultTableThatCannotBeWrittenIsReportedAndNothingIsRead) {
-    int ended = 0;
-    QObject::connect(form.get(), &TWeckForm::programEnded, [&ended] { ++ended; });
-    ASSERT_TRUE(QDir(form->dataFolder()).removeRecursively());
-
-    form->readTableAtStart();
-
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_NE(messages.shown[0], "");
-    EXPECT_NE(messages.shown[0], "Kein Wecker aktiv !");
-    EXPECT_EQ(ended, 0);
-    EXPECT_TRUE(form->alarmTable().entries.isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,102 @@
+#include "about_box.h"
+
+#include "platform/single_instance.h"
+#include "weck_form.h"
+#include "weck_settings.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+const QString title = "Info Wecker";
+constexpr quint32 bringForwardMessage = 0x8190;
+constexpr quint64 bringForwardWParam = 99;
+
+QFont arialBold(int pixelSize) {
+    QFont font("Arial");
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* label(const QString& text, QWidget* parent, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->setToolTip(text);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+bool claimInfoWecker(WindowMessageReceiver& receiver) {
+    // Listening first closes the gap between two starts at the same moment.
+    if (receiver.listen(title) || !findWindow(title))
+        return true;
+    postWindowMessage(title, bringForwardMessage, bringForwardWParam, 0);
+    return false;
+}
+
+TAboutBox::TAboutBox(TWeckForm& weckForm, WindowMessageReceiver& receiver, QWidget* parent)
+    : QDialog(parent), weckForm(weckForm) {
+    setObjectName("AboutBox");
+    setWindowTitle(title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setToolTip("Infofenster");
+    setFixedSize(298, 213);
+    setFont(arialBold(13));
+
+    auto* panel = new QFrame(this);
+    panel->setGeometry(8, 8, 281, 161);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    ProgramIcon = new QLabel(panel);
+    ProgramIcon->setGeometry(8, 8, 89, 81);
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPixmap(QPixmap(":/wecker/pictures/Wecker.png"));
+    ProductName = label("Wecker", panel, 128, 16);
+    Version = label("Version 4.2", panel, 128, 38);
+    Copyright = new QLabel("Copyright \u00a9 Quendrix, alle Rechte vorbehalten", panel);
+    Copyright->move(8, 104);
+    Copyright->adjustSize();
+    Comments = new QLabel(panel);
+    Comments->setGeometry(9, 120, 264, 8);
+    Comments->setWordWrap(true);
+
+    const QUrl home = homePage();
+    wwwLabel = new QLabel(panel);
+    wwwLabel->setText(QString("<a href=\"%1\" style=\"color: blue\">%2</a>")
+                          .arg(home.toString().toHtmlEscaped(), home.host().toHtmlEscaped()));
+    wwwLabel->setTextFormat(Qt::RichText);
+    wwwLabel->setGeometry(8, 128, 180, 16);
+    wwwLabel->setCursor(Qt::PointingHandCursor);
+    wwwLabel->setToolTip("Verbinden mit Pemos Homepage");
+    connect(wwwLabel, &QLabel::linkActivated, this, &TAboutBox::wwwLabelClick);
+
+    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "&OK", this);
+    OKButton->setGeometry(111, 178, 75, 25);
+    OKButton->setToolTip("OK");
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+
+    connect(&receiver, &WindowMessageReceiver::messageArrived, this,
+            [this](quint32 message, quint64 wParam, qint64) { messageArrived(message, wParam); });
+}
+
+void TAboutBox::OKButtonClick() {
+    hide();
+}
+
+void TAboutBox::wwwLabelClick() {
+    QDesktopServices::openUrl(homePage());
+}
+
+void TAboutBox::messageArrived(quint32 message, quint64 wParam) {
+    if (message == bringForwardMessage && wParam == bringForwardWParam)
+        weckForm.bringToFront();
+}

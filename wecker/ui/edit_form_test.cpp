@@ -1,0 +1,234 @@
+#include "weck_form_fixture.h"
+
+#include "rules/alarm_table.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+class EditFormTest : public testing::Test, public WeckFormFixture {
+protected:
+    QByteArray tableBytes() const {
+        QFile file(daten + "Weckzeit.ini");
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+    void typeIntoMemo(const QString& text) {
+        editForm->Memo->moveCursor(QTextCursor::End);
+        const QStringList lines = text.split('\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(editForm->Memo, Qt::Key_Return);
+            QTest::keyClicks(editForm->Memo, lines[i]);
+        }
+    }
+    void countEnds() {
+        QObject::connect(form.get(), &TWeckForm::programEnded, [this] { ++ends; });
+    }
+    // A write replaces the file by a new one, so a file left alone keeps its inode.
+    ino_t tableInode() const {
+        struct stat status {};
+        ::stat(QFile::encodeName(daten + "Weckzeit.ini").constData(), &status);
+        return status.st_ino;
+    }
+    int ends = 0;
+};
+
+TEST_F(EditFormTest, FirstStartWritesTheFiveDefaultLinesReadsThemAndShowsThem) {
+    createMainWindow();
+    ASSERT_FALSE(QFile::exists(daten + "Weckzeit.ini"));
+    createEditor();
+
+    EXPECT_EQ(tableBytes(), QByteArray("MDMDFSS Zeit: Meldung>Sound  h+0\r\n"
+                                       "1111100 09:00 Kaffeepause>Kaffee.wav\r\n"
+                                       "1111100 12:00 Mittagspause>Mittag.wav\r\n"
+                                       "1111000 16:00 Feierabend>Feierabend.wav\r\n"
+                                       "0000100 13:00 Feierabend>Feierabend.wav\r\n"));
+    EXPECT_EQ(form->alarmTable().entries.size(), 4);
+    editForm->show();
+    EXPECT_EQ(editForm->Memo->toPlainText().split('\n'), defaultTable());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(EditFormTest, AnExistingTableIsNeverTouchedAtStartAndIsShownAtEachShowing) {
+    startWith({"Eigene Kopfzeile h+1", "1111111 07:30 Aufstehen"});
+    const QByteArray before = tableBytes();
+    EXPECT_EQ(form->alarmTable().hourOffset, 1);
+
+    editForm->show();
+    EXPECT_EQ(editForm->Memo->toPlainText(), "Eigene Kopfzeile h+1\n1111111 07:30 Aufstehen");
+    EXPECT_FALSE(editForm->Memo->document()->isModified());
+    EXPECT_EQ(tableBytes(), before);
+    EXPECT_EQ(editForm->Memo->font().family(), "Courier New");
+    EXPECT_EQ(editForm->Memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+TEST_F(EditFormTest, OkWithoutChangeWritesNothingButAnAlarmOfThisMinuteRingsAgain) {
+    startWith({"", "1111111 09:00 Kaffee"});
+    tickAt(monday(9, 0, 0));
+    form->AusItemClick();
+    ASSERT_FALSE(form->WeckPanel->isVisible());
+    const ino_t before = tableInode();
+
+    form->WeckzeitItemClick();
+    ASSERT_TRUE(editForm->isVisible());
+    editForm->EditOKBitBtn->click();
+    EXPECT_EQ(tableInode(), before);
+
+    EXPECT_FALSE(editForm->isVisible());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    tickAt(monday(9, 0, 30));
+    EXPECT_TRUE(ringing());
+}
+
+TEST_F(EditFormTest, OkAfterAnEditWritesTheLinesAndReadsThem) {
+    startWith({"", "1111111 09:00 Kaffee"});
+    editForm->show();
+    typeIntoMemo("\n1111111 09:01 Tee");
+    editForm->EditOKBitBtn->click();
+
+    EXPECT_EQ(tableBytes(), QByteArray("\r\n1111111 09:00 Kaffee\r\n1111111 09:01 Tee\r\n"));
+    ASSERT_EQ(form->alarmTable().entries.size(), 2);
+    EXPECT_EQ(form->alarmTable().entries[1].message, "Tee");
+    EXPECT_FALSE(editForm->isVisible());
+}
+
+TEST_F(EditFormTest, EditsFollowedByAbbrLeaveTheFileAndAreGoneAtTheNextShowing) {
+    startWith({"", "1111111 09:00 Kaffee"});
+    const QByteArray before = tableBytes();
+    for (bool closeBox : {false, true}) {
+        editForm->show();
+        typeIntoMemo("\n1111111 10:00 Nie");
+        if (closeBox)
+            editForm->close();
+        else
+            editForm->EditAbbrBitBtn->click();
+        EXPECT_FALSE(editForm->isVisible());
+        EXPECT_EQ(tableBytes(), before);
+        EXPECT_EQ(form->alarmTable().entries.size(), 1);
+
+        editForm->show();
+        EXPECT_EQ(editForm->Memo->toPlainText(), "\n1111111 09:00 Kaffee");
+        editForm->hide();
+    }
+}
+
+TEST_F(EditFormTest, ChoosingWeckzeitenAgainDoesNotLoadTheFileAgain) {
+    startWith({"", "1111111 09:00 Kaffee"});
+    form->WeckzeitItemClick();
+    typeIntoMemo("X");
+    form->WeckzeitItemClick();
+    EXPECT_EQ(editForm->Memo->toPlainText(), "\n1111111 09:00 KaffeeX");
+    EXPECT_TRUE(editForm->Memo->document()->isModified());
+}
+
+TEST_F(EditFormTest, WithTheFileDeletedTheEditorKeepsItsTextAndOkDependsOnAChange) {
+    startWith({"", "1111111 09:00 Kaffee"});
+    editForm->show();
+    editForm->hide();
+    ASSERT_TRUE(QFile::remove(daten + "Weckzeit.ini"));
+
+    editForm->show();
+    EXPECT_EQ(editForm->Memo->toPlainText(), "\n1111111 09:00 Kaffee");
+    typeIntoMemo(" und Kuchen");
+    editForm->EditOKBitBtn->click();
+    EXPECT_EQ(tableBytes(), QByteArray("\r\n1111111 09:00 Kaffee und Kuchen\r\n"));
+    EXPECT_EQ(form->alarmTable().entries[0].message, "Kaffee und Kuchen");
+    EXPECT_FALSE(form->programHasEnded());
+
+    ASSERT_TRUE(QFile::remove(daten + "Weckzeit.ini"));
+    countEnds();
+    editForm->show();
+    editForm->EditOKBitBtn->click();
+    EXPECT_EQ(messages.shown, QStringList{"Kein Wecker aktiv !"});
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(form->programHasEnded());
+    EXPECT_TRUE(form->alarmTable().entries.isEmpty());
+}
+
+TEST_F(EditFormTest, AFailedWriteOnOkKeepsTheWindowOpenWithItsEditsAndReadsNothing) {
+    startWith({"", "1111111 09:00 Kaffee"});
+    editForm->show();
+    typeIntoMemo("\n1111111 10:00 Neu");
+    // Nothing can replace a folder by a file, not even with every right.
+    ASSERT_TRUE(QFile::remove(daten + "Weckzeit.ini"));
+    ASSERT_TRUE(QDir().mkdir(daten + "Weckzeit.ini"));
+
+    editForm->EditOKBitBtn->click();
+
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_NE(messages.shown[0], "");
+    EXPECT_NE(messages.shown[0], "Kein Wecker aktiv !");
+    EXPECT_TRUE(editForm->isVisible());
+    EXPECT_TRUE(editForm->Memo->document()->isModified());
+    EXPECT_TRUE(editForm->Memo->toPlainText().endsWith("10:00 Neu"));
+    EXPECT_EQ(form->alarmTable().entries.size(), 1);
+    EXPECT_FALSE(form->programHasEnded());
+}
+
+TEST_F(EditFormTest, AFileThatCannotBeLoadedAtShowingIsReported) {
+    startWith({"", "1111111 09:00 Kaffee"});
+    ASSERT_TRUE(QFile::remove(daten + "Weckzeit.ini"));
+    ASSERT_TRUE(QDir().mkdir(daten + "Weckzeit.ini"));
+    editForm->show();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_NE(messages.shown[0], "");
+    EXPECT_EQ(editForm->Memo->toPlainText(), defaultTable().join('\n'));
+}
+
+TEST_F(EditFormTest, ADefaultTableThatCannotBeWrittenIsReportedAndNothingIsRead) {
+    createMainWindow();
+    countEnds();
+    ASSERT_TRUE(QDir(daten).removeRecursively());
+
+    createEditor();
+
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_NE(messages.shown[0], "");
+    EXPECT_NE(messages.shown[0], "Kein Wecker aktiv !");
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(form->alarmTable().entries.isEmpty());
+}
+
+TEST_F(EditFormTest, ATableThatCannotBeReadAtStartEndsTheProgram) {
+    QDir().mkpath(daten + "Weckzeit.ini");
+    createMainWindow();
+    countEnds();
+    createEditor();
+
+    EXPECT_EQ(messages.shown, QStringList{"Kein Wecker aktiv !"});
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(form->programHasEnded());
+}
+
+TEST_F(EditFormTest, WhileTheEditorIsVisibleTheAlarmCheckPauses) {
+    startWith({"", "1111111 09:00 Kaffee"});
+    form->WeckzeitItemClick();
+    tickAt(monday(9, 0, 0));
+    EXPECT_FALSE(form->WeckPanel->isVisible());
+    editForm->EditAbbrBitBtn->click();
+    tickAt(monday(9, 0, 1));
+    EXPECT_TRUE(ringing());
+}
+
+TEST_F(EditFormTest, TheFieldGrowsWithTheWindowAndTheButtonsKeepToTheCorners) {
+    startWith({""});
+    editForm->show();
+    EXPECT_EQ(editForm->Memo->geometry(), QRect(8, 8, 368, 213));
+    EXPECT_EQ(editForm->EditAbbrBitBtn->geometry(), QRect(8, 229, 75, 25));
+    EXPECT_EQ(editForm->EditOKBitBtn->geometry(), QRect(301, 229, 75, 25));
+    editForm->resize(500, 400);
+    EXPECT_EQ(editForm->Memo->geometry(), QRect(8, 8, 484, 351));
+    EXPECT_EQ(editForm->EditAbbrBitBtn->geometry(), QRect(8, 367, 75, 25));
+    EXPECT_EQ(editForm->EditOKBitBtn->geometry(), QRect(417, 367, 75, 25));
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The help window: fixed text the user may type into; nothing of it is saved.
+// Shown without being modal.
+class THelpForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit THelpForm(QWidget* parent = nullptr);
+
+    QPlainTextEdit* Memo;
+    QPushButton* OKBitBtn;
+
+public slots:
+    void OKBitBtnClick();
+};
+
+// The help text, line by line.
+QStringList weckerHelpText();

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/clock.h"
+#include "base/line_file.h"
+#include "edit_form.h"
+#include "message_boxes.h"
+#include "testing/fake_sound.h"
+#include "testing/temp_home.h"
+#include "weck_form.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QStringList>
+
+#include <memory>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+// Records the messages the windows would show, instead of blocking on a box.
+class RecordingMessages : public MessageBoxes {
+public:
+    QStringList shown;
+    void inform(const QString& text) override { shown.append(text); }
+};
+
+// 2 December 2024 is a Monday.
+inline DateTimeValue monday(int hour, int minute, int second) {
+    return makeDateTime(2024, 12, 2, hour, minute, second);
+}
+
+// A fresh home, a program folder as the current directory, and the main window
+// and table editor created as at the start of the program.
+class WeckFormFixture {
+public:
+    WeckFormFixture() {
+        QDir().mkpath(prog);
+        QDir::setCurrent(prog);
+    }
+    ~WeckFormFixture() { QDir::setCurrent(previousDirectory); }
+
+    TempHome home;
+    QString prog = home.path() + "/prog/";
+    QString daten = home.path() + "/Documents/Wecker/";
+    FixedClock clock{monday(8, 59, 58)};
+    FakeMusicPlayer player;
+    RecordingMessages messages;
+    // Whether the desktop has a notification area.
+    bool trayArea = true;
+    std::unique_ptr<TWeckForm> form;
+    std::unique_ptr<TEditForm> editForm;
+
+    void createMainWindow() {
+        form = std::make_unique<TWeckForm>(clock, player, messages);
+        form->setTrayAreaCheck([this] { return trayArea; });
+    }
+    // The editor's creation writes a missing default table and reads the table.
+    void createEditor() { editForm = std::make_unique<TEditForm>(*form, messages); }
+    // Starts with this table file.
+    void startWith(const QStringList& lines) {
+        QDir().mkpath(daten);
+        writeLineFile(daten + "Weckzeit.ini", lines);
+        createMainWindow();
+        createEditor();
+    }
+    void tickAt(DateTimeValue moment) {
+        clock.set(moment);
+        form->WeckTimerTimer();
+    }
+    bool ringing() const { return form->isVisible() && form->WeckPanel->isVisible(); }
+    QString sound(const QString& name) const { return daten + name; }
+    // The window sits in the tray: hidden, or minimised where there is no area.
+    bool inTray() const { return !form->isVisible() || form->isMinimized(); }
+
+private:
+    QString previousDirectory = QDir::currentPath();
+};
