@@ -1,10 +1,25 @@
+#include "ui/uninstall_form.h"
+
+#include "platform/elevation.h"
+#include "platform/invoking_user.h"
+
 #include <QApplication>
-#include <QWidget>
+
+#include <unistd.h>
 
 int main(int argc, char** argv) {
+    // Taken before Qt sees them: every argument belongs to the product's name.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (geteuid() != 0) {
+        if (const std::optional<int> code = rerunAsRoot(arguments))
+            return *code;
+    } else if (const std::optional<invoking_user::User> user = invoking_user::find()) {
+        invoking_user::adopt(*user);
+    }
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Uninstall");
-    window.show();
+    TUninstallForm form(arguments);
+    form.show();
     return app.exec();
 }

@@ -1,0 +1,121 @@
+#include "start_data.h"
+
+#include "platform/folders.h"
+#include "platform/registry.h"
+
+#include <optional>
+
+namespace {
+
+const QString shellFoldersKey =
+    QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
+const QString uninstallKey =
+    QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
+const QString wowUninstallKey =
+    QStringLiteral("SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
+const QString makerPrefix = QStringLiteral("Quendrix ");
+
+// Stands for the local application data, and for I, when the store has no
+// value: a folder of no program.
+QString placeholderFolder() {
+    return folders::system("tmp/XXXXXXXX");
+}
+
+void takeString(const RegistryKey& key, const QString& name, QString& into) {
+    if (key.valueType(name) == ValueType::String)
+        into = key.readString(name).value_or(into);
+}
+
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && !name.contains('\\') && !name.contains('/') && name != "." &&
+           name != "..";
+}
+
+std::optional<RegistryKey> openEntry(const QString& name) {
+    if (!isPlainName(name))
+        return std::nullopt;
+    if (auto key = RegistryKey::openReadOnly(Hive::LocalMachine, uninstallKey + name))
+        return key;
+    return RegistryKey::openReadOnly(Hive::LocalMachine, wowUninstallKey + name);
+}
+
+void readShellFolders(StartData& data) {
+    if (const auto key = RegistryKey::openReadOnly(Hive::CurrentUser, shellFoldersKey)) {
+        takeString(*key, "Desktop", data.desktop);
+        takeString(*key, "Local AppData", data.localAppData);
+    }
+    if (const auto key = RegistryKey::openReadOnly(Hive::LocalMachine, shellFoldersKey)) {
+        takeString(*key, "Common Programs", data.commonPrograms);
+        takeString(*key, "Common Startup", data.commonStartup);
+        takeString(*key, "Common Desktop", data.commonDesktop);
+    }
+}
+
+bool readGerman() {
+    QString language;
+    if (const auto key = RegistryKey::openReadOnly(Hive::LocalMachine,
+                                                   "SYSTEM\\ControlSet001\\Control\\Nls\\Language"))
+        takeString(*key, "InstallLanguage", language);
+    return language == "0407";
+}
+
+} // namespace
+
+QString nameFromArguments(const QStringList& arguments) {
+    return arguments.join(' ');
+}
+
+QString installFolderOf(const QString& uninstallString) {
+    return uninstallString.left(uninstallString.lastIndexOf('/') + 1);
+}
+
+QString productOf(const QString& displayName) {
+    return displayName.mid(makerPrefix.size());
+}
+
+StartData readStartData(const QStringList& arguments) {
+    StartData data;
+    data.desktop = folders::system("etc/skel/Desktop");
+    data.localAppData = placeholderFolder();
+    data.commonPrograms = folders::commonPrograms();
+    data.commonStartup = folders::commonStartup();
+    data.commonDesktop = folders::desktop();
+    data.installFolder = placeholderFolder() + "/";
+
+    data.hasArguments = !arguments.isEmpty();
+    data.name = nameFromArguments(arguments);
+    data.displayName = data.name;
+    data.exeName = data.name;
+
+    readShellFolders(data);
+    data.german = readGerman();
+
+    if (const auto entry = openEntry(data.name)) {
+        data.entryFound = true;
+        takeString(*entry, "DisplayName", data.displayName);
+        if (entry->valueType("UninstallString") == ValueType::String) {
+            data.installFolder =
+                installFolderOf(entry->readString("UninstallString").value_or(QString()));
+            data.installFolderRead = true;
+        }
+    }
+    data.dataFolder = data.localAppData + "/Quendrix/" + data.name + "/";
+    data.product = productOf(data.displayName);
+    return data;
+}
+
+bool removalAllowed(const StartData& data) {
+    return data.hasArguments && data.entryFound;
+}
+
+QString frage12Text(const UninstallTexts& texts, const StartData& data) {
+    return texts.frage1Before + data.displayName + texts.frage1After;
+}
+
+QString frage34Text(const UninstallTexts& texts, const StartData& data) {
+    return texts.frage2Before + data.installFolder + texts.frage2After;
+}
+
+QString closingText(const UninstallTexts& texts, const StartData& data) {
+    return makerPrefix + data.product + texts.closingAfter;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The uninstaller's texts in one language: the pieces of the two question lines
+// and of the closing line, and the captions of the window's controls.
+struct UninstallTexts {
+    QString frage1Before;
+    QString frage1After;
+    QString frage2Before;
+    QString frage2After;
+    QString closingAfter;
+    QString daten;
+    QString datenHint;
+    QString ja;
+    QString nein;
+};
+
+const UninstallTexts& germanTexts();
+const UninstallTexts& englishTexts();

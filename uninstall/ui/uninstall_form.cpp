@@ -1,0 +1,123 @@
+#include "uninstall_form.h"
+
+#include "rules/removal_run.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int closingPauseMs = 2000;
+constexpr int designWidth = 424;
+constexpr int designHeight = 90;
+constexpr int spareWidth = 30;
+constexpr int okRightDistance = 9;
+
+TUninstallForm::Seams realSeams() {
+    return {[] { QThread::msleep(closingPauseMs); }};
+}
+
+} // namespace
+
+TUninstallForm::TUninstallForm(const QStringList& arguments)
+    : TUninstallForm(arguments, realSeams()) {}
+
+TUninstallForm::TUninstallForm(const QStringList& arguments, Seams seams)
+    : seams(std::move(seams)) {
+    createControls();
+    FormCreate(arguments);
+}
+
+void TUninstallForm::createControls() {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setWindowTitle("Uninstall");
+    resize(designWidth, designHeight);
+    QFont font("Arial");
+    font.setPixelSize(13);
+    font.setBold(true);
+    setFont(font);
+
+    Frage12Label = new QLabel("Frage12", this);
+    Frage12Label->move(8, 8);
+    Frage34Label = new QLabel("Frage34", this);
+    Frage34Label->move(8, 32);
+    DatenCheckBox = new QCheckBox(this);
+    DatenCheckBox->setGeometry(8, 56, 105, 17);
+    DatenCheckBox->setLayoutDirection(Qt::RightToLeft);
+
+    AbbrBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton), "", this);
+    AbbrBitBtn->setGeometry(256, 56, 75, 25);
+    AbbrBitBtn->setAutoDefault(true);
+    OKBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogYesButton), "", this);
+    OKBitBtn->setGeometry(340, 56, 75, 25);
+    OKBitBtn->setDefault(true);
+
+    connect(AbbrBitBtn, &QPushButton::clicked, this, &TUninstallForm::AbbrBitBtnClick);
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
+            &TUninstallForm::AbbrBitBtnClick);
+    connect(OKBitBtn, &QPushButton::clicked, this, &TUninstallForm::OKBitBtnClick);
+    AbbrBitBtn->setFocus();
+}
+
+void TUninstallForm::FormCreate(const QStringList& arguments) {
+    data = readStartData(arguments);
+    OKBitBtn->setEnabled(removalAllowed(data));
+    texts = data.german ? &germanTexts() : &englishTexts();
+    applyTexts();
+    Frage12Label->setText(frage12Text(*texts, data));
+    Frage12Label->adjustSize();
+    Frage34Label->setText(frage34Text(*texts, data));
+    Frage34Label->adjustSize();
+    fitWidth();
+}
+
+// The hint is kept, as the window's design has it, but the window shows no hints:
+// a status tip with no status bar.
+void TUninstallForm::applyTexts() {
+    DatenCheckBox->setText(texts->daten);
+    DatenCheckBox->setStatusTip(texts->datenHint);
+    AbbrBitBtn->setText(texts->nein);
+    OKBitBtn->setText(texts->ja);
+}
+
+// The wider question line sets the width; never so narrow that Yes, which keeps
+// its distance from the right edge, would cover No.
+void TUninstallForm::fitWidth() {
+    const int wider = std::max(Frage12Label->width(), Frage34Label->width());
+    const int width = std::max(wider + spareWidth, designWidth);
+    resize(width, designHeight);
+    OKBitBtn->move(width - okRightDistance - OKBitBtn->width(), OKBitBtn->y());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TUninstallForm::AbbrBitBtnClick() {
+    close();
+}
+
+void TUninstallForm::OKBitBtnClick() {
+    const bool daten = DatenCheckBox->isChecked();
+    OKBitBtn->setEnabled(false);
+    AbbrBitBtn->setEnabled(false);
+    DatenCheckBox->setEnabled(false);
+    repaint();
+    QApplication::processEvents();
+
+    runRemoval(data, daten, [this] { repaint(); });
+
+    Frage12Label->setText(closingText(*texts, data));
+    Frage12Label->adjustSize();
+    Frage34Label->setText("");
+    repaint();
+    seams.closingPause();
+    close();
+}
