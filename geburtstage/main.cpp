@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "platform/desktop_state.h"
+#include "platform/sound.h"
 #include "ui/about_box.h"
 #include "ui/countdown_form.h"
 #include "ui/edit_form.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     SystemMessageBoxes messages;
     SystemDesktopState desktop;
 
-    TGTForm GTForm(clock, messages, desktop);
+    TGTForm GTForm(clock, messages, desktop, systemClipPlayer(), systemMusicPlayer());
     if (GTForm.anotherCopyRuns())
         return 0;
     TEingabeForm EingabeForm;
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     TTestForm TestForm;
     THelpForm HelpForm;
     TAboutBox AboutBox(GTForm);
+    GTForm.setDialogs({&EingabeForm, &CountdownForm, &EditForm, &TestForm, &HelpForm, &AboutBox});
 
     GTForm.show();
     return app.exec();

@@ -4,6 +4,7 @@
 #include "platform/desktop_state.h"
 #include "rules/day_panels.h"
 #include "rules/event_list.h"
+#include "testing/fake_sound.h"
 #include "ui/gt_form.h"
 #include "ui/message_boxes.h"
 
@@ -82,7 +83,9 @@ void WindowLadeiniAndAnzeigen(benchmark::State& state) {
     FixedClock clock(makeDateTime(2025, 6, 13, 9));
     SilentMessages messages;
     ReadyDesktop desktop;
-    TGTForm form(clock, messages, desktop);
+    FakeClipPlayer clips;
+    FakeMusicPlayer music;
+    TGTForm form(clock, messages, desktop, clips, music);
     for (auto _ : state) {
         form.ladeini();
         form.anzeigen(false);

@@ -1,9 +1,19 @@
 #include "about_box.h"
 
 #include "gt_form.h"
+#include "gt_pictures.h"
+#include "gt_settings.h"
+#include "hints.h"
 #include "platform/single_instance.h"
 
+#include <QDesktopServices>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -11,13 +21,82 @@ const QString title = "Info Jubelbote";
 constexpr quint32 bringForwardMessage = 0x8190;
 constexpr quint64 bringForwardWParam = 99;
 
+QFont arialBold(int pixels) {
+    QFont font("Arial");
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
 } // namespace
 
 TAboutBox::TAboutBox(TGTForm& gtForm, QWidget* parent)
     : QDialog(parent), GTForm(gtForm), receiver(new WindowMessageReceiver(this)) {
     setObjectName("AboutBox");
     setWindowTitle(title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(arialBold(13));
+    setFixedSize(298, 213);
+    setToolTip("Infofenster");
+    createPanel();
+
+    OKBitBtn = new QPushButton(okGlyph(), "&OK", this);
+    OKBitBtn->setObjectName("OKBitBtn");
+    OKBitBtn->setGeometry(111, 178, 77, 27);
+    OKBitBtn->setDefault(true);
+    setHint(OKBitBtn, "OK");
+    connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
     FormCreate();
+}
+
+void TAboutBox::createPanel() {
+    InfoPanel = new QFrame(this);
+    InfoPanel->setObjectName("InfoPanel");
+    InfoPanel->setGeometry(8, 8, 281, 161);
+    InfoPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    InfoPanel->setLineWidth(2);
+
+    BildImage = new QLabel(InfoPanel);
+    BildImage->setObjectName("BildImage");
+    BildImage->setGeometry(8, 8, 89, 81);
+    BildImage->setScaledContents(true);
+    BildImage->setPixmap(programPicture());
+
+    ProduktLabel = makeLabel(InfoPanel, "ProduktLabel", "Jubelbote", {128, 16});
+    setHint(ProduktLabel, "Jubelbote");
+    VersionLabel = makeLabel(InfoPanel, "VersionLabel", "Version 4.2", {128, 38});
+    setHint(VersionLabel, "Version 4.2");
+    HerstellerLabel = makeLabel(InfoPanel, "HerstellerLabel", "Copyright © Quendrix", {8, 104});
+
+    KommentarLabel = makeLabel(InfoPanel, "KommentarLabel", "", {9, 120});
+    QFont small("MS Sans Serif");
+    small.setPixelSize(11);
+    small.setBold(true);
+    KommentarLabel->setFont(small);
+    KommentarLabel->setWordWrap(true);
+
+    wwwLabel = makeLabel(InfoPanel, "wwwLabel", homePageHost(), {8, 128});
+    wwwLabel->setFixedHeight(16);
+    QFont link = arialBold(13);
+    link.setUnderline(true);
+    wwwLabel->setFont(link);
+    wwwLabel->adjustSize();
+    QPalette blue = wwwLabel->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    wwwLabel->setPalette(blue);
+    wwwLabel->setCursor(Qt::PointingHandCursor);
+    setHint(wwwLabel, "Verbinden mit Pemos Homepage");
+    wwwLabel->installEventFilter(this);
 }
 
 void TAboutBox::FormCreate() {
@@ -27,7 +106,29 @@ void TAboutBox::FormCreate() {
     GTForm.AnzeigeTimer->start();
 }
 
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == wwwLabel && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        wwwLabelClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Whether a browser opened is not examined.
+void TAboutBox::wwwLabelClick() {
+    QDesktopServices::openUrl(QUrl(homePageAddress()));
+}
+
 void TAboutBox::messageArrived(quint32 message, quint64 wParam) {
     if (message == bringForwardMessage && wParam == bringForwardWParam)
         GTForm.anzeigen(true);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        OKBitBtn->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

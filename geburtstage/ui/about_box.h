@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+class QFrame;
+class QLabel;
+class QPushButton;
 class TGTForm;
 class WindowMessageReceiver;
 
@@ -13,10 +16,26 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(TGTForm& gtForm, QWidget* parent = nullptr);
 
+    QFrame* InfoPanel;
+    QLabel* BildImage;
+    QLabel* ProduktLabel;
+    QLabel* VersionLabel;
+    QLabel* HerstellerLabel;
+    QLabel* KommentarLabel;
+    QLabel* wwwLabel;
+    QPushButton* OKBitBtn;
+
+protected:
+    // Esc presses OK, as Enter does.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TGTForm& GTForm;
     WindowMessageReceiver* receiver;
 
+    void createPanel();
     void FormCreate();
+    void wwwLabelClick();
     void messageArrived(quint32 message, quint64 wParam);
 };

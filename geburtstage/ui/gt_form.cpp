@@ -1,6 +1,8 @@
 #include "gt_form.h"
 
+#include "gt_pictures.h"
 #include "gt_settings.h"
+#include "hints.h"
 #include "message_boxes.h"
 #include "platform/desktop_state.h"
 #include "platform/picture.h"
@@ -68,8 +70,9 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPo
 } // namespace
 
 TGTForm::TGTForm(const Clock& clock, MessageBoxes& messages, const DesktopState& desktop,
-                 QWidget* parent)
-    : QMainWindow(parent), clock(clock), messages(messages), desktop(desktop) {
+                 ClipPlayer& clips, MusicPlayer& music, QWidget* parent)
+    : QMainWindow(parent), clock(clock), messages(messages), desktop(desktop), clips(clips),
+      music(music) {
     setObjectName("GTForm");
     setWindowTitle("Geburtstage");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -78,11 +81,17 @@ TGTForm::TGTForm(const Clock& clock, MessageBoxes& messages, const DesktopState&
     font.setPixelSize(13);
     font.setBold(true);
     setFont(font);
+    setWindowIcon(programIcon());
     setCentralWidget(new QWidget(this));
+    statusBar()->setObjectName("StatusBar");
     statusBar()->setFixedHeight(statusBarHeight);
+    statusBar()->setSizeGripEnabled(false);
+    createMenus();
     createLabels();
     createPanels();
     createTimers();
+    createTrayIcon();
+    routeClicks();
     move(designLeft, designTop);
     FormCreate();
 }
@@ -103,9 +112,7 @@ void TGTForm::createLabels() {
     QPalette blue = QuendrixLabel->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     QuendrixLabel->setPalette(blue);
-    const QString notice = "Jubelbote – ein Programm von Quendrix";
-    QuendrixLabel->setToolTip(notice);
-    QuendrixLabel->setStatusTip(notice);
+    setHint(QuendrixLabel, "Jubelbote – ein Programm von Quendrix");
 }
 
 // Created after the labels, so a panel in the bottom middle slot covers them.
@@ -116,8 +123,7 @@ void TGTForm::createPanels() {
         const QString caption = panelDesigns[p].caption;
         auto* box = new QGroupBox(caption, client);
         box->setObjectName(name + "GroupBox");
-        box->setToolTip(caption);
-        box->setStatusTip(caption);
+        setHint(box, caption);
         box->setGeometry(QRect(slotPoint(homeSlot[p]), QSize(panelWidth, panelHeight)));
         box->hide();
 
@@ -182,7 +188,7 @@ void TGTForm::FormCreate() {
     Edittag = "01.01.";
     if (const auto folder = readPersonalFolder())
         personal = *folder;
-    autostartMarked = autostartValueExists();
+    setAutostartMark(autostartValueExists());
     readSettings();
 
     while (personal.endsWith('/'))
@@ -228,7 +234,7 @@ void TGTForm::ladeini() {
     if (!::ladeini(liste, IniDatei, DatenPfad))
         return;
     for (QLabel* label : {Ende1Label, Ende2Label, Ende3Label})
-        label->setToolTip(liste.CountdownText);
+        setHint(label, liste.CountdownText);
     Ende3Label->setText(liste.CountdownText);
     Ende3Label->adjustSize();
 }
@@ -281,10 +287,6 @@ void TGTForm::AnzeigeTimerTimer() {
         NaechsteAnzeige = HeuteDatum + oneMinute;
     }
     AnzeigeTimer->start();
-}
-
-void TGTForm::machaus() {
-    HideTimer->stop();
 }
 
 void TGTForm::playlied(int, int, const QString&) {}
@@ -362,6 +364,7 @@ void TGTForm::anzeigen(bool playein) {
     show();
     raise();
     activateWindow();
+    TrayIcon->hide();
     update();
 
     HideTimer->setInterval(layout.matchCount > 0 ? hideAfterMatchesMs : hideAfterNothingMs);

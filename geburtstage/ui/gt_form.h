@@ -5,17 +5,35 @@
 #include "rules/event_list.h"
 
 #include <QMainWindow>
+#include <QSystemTrayIcon>
 
 #include <array>
+#include <functional>
 
+class ClipPlayer;
 class DesktopState;
 class MessageBoxes;
+class MusicPlayer;
+class QAction;
+class QDialog;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QTimer;
 
+// The windows the main window opens modally; they are created after it.
+struct GTDialogs {
+    QDialog* EingabeForm = nullptr;
+    QDialog* CountdownForm = nullptr;
+    QDialog* EditForm = nullptr;
+    QDialog* TestForm = nullptr;
+    QDialog* HelpForm = nullptr;
+    QDialog* AboutBox = nullptr;
+};
+
 // The birthday reminder's main window: six day panels around today, the countdown
-// labels, and the program-wide state the dialogs read and write.
+// labels, and the program-wide state the dialogs read and write. Between displays
+// it waits as an icon in the notification area.
 class TGTForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -24,7 +42,9 @@ public:
     static constexpr int clientHeight = 394;
 
     TGTForm(const Clock& clock, MessageBoxes& messages, const DesktopState& desktop,
-            QWidget* parent = nullptr);
+            ClipPlayer& clips, MusicPlayer& music, QWidget* parent = nullptr);
+
+    void setDialogs(const GTDialogs& dialogs);
 
     // True when another copy was running; it has been told to come forward and
     // this one must end with exit code 0.
@@ -35,6 +55,8 @@ public:
     void saveini();
     void delkeys();
     void machaus();
+    void insymbol();
+    void TrayEvent(QSystemTrayIcon::ActivationReason reason);
     void playlied(int tt, int mm, const QString& gbt);
     void countdownzeigen();
 
@@ -50,8 +72,10 @@ public:
     DateTimeValue NaechsteAnzeige = 0;
     int LetzteSekunde = 99;
     bool Vordergrund = false;
-    // The check mark of both "Autostart" commands.
-    bool autostartMarked = false;
+
+    // Whether the desktop shows a notification area; without one the window waits
+    // minimised on the task bar instead.
+    std::function<bool()> trayAreaAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
 
     QGroupBox* VorgesternGroupBox;
     QGroupBox* GesternGroupBox;
@@ -78,11 +102,36 @@ public:
     QTimer* AnzeigeTimer;
     QTimer* HideTimer;
     QTimer* CountdownTimer;
+    QSystemTrayIcon* TrayIcon;
+
+    QMenu* FileMenu;
+    QMenu* WeiteresMenu;
+    QMenu* HelpMenu;
+    QMenu* PopupMenu;
+    QAction* FileEingItem;
+    QAction* FileCountdownItem;
+    QAction* FileOpenItem;
+    QAction* FileAutostartItem;
+    QAction* FileCheckItem;
+    QAction* FileSymbolItem;
+    QAction* FileExitItem;
+    QAction* WeckerItem;
+    QAction* HelpItem;
+    QAction* HelpAboutItem;
+    QAction* AusItem;
+    QAction* AutostartItem;
+    QAction* OeffnenItem;
+    QAction* MenuItem3;
+    QAction* InfoItem;
+    QAction* ExitItem;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct PanelWidgets {
@@ -94,16 +143,41 @@ private:
     const Clock& clock;
     MessageBoxes& messages;
     const DesktopState& desktop;
+    ClipPlayer& clips;
+    MusicPlayer& music;
+    GTDialogs dialogs;
     bool otherCopyFound = false;
+    bool autostartMarked = false;
     std::array<PanelWidgets, panelCount> panels{};
 
     void FormCreate();
     void FormCloseQuery();
     void AnzeigeTimerTimer();
+    void HideTimerTimer();
+    void FormClick();
+    void FormDblClick();
+    void FormKeyPress();
+    void HeuteLabelClick();
+    void FileMenuClick();
+    void FileEingItemClick();
+    void FileCountdownItemClick();
+    void FileOpenItemClick();
+    void FileAutostartItemClick();
+    void FileCheckItemClick();
+    void FileSymbolItemClick();
+    void FileExitItemClick();
+    void WeckerItemClick();
+    void HelpItemClick();
+    void HelpAboutItemClick();
 
     void createLabels();
     void createPanels();
     void createTimers();
+    void createTrayIcon();
+    void createMenus();
+    void routeClicks();
+    void showModal(QDialog* dialog);
+    void setAutostartMark(bool marked);
     void readSettings();
     void seedFromSample();
     void waitForDesktop();

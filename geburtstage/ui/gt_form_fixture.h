@@ -5,6 +5,7 @@
 #include "base/line_file.h"
 #include "message_boxes.h"
 #include "platform/desktop_state.h"
+#include "testing/fake_sound.h"
 #include "testing/temp_home.h"
 
 #include <QDir>
@@ -38,6 +39,8 @@ public:
     FixedClock clock;
     RecordedMessages messages;
     ReadyDesktop desktop;
+    FakeClipPlayer clips;
+    FakeMusicPlayer music;
 
     // Writes the list file with the five key lines and these entries.
     void writeList(const QStringList& entries) const {

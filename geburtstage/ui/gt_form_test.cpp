@@ -43,7 +43,9 @@ QGroupBox* box(TGTForm& form, Panel p) {
 class GTFormTest : public testing::Test, public GTFormFixture {
 protected:
     GTFormTest() { clock.set(makeDateTime(2025, 6, 11, 9, 30)); }
-    std::unique_ptr<TGTForm> start() { return std::make_unique<TGTForm>(clock, messages, desktop); }
+    std::unique_ptr<TGTForm> start() {
+        return std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+    }
 };
 
 struct LayoutCase {
@@ -98,7 +100,8 @@ TEST_F(GTFormTest, ResultingLayouts) {
         for (int p = Vorgestern; p < panelCount; ++p) {
             QGroupBox* group = box(*form, static_cast<Panel>(p));
             const auto expected = c.panelSlots.find(static_cast<Panel>(p));
-            ASSERT_EQ(group->isVisible(), expected != c.panelSlots.end()) << c.name << " panel " << p;
+            ASSERT_EQ(group->isVisible(), expected != c.panelSlots.end())
+                << c.name << " panel " << p;
             if (expected == c.panelSlots.end())
                 continue;
             const SlotPosition& at = slotPositions[expected->second - 1];
@@ -204,7 +207,7 @@ TEST_F(GTFormTest, SettingsAreReadAtStartAndWrittenWithTheirTypesAtClose) {
     auto form = start();
     EXPECT_EQ(form->pos(), QPoint(-5, 20));
     EXPECT_EQ(form->Edittag, "24.12.");
-    EXPECT_FALSE(form->autostartMarked);
+    EXPECT_FALSE(form->FileAutostartItem->isChecked());
 
     form->move(40, 60);
     form->Edittag = "01.05.";
@@ -229,7 +232,7 @@ TEST_F(GTFormTest, AutostartValuesNamedInTheListGoAtStartAndAtClose) {
     QDir().mkpath(daten);
     writeLineFile(daten + "Geburtstage.ini", {"DelKey1=ab", "DelKey2=Updater"});
     auto form = start();
-    EXPECT_TRUE(form->autostartMarked);
+    EXPECT_TRUE(form->FileAutostartItem->isChecked());
     const auto run = [] { return RegistryKey::openReadOnly(Hive::CurrentUser, runKey); };
     EXPECT_EQ(run()->valueType("Updater"), ValueType::Missing);
     EXPECT_EQ(run()->valueType("ab"), ValueType::String);

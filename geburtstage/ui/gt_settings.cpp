@@ -18,6 +18,8 @@ const QString topValue = "Top";
 const QString leftValue = "Left";
 const QString edittagValue = "Edittag";
 const QString datumValue = "Datum";
+const QString homePageHostName = "www.quendrix.example";
+const QString homePagePath = "/index.htm";
 
 std::optional<int> readSigned(const RegistryKey& key, const QString& name) {
     const auto value = key.readDWord(name);
@@ -42,6 +44,24 @@ QString fallbackPersonalFolder() {
 bool autostartValueExists() {
     const auto key = RegistryKey::openReadOnly(Hive::CurrentUser, runKey);
     return key && key->valueType(autostartName) == ValueType::String;
+}
+
+void setAutostartValue(bool on, const QString& command) {
+    auto key = RegistryKey::openForWriting(Hive::CurrentUser, runKey, false);
+    if (!key)
+        return;
+    if (on)
+        key->writeString(autostartName, command);
+    else
+        key->deleteValue(autostartName);
+}
+
+QString homePageAddress() {
+    return "https://" + homePageHostName + homePagePath;
+}
+
+QString homePageHost() {
+    return homePageHostName;
 }
 
 StoredSettings readStoredSettings() {

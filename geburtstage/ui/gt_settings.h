@@ -24,6 +24,15 @@ QString fallbackPersonalFolder();
 // Whether the autostart value "Geburtstage" exists as a string.
 bool autostartValueExists();
 
+// Writes the command as the autostart value "Geburtstage", or deletes the value;
+// nothing when the Run key cannot be opened.
+void setAutostartValue(bool on, const QString& command);
+
+// The maker's home page: "https://" + the maker's host + "/index.htm".
+QString homePageAddress();
+// The host alone, as the About window shows it.
+QString homePageHost();
+
 // Values of another type count as missing.
 StoredSettings readStoredSettings();
 // Nothing is written when the settings key cannot be opened or created.

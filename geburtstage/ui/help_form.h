@@ -2,9 +2,20 @@
 
 #include <QDialog>
 
-// The help window.
+class QPlainTextEdit;
+class QPushButton;
+
+// The help window: a fixed help text the user may type into; nothing typed is
+// kept beyond the run.
 class THelpForm : public QDialog {
     Q_OBJECT
 public:
     explicit THelpForm(QWidget* parent = nullptr);
+
+    QPlainTextEdit* HilfeMemo;
+    QPushButton* OKBitBtn;
+
+protected:
+    // Esc presses OK, as Enter does.
+    void keyPressEvent(QKeyEvent* event) override;
 };

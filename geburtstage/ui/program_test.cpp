@@ -66,7 +66,7 @@ TEST_F(ProgramTest, FirstStartSeedsFromTheSampleAndASecondStartEndsWithZero) {
 TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyForward) {
     clock.set(makeDateTime(2025, 6, 11, 9));
     writeList({entry(0, "Heute")});
-    TGTForm running(clock, messages, desktop);
+    TGTForm running(clock, messages, desktop, clips, music);
     TAboutBox about(running);
     running.AnzeigeTimer->stop();
 

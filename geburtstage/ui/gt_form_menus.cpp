@@ -1,0 +1,160 @@
+// The main window's menus and their commands.
+
+#include "gt_form.h"
+
+#include "gt_pictures.h"
+#include "gt_settings.h"
+#include "hints.h"
+#include "platform/process_start.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QThread>
+
+namespace {
+
+const QString weckerProgram = "Wecker";
+constexpr unsigned long afterWeckerStartMs = 250;
+
+} // namespace
+
+void TGTForm::createMenus() {
+    const auto command = [this](QMenu* menu, const char* name, const QString& caption,
+                                const QString& hint, const QKeySequence& shortcut, int glyph,
+                                void (TGTForm::*handler)()) {
+        QAction* action = menu->addAction(menuGlyph(glyph), caption);
+        action->setObjectName(name);
+        setHint(action, hint);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    const QKeySequence none;
+
+    FileMenu = menuBar()->addMenu("&Datei");
+    FileEingItem = command(FileMenu, "FileEingItem", "Eingabe", "Daten eingeben",
+                           QKeySequence("Ctrl+E"), 10, &TGTForm::FileEingItemClick);
+    FileCountdownItem = command(FileMenu, "FileCountdownItem", "Countdown", "Countdown eingeben",
+                                QKeySequence("Ctrl+T"), 0, &TGTForm::FileCountdownItemClick);
+    FileOpenItem = command(FileMenu, "FileOpenItem", "Öffnen", "Datei öffnen",
+                           QKeySequence("Ctrl+O"), 7, &TGTForm::FileOpenItemClick);
+    FileAutostartItem = command(FileMenu, "FileAutostartItem", "Autostart", "Automatisch starten",
+                                none, 0, &TGTForm::FileAutostartItemClick);
+    FileMenu->addSeparator();
+    FileCheckItem = command(FileMenu, "FileCheckItem", "Checking", "Daten checken",
+                            QKeySequence("Ctrl+D"), 9, &TGTForm::FileCheckItemClick);
+    FileMenu->addSeparator();
+    FileSymbolItem = command(FileMenu, "FileSymbolItem", "Symbol", "In den Hintergrund",
+                             QKeySequence("Ctrl+X"), 3, &TGTForm::FileSymbolItemClick);
+    FileMenu->addSeparator();
+    FileExitItem = command(FileMenu, "FileExitItem", "Beenden", "Anwendung beenden",
+                           QKeySequence("Alt+X"), 5, &TGTForm::FileExitItemClick);
+
+    WeiteresMenu = menuBar()->addMenu("&Weiteres");
+    WeckerItem = command(WeiteresMenu, "WeckerItem", "Start Wecker", "", QKeySequence("Ctrl+W"), 16,
+                         &TGTForm::WeckerItemClick);
+
+    HelpMenu = menuBar()->addMenu("&Hilfe");
+    HelpItem = command(HelpMenu, "HelpItem", "Inhalt", "Hilfe|Hilfe aufrufen", QKeySequence("F1"),
+                       15, &TGTForm::HelpItemClick);
+    HelpAboutItem = command(HelpMenu, "HelpAboutItem", "Info...", "Infofenster anzeigen", none, 0,
+                            &TGTForm::HelpAboutItemClick);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName("PopupMenu");
+    AusItem = command(PopupMenu, "AusItem", "Symbol", "In den Hintergrund", none, 3,
+                      &TGTForm::FileSymbolItemClick);
+    PopupMenu->addSeparator();
+    AutostartItem = command(PopupMenu, "AutostartItem", "Autostart", "Automatisch starten", none, 0,
+                            &TGTForm::FileAutostartItemClick);
+    PopupMenu->addSeparator();
+    OeffnenItem = command(PopupMenu, "OeffnenItem", "Öffnen", "Datei öffnen", none, 7,
+                          &TGTForm::FileOpenItemClick);
+    MenuItem3 =
+        command(PopupMenu, "MenuItem3", "Hilfe", "Hilfe", none, 15, &TGTForm::HelpItemClick);
+    InfoItem =
+        command(PopupMenu, "InfoItem", "Info...", "Info", none, 0, &TGTForm::HelpAboutItemClick);
+    ExitItem = command(PopupMenu, "ExitItem", "Beenden", "Anwendung beenden", none, 5,
+                       &TGTForm::FileExitItemClick);
+
+    for (QAction* autostart : {FileAutostartItem, AutostartItem})
+        autostart->setCheckable(true);
+    for (QMenu* menu : {FileMenu, WeiteresMenu, HelpMenu, PopupMenu})
+        connect(menu, &QMenu::aboutToShow, this, &TGTForm::FileMenuClick);
+}
+
+void TGTForm::setDialogs(const GTDialogs& windows) {
+    dialogs = windows;
+}
+
+void TGTForm::showModal(QDialog* dialog) {
+    if (dialog)
+        dialog->exec();
+}
+
+void TGTForm::FileMenuClick() {
+    machaus();
+}
+
+void TGTForm::FileEingItemClick() {
+    machaus();
+    showModal(dialogs.EingabeForm);
+}
+
+void TGTForm::FileCountdownItemClick() {
+    machaus();
+    showModal(dialogs.CountdownForm);
+}
+
+void TGTForm::FileOpenItemClick() {
+    machaus();
+    showModal(dialogs.EditForm);
+}
+
+void TGTForm::FileCheckItemClick() {
+    machaus();
+    showModal(dialogs.TestForm);
+}
+
+void TGTForm::FileSymbolItemClick() {
+    insymbol();
+}
+
+void TGTForm::FileExitItemClick() {
+    machaus();
+    close();
+}
+
+void TGTForm::HelpItemClick() {
+    machaus();
+    showModal(dialogs.HelpForm);
+}
+
+void TGTForm::HelpAboutItemClick() {
+    machaus();
+    showModal(dialogs.AboutBox);
+}
+
+// The entry names the program itself rather than the current folder, which is not
+// the program's folder when it was started from elsewhere (at login, for one).
+void TGTForm::FileAutostartItemClick() {
+    machaus();
+    autostartMarked = !autostartMarked;
+    setAutostartValue(autostartMarked, QCoreApplication::applicationFilePath());
+    setAutostartMark(autostartMarked);
+}
+
+void TGTForm::setAutostartMark(bool marked) {
+    autostartMarked = marked;
+    FileAutostartItem->setChecked(marked);
+    AutostartItem->setChecked(marked);
+}
+
+// A missing alarm clock is not reported, and a running one ends its new copy itself.
+void TGTForm::WeckerItemClick() {
+    startProcess(weckerProgram);
+    QThread::msleep(afterWeckerStartMs);
+}

@@ -1,0 +1,27 @@
+#include "hints.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace {
+
+QString shortHint(const QString& hint) {
+    return hint.section('|', 0, 0);
+}
+
+QString longHint(const QString& hint) {
+    const qsizetype bar = hint.indexOf('|');
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+} // namespace
+
+void setHint(QWidget* widget, const QString& hint) {
+    widget->setToolTip(shortHint(hint));
+    widget->setStatusTip(longHint(hint));
+}
+
+void setHint(QAction* action, const QString& hint) {
+    action->setToolTip(shortHint(hint));
+    action->setStatusTip(longHint(hint));
+}
