@@ -1,0 +1,117 @@
+#include "weck_form_fixture.h"
+
+#include "about_box.h"
+#include "platform/folders.h"
+#include "platform/registry.h"
+#include "platform/single_instance.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs the event loop until the condition holds; false after a generous wait.
+bool waitFor(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 20000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+class ProgramTest : public testing::Test, public WeckFormFixture {
+protected:
+    ProgramTest() {
+        // Logging on: a copy that runs its start writes a Start line.
+        RegistryKey::openForWriting(Hive::CurrentUser, "Software\\Quendrix\\Wecker", true)
+            ->writeDWord("Logging", 1);
+    }
+    void startProgram(QProcess& process) {
+        process.setWorkingDirectory(prog);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(WECKER_PROGRAM, {});
+        ASSERT_TRUE(process.waitForStarted());
+    }
+    static bool ended(const QProcess& process) { return process.state() == QProcess::NotRunning; }
+    // Every file of the settings store and the data folder with its contents.
+    QByteArray writtenState() const {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const QString& root : {folders::userConfig(), daten}) {
+            QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                file.open(QIODevice::ReadOnly);
+                hash.addData(file.fileName().toUtf8());
+                hash.addData(file.readAll());
+            }
+        }
+        return hash.result();
+    }
+    int logLines() const {
+        QFile file(logFilePath());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll().count('\n');
+    }
+    QString logFilePath() const {
+        QDirIterator logs(daten, {"Log*.txt"}, QDir::Files);
+        return logs.hasNext() ? logs.next() : QString();
+    }
+};
+
+TEST_F(ProgramTest, ASecondStartEndsWithZeroBeforeItReadsOrWritesAnything) {
+    QProcess first;
+    startProgram(first);
+    // The Start line comes before the table; nothing is written after the table
+    // until the end.
+    ASSERT_TRUE(waitFor([&] {
+        return (logLines() == 1 && QFile::exists(daten + "Weckzeit.ini")) || ended(first);
+    }));
+    ASSERT_FALSE(ended(first));
+    ASSERT_TRUE(findWindow("Info Wecker"));
+    const QByteArray before = writtenState();
+
+    QProcess second;
+    startProgram(second);
+    ASSERT_TRUE(waitFor([&] { return ended(second); }));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(writtenState(), before);
+    EXPECT_EQ(logLines(), 1);
+    EXPECT_FALSE(ended(first));
+
+    first.terminate();
+    first.waitForFinished();
+}
+
+TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyOutOfTheTray) {
+    WindowMessageReceiver receiver;
+    ASSERT_TRUE(claimInfoWecker(receiver));
+    startWith({"", "1111111 09:00 Kaffee"});
+    TAboutBox about(*form, receiver);
+    form->show();
+    form->HideTimerTimer();
+    ASSERT_FALSE(form->isVisible());
+    ASSERT_TRUE(form->TrayIcon->isVisible());
+    const QByteArray before = writtenState();
+
+    QProcess second;
+    startProgram(second);
+    ASSERT_TRUE(waitFor([&] { return ended(second); }));
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(waitFor([&] { return form->isVisible(); }));
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_TRUE(form->TrayIcon->isVisible());
+    EXPECT_EQ(writtenState(), before);
+}
+
+} // namespace
