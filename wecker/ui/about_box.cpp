@@ -61,7 +61,7 @@ TAboutBox::TAboutBox(TWeckForm& weckForm, WindowMessageReceiver& receiver, QWidg
     ProgramIcon->setPixmap(QPixmap(":/wecker/pictures/Wecker.png"));
     ProductName = label("Wecker", panel, 128, 16);
     Version = label("Version 4.2", panel, 128, 38);
-    Copyright = new QLabel("Copyright \u00a9 Quendrix, alle Rechte vorbehalten", panel);
+    Copyright = new QLabel("Copyright \u00a9 Quendrix", panel);
     Copyright->move(8, 104);
     Copyright->adjustSize();
     Comments = new QLabel(panel);

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -75,7 +76,7 @@ TWeckForm::TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& mess
     Q_INIT_RESOURCE(wecker_bells);
     Q_INIT_RESOURCE(wecker_pictures);
     setWindowTitle("Pemos Wecker");
-    setWindowIcon(QIcon(":/wecker/pictures/WeckerSymbol.png"));
+    QGuiApplication::setWindowIcon(QIcon(":/wecker/pictures/WeckerSymbol.png"));
     resize(284, 212);
     setBackground(this, silver);
     setFont(arialBold(13));
@@ -183,7 +184,7 @@ void TWeckForm::createTimers() {
 }
 
 void TWeckForm::createTrayIcon() {
-    TrayIcon = new QSystemTrayIcon(windowIcon(), this);
+    TrayIcon = new QSystemTrayIcon(QGuiApplication::windowIcon(), this);
     TrayIcon->setToolTip("Wecker");
     connect(TrayIcon, &QSystemTrayIcon::activated, this, &TWeckForm::TrayEvent);
 }
