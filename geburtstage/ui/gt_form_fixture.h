@@ -8,8 +8,32 @@
 #include "testing/fake_sound.h"
 #include "testing/temp_home.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QStringList>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <functional>
+
+// Runs the event loop until the condition holds; false after a generous wait.
+inline bool waitFor(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 20000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Lets a running timer tick once now, through its own timeout signal.
+inline void fire(QTimer* timer) {
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
+}
 
 // Records the messages a window would show, instead of blocking on a box.
 class RecordedMessages : public MessageBoxes {
@@ -18,9 +42,11 @@ public:
     void showMessage(const QString& text) override { shown.append(text); }
 };
 
+// A desktop that is ready unless a test locks it.
 class ReadyDesktop : public DesktopState {
 public:
-    bool ready() const override { return true; }
+    bool locked = false;
+    bool ready() const override { return !locked; }
 };
 
 // A fresh home, a program folder as the current directory and the data folder

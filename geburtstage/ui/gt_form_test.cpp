@@ -22,17 +22,6 @@ namespace {
 const QString settingsKey = "Software\\Quendrix\\Geburtstage";
 const QString runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
-bool waitFor(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 10000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 QGroupBox* box(TGTForm& form, Panel p) {
     QGroupBox* const boxes[] = {form.VorgesternGroupBox,  form.GesternGroupBox,
                                 form.HeuteGroupBox,       form.MorgenGroupBox,

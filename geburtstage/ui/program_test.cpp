@@ -16,18 +16,6 @@
 
 namespace {
 
-// Runs the event loop until the condition holds; false after a generous wait.
-bool waitFor(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 20000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 class ProgramTest : public testing::Test, public GTFormFixture {
 protected:
     void startProgram(QProcess& process) {

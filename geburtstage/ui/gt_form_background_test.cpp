@@ -1,0 +1,189 @@
+#include "gt_form.h"
+
+#include "gt_form_fixture.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A window with one entry of today, shown by a display with its song playing.
+class BackgroundTest : public testing::Test, public GTFormFixture {
+protected:
+    BackgroundTest() {
+        clock.set(makeDateTime(2025, 6, 11, 9, 30));
+        writeList({entry(0, "Heute>bild.jpg")});
+        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        form->trayAreaAvailable = [this] { return trayArea; };
+    }
+
+    void display() {
+        form->anzeigen(true);
+        startSong();
+        QApplication::setActiveWindow(form.get());
+    }
+    void startSong() {
+        clips.playClip("Geburtstag");
+        music.open("/lieder/song.mp3");
+        music.play();
+    }
+    bool songStopped() const { return clips.playing.isEmpty() && !music.isPlaying(); }
+    bool inTray() const { return !form->isVisible() && form->TrayIcon->isVisible(); }
+    bool shownArmed() const {
+        return form->isVisible() && !form->TrayIcon->isVisible() && form->HideTimer->isActive();
+    }
+    bool shownCancelled() const { return form->isVisible() && !form->HideTimer->isActive(); }
+
+    bool trayArea = true;
+    std::unique_ptr<TGTForm> form;
+};
+
+TEST_F(BackgroundTest, HideTimerSendsToTheTrayAndOnlyALeftPressBringsItBack) {
+    display();
+    ASSERT_TRUE(shownArmed());
+    EXPECT_EQ(form->TrayIcon->toolTip(), "Geburtstage");
+    EXPECT_FALSE(form->TrayIcon->icon().isNull());
+
+    fire(form->HideTimer);
+    EXPECT_TRUE(inTray());
+    EXPECT_FALSE(form->HideTimer->isActive());
+    EXPECT_TRUE(songStopped());
+    EXPECT_EQ(music.calls.mid(music.calls.size() - 2), QStringList({"stop", "close"}));
+    EXPECT_FALSE(form->Vordergrund);
+
+    for (const auto reason : {QSystemTrayIcon::Context, QSystemTrayIcon::DoubleClick,
+                              QSystemTrayIcon::MiddleClick, QSystemTrayIcon::Unknown}) {
+        form->TrayEvent(reason);
+        EXPECT_TRUE(inTray()) << reason;
+    }
+    form->TrayEvent(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(shownArmed());
+    EXPECT_TRUE(form->Vordergrund);
+    EXPECT_EQ(form->HideTimer->interval(), 600000);
+}
+
+TEST_F(BackgroundTest, WithoutANotificationAreaTheWindowWaitsOnTheTaskBar) {
+    trayArea = false;
+    display();
+    fire(form->HideTimer);
+    EXPECT_TRUE(form->isMinimized());
+    EXPECT_FALSE(form->TrayIcon->isVisible());
+    EXPECT_TRUE(songStopped());
+
+    form->anzeigen(true);
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_TRUE(shownArmed());
+}
+
+struct UserAction {
+    const char* name;
+    std::function<void(TGTForm&)> act;
+    // Otherwise the window stays shown with its hiding cancelled.
+    bool hides;
+};
+
+TEST_F(BackgroundTest, ClicksKeysAndMenusWhileHidingIsArmed) {
+    const auto click = [](QWidget* widget, QPoint at = {2, 2}) {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    };
+    const UserAction actions[] = {
+        {"click on the background",
+         [&](TGTForm& f) {
+             click(f.centralWidget(), {450, 180});
+         },
+         true},
+        {"click on a panel's frame", [&](TGTForm& f) { click(f.HeuteGroupBox); }, true},
+        {"letter key", [](TGTForm& f) { QTest::keyClick(&f, Qt::Key_A); }, true},
+        {"Enter", [](TGTForm& f) { QTest::keyClick(&f, Qt::Key_Return); }, true},
+        {"Ctrl+X", [](TGTForm& f) { QTest::keyClick(&f, Qt::Key_X, Qt::ControlModifier); }, true},
+        {"double click on the background",
+         [](TGTForm& f) { QTest::mouseDClick(f.centralWidget(), Qt::LeftButton); }, true},
+        {"pop-up Symbol", [](TGTForm& f) { f.AusItem->trigger(); }, true},
+        {"click on the panel's text", [&](TGTForm& f) { click(f.HeuteLabel); }, false},
+        {"click on the panel's picture", [&](TGTForm& f) { click(f.HeuteImage); }, false},
+        {"click on a countdown label", [&](TGTForm& f) { click(f.Ende2Label); }, false},
+        {"click on the maker's label", [&](TGTForm& f) { click(f.QuendrixLabel); }, false},
+        {"opening Datei",
+         [](TGTForm& f) {
+             f.FileMenu->popup({0, 0});
+         },
+         false},
+        {"opening Weiteres",
+         [](TGTForm& f) {
+             f.WeiteresMenu->popup({0, 0});
+         },
+         false},
+        {"opening Hilfe",
+         [](TGTForm& f) {
+             f.HelpMenu->popup({0, 0});
+         },
+         false},
+        {"opening the pop-up menu",
+         [](TGTForm& f) {
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, {20, 20},
+                                    f.mapToGlobal(QPoint(20, 20)));
+             QCoreApplication::sendEvent(f.HeuteLabel, &menu);
+         },
+         false},
+    };
+    for (const UserAction& action : actions) {
+        display();
+        ASSERT_TRUE(shownArmed()) << action.name;
+        action.act(*form);
+        EXPECT_TRUE(songStopped()) << action.name;
+        if (action.hides)
+            EXPECT_TRUE(inTray()) << action.name;
+        else
+            EXPECT_TRUE(shownCancelled()) << action.name;
+        for (QMenu* menu : {form->FileMenu, form->WeiteresMenu, form->HelpMenu, form->PopupMenu})
+            menu->hide();
+    }
+}
+
+TEST_F(BackgroundTest, OnceHidingIsCancelledOnlyADoubleClickOrSymbolHides) {
+    display();
+    QTest::mouseClick(form->HeuteImage, Qt::LeftButton);
+    ASSERT_TRUE(shownCancelled());
+    QTest::mouseClick(form->centralWidget(), Qt::LeftButton, Qt::NoModifier, {450, 180});
+    QTest::keyClick(form.get(), Qt::Key_A);
+    EXPECT_TRUE(shownCancelled());
+
+    QTest::mouseDClick(form->VorgesternGroupBox->isVisible() ? form->VorgesternGroupBox
+                                                             : form->centralWidget(),
+                       Qt::LeftButton);
+    EXPECT_TRUE(inTray());
+}
+
+TEST_F(BackgroundTest, ANewDayShowsThePanelsWithinOneTickUnlessTheDesktopIsLocked) {
+    clock.set(makeDateTime(2025, 6, 11, 23, 59, 50));
+    form->AnzeigeTimer->start();
+    fire(form->AnzeigeTimer);
+    ASSERT_TRUE(shownArmed());
+    EXPECT_EQ(form->windowTitle(), "Nicht vergessen 11.06.2025");
+    form->insymbol();
+
+    clock.advanceSeconds(5);
+    fire(form->AnzeigeTimer);
+    EXPECT_TRUE(inTray()) << "the same day again";
+
+    clock.advanceSeconds(10);
+    desktop.locked = true;
+    fire(form->AnzeigeTimer);
+    EXPECT_TRUE(inTray()) << "locked after midnight";
+    EXPECT_TRUE(form->AnzeigeTimer->isActive());
+
+    desktop.locked = false;
+    fire(form->AnzeigeTimer);
+    EXPECT_TRUE(shownArmed());
+    EXPECT_EQ(form->windowTitle(), "Nicht vergessen 12.06.2025");
+    EXPECT_EQ(form->AnzeigeTimer->interval(), 10000);
+    EXPECT_TRUE(form->AnzeigeTimer->isActive());
+}
+
+} // namespace
