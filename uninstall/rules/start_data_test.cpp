@@ -212,7 +212,7 @@ TEST(StartData, QuestionAndClosingLinesInBothLanguages) {
         SCOPED_TRACE(row.locale);
         Language language(row.locale);
         const StartData data = readStartData(row.arguments);
-        const UninstallTexts& texts = data.german ? germanTexts() : englishTexts();
+        const UninstallTexts& texts = uninstallTexts(data.german);
         EXPECT_EQ(frage12Text(texts, data), row.frage12);
         EXPECT_EQ(frage34Text(texts, data), row.frage34);
         EXPECT_EQ(closingText(texts, data), row.closing);

@@ -16,5 +16,4 @@ struct UninstallTexts {
     QString nein;
 };
 
-const UninstallTexts& germanTexts();
-const UninstallTexts& englishTexts();
+const UninstallTexts& uninstallTexts(bool german);

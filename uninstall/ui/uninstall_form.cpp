@@ -71,7 +71,7 @@ void TUninstallForm::createControls() {
 void TUninstallForm::FormCreate(const QStringList& arguments) {
     data = readStartData(arguments);
     OKBitBtn->setEnabled(removalAllowed(data));
-    texts = data.german ? &germanTexts() : &englishTexts();
+    texts = &uninstallTexts(data.german);
     applyTexts();
     Frage12Label->setText(frage12Text(*texts, data));
     Frage12Label->adjustSize();
