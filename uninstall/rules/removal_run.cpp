@@ -21,6 +21,40 @@ bool isPlainName(const QString& name) {
     return !name.isEmpty() && !name.contains('/') && name != "." && name != "..";
 }
 
+// SM: the product's folder in the menu of all users, ending in "/". Empty when
+// the product name is no plain name (empty, ".", "..", or with "/"): the folder
+// would then be the maker's menu folder or lie outside it, and its sweep would
+// take the shortcuts of other programs.
+QString startMenuFolder(const StartData& data) {
+    if (!isPlainName(data.product))
+        return {};
+    return data.commonPrograms + "/Quendrix/" + data.product + "/";
+}
+
+// The product's shortcuts in the common start-up folder, on the common desktop
+// and on the user's desktop; none without a start-menu folder.
+QStringList linkFiles(const StartData& data) {
+    if (startMenuFolder(data).isEmpty())
+        return {};
+    const QString file = "/" + data.product + linkSuffix;
+    return {data.commonStartup + file, data.commonDesktop + file, data.desktop + file};
+}
+
+// The folders no removal may take, nor any folder above them: the program files
+// folder and the maker's folders there, in the menu and in the local data.
+QStringList keptFolders(const StartData& data) {
+    const QString programFiles = folders::programFiles();
+    return {programFiles, programFiles + "/Quendrix", data.commonPrograms + "/Quendrix",
+            data.localAppData + "/Quendrix"};
+}
+
+// Whether I is an install folder to clean: read from the entry, absolute, no
+// file system root and none of the kept folders. Its "Uninstall.ini" is only
+// read then.
+bool installFolderUsable(const StartData& data) {
+    return data.installFolderRead && mayRemoveTree(data.installFolder, keptFolders(data));
+}
+
 void deleteUserValue(const QString& key, const QString& value) {
     if (auto opened = RegistryKey::openForWriting(Hive::CurrentUser, key, false))
         opened->deleteValue(value);
@@ -77,29 +111,6 @@ void removeNamedValues(const QList<UninstallIniLine>& lines) {
 }
 
 } // namespace
-
-QString startMenuFolder(const StartData& data) {
-    if (!isPlainName(data.product))
-        return {};
-    return data.commonPrograms + "/Quendrix/" + data.product + "/";
-}
-
-QStringList linkFiles(const StartData& data) {
-    if (startMenuFolder(data).isEmpty())
-        return {};
-    const QString file = "/" + data.product + linkSuffix;
-    return {data.commonStartup + file, data.commonDesktop + file, data.desktop + file};
-}
-
-QStringList keptFolders(const StartData& data) {
-    const QString programFiles = folders::programFiles();
-    return {programFiles, programFiles + "/Quendrix", data.commonPrograms + "/Quendrix",
-            data.localAppData + "/Quendrix"};
-}
-
-bool installFolderUsable(const StartData& data) {
-    return data.installFolderRead && mayRemoveTree(data.installFolder, keptFolders(data));
-}
 
 void runRemoval(const StartData& data, bool daten,
                 const std::function<void()>& beforeInstallFolder) {
