@@ -169,7 +169,7 @@ TEST(RemovalRun, StartMenuSweep) {
                   QStringList{"Extras"});
         EXPECT_TRUE(QDir(installed.menu + "Extras").isEmpty());
     }
-    for (const QString& displayName : {"Quendrix", "Quendrix .", "Quendrix ..", "Quendrix a/b"}) {
+    for (const QString displayName : {"Quendrix", "Quendrix .", "Quendrix ..", "Quendrix a/b"}) {
         SCOPED_TRACE(displayName.toStdString());
         const Installed installed(displayName);
         touch(folders::commonPrograms() + "/Quendrix/Lose.desktop");
