@@ -25,7 +25,9 @@ void TGTForm::createMenus() {
     const auto command = [this](QMenu* menu, const char* name, const QString& caption,
                                 const QString& hint, const QKeySequence& shortcut, int glyph,
                                 void (TGTForm::*handler)()) {
-        QAction* action = menu->addAction(menuGlyph(glyph), caption);
+        // Owned by the window, so their status bar texts reach it from any menu.
+        auto* action = new QAction(menuGlyph(glyph), caption, this);
+        menu->addAction(action);
         action->setObjectName(name);
         setHint(action, hint);
         action->setShortcut(shortcut);

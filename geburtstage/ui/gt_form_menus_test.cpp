@@ -1,0 +1,258 @@
+#include "gt_form.h"
+
+#include "about_box.h"
+#include "countdown_form.h"
+#include "edit_form.h"
+#include "eingabe_form.h"
+#include "gt_form_fixture.h"
+#include "help_form.h"
+#include "platform/registry.h"
+#include "test_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+class MenusTest : public testing::Test, public GTFormFixture {
+protected:
+    MenusTest() {
+        clock.set(makeDateTime(2025, 6, 11, 9, 30));
+        writeList({entry(0, "Heute")});
+    }
+    void start() {
+        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        form->trayAreaAvailable = [] { return true; };
+    }
+    void display() {
+        form->anzeigen(true);
+        clips.playClip("Geburtstag");
+        QApplication::setActiveWindow(form.get());
+    }
+    QString statusText() const { return form->statusBar()->currentMessage(); }
+
+    std::unique_ptr<TGTForm> form;
+};
+
+struct MenuRow {
+    QString caption;
+    QString statusHint;
+    QString shortcut;
+    bool glyph;
+};
+
+std::vector<MenuRow> rowsOf(const QMenu* menu) {
+    std::vector<MenuRow> rows;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            rows.push_back({"-", "", "", false});
+        else
+            rows.push_back({action->text(), action->statusTip(),
+                            action->shortcut().toString(QKeySequence::PortableText),
+                            !action->icon().isNull()});
+    }
+    return rows;
+}
+
+void expectRows(const QMenu* menu, const std::vector<MenuRow>& expected) {
+    const std::vector<MenuRow> rows = rowsOf(menu);
+    ASSERT_EQ(rows.size(), expected.size()) << menu->title().toStdString();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].caption, expected[i].caption);
+        EXPECT_EQ(rows[i].statusHint, expected[i].statusHint) << expected[i].caption.toStdString();
+        EXPECT_EQ(rows[i].shortcut, expected[i].shortcut) << expected[i].caption.toStdString();
+        EXPECT_EQ(rows[i].glyph, expected[i].glyph) << expected[i].caption.toStdString();
+    }
+}
+
+TEST_F(MenusTest, CaptionsHintsShortcutsAndGlyphs) {
+    start();
+    QStringList titles;
+    for (const QAction* menu : form->menuBar()->actions())
+        titles.append(menu->text());
+    EXPECT_EQ(titles, QStringList({"&Datei", "&Weiteres", "&Hilfe"}));
+
+    expectRows(form->FileMenu, {{"Eingabe", "Daten eingeben", "Ctrl+E", true},
+                                {"Countdown", "Countdown eingeben", "Ctrl+T", false},
+                                {"Öffnen", "Datei öffnen", "Ctrl+O", true},
+                                {"Autostart", "Automatisch starten", "", false},
+                                {"-", "", "", false},
+                                {"Checking", "Daten checken", "Ctrl+D", true},
+                                {"-", "", "", false},
+                                {"Symbol", "In den Hintergrund", "Ctrl+X", true},
+                                {"-", "", "", false},
+                                {"Beenden", "Anwendung beenden", "Alt+X", true}});
+    expectRows(form->WeiteresMenu, {{"Start Wecker", "", "Ctrl+W", true}});
+    expectRows(form->HelpMenu, {{"Inhalt", "Hilfe aufrufen", "F1", true},
+                                {"Info...", "Infofenster anzeigen", "", false}});
+    expectRows(form->PopupMenu, {{"Symbol", "In den Hintergrund", "", true},
+                                 {"-", "", "", false},
+                                 {"Autostart", "Automatisch starten", "", false},
+                                 {"-", "", "", false},
+                                 {"Öffnen", "Datei öffnen", "", true},
+                                 {"Hilfe", "Hilfe", "", true},
+                                 {"Info...", "Info", "", false},
+                                 {"Beenden", "Anwendung beenden", "", true}});
+    EXPECT_EQ(form->HelpItem->toolTip(), "Hilfe");
+}
+
+TEST_F(MenusTest, TheStatusBarShowsTheLongHintUnderTheMouse) {
+    start();
+    display();
+    const auto enter = [](QWidget* widget) {
+        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    const auto leave = [](QWidget* widget) {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    enter(form->QuendrixLabel);
+    EXPECT_EQ(statusText(), "Jubelbote – ein Programm von Quendrix");
+    leave(form->QuendrixLabel);
+    EXPECT_EQ(statusText(), "");
+    enter(form->HeuteGroupBox);
+    enter(form->HeuteLabel);
+    EXPECT_EQ(statusText(), "Heute");
+
+    const auto hover = [&](QMenu* menu, QAction* action) {
+        menu->popup(form->mapToGlobal(QPoint(10, 10)));
+        menu->setActiveAction(action);
+        const QString text = statusText();
+        menu->hide();
+        return text;
+    };
+    EXPECT_EQ(hover(form->HelpMenu, form->HelpItem), "Hilfe aufrufen");
+    EXPECT_EQ(hover(form->PopupMenu, form->MenuItem3), "Hilfe");
+    EXPECT_EQ(hover(form->FileMenu, form->FileCheckItem), "Daten checken");
+    EXPECT_EQ(hover(form->WeiteresMenu, form->WeckerItem), "");
+}
+
+TEST_F(MenusTest, AutostartTwiceReturnsToTheFirstStateWithBothMarksAlike) {
+    const QString entryFile = home.path() + "/config/autostart/Geburtstage.desktop";
+    for (const bool initially : {false, true}) {
+        if (initially)
+            RegistryKey::openForWriting(Hive::CurrentUser, runKey, false)
+                ->writeString("Geburtstage", "/opt/Geburtstage/Geburtstage");
+        start();
+        const auto value = [] {
+            return RegistryKey::openReadOnly(Hive::CurrentUser, runKey)->readString("Geburtstage");
+        };
+        const auto expectMarks = [&](bool marked) {
+            EXPECT_EQ(form->FileAutostartItem->isChecked(), marked) << initially;
+            EXPECT_EQ(form->AutostartItem->isChecked(), marked) << initially;
+            EXPECT_EQ(value().has_value(), marked) << initially;
+            EXPECT_EQ(QFile::exists(entryFile), marked) << initially;
+        };
+        expectMarks(initially);
+
+        display();
+        form->FileAutostartItem->trigger();
+        expectMarks(!initially);
+        EXPECT_FALSE(form->HideTimer->isActive());
+        if (!initially)
+            EXPECT_EQ(value(), QCoreApplication::applicationFilePath());
+
+        form->AutostartItem->trigger();
+        expectMarks(initially);
+        form->FileAutostartItem->trigger();
+        form->FileAutostartItem->trigger();
+        expectMarks(initially);
+    }
+}
+
+TEST_F(MenusTest, StartWeckerLooksInPathAndSaysNothingWhenItIsMissing) {
+    const QString bin = home.path() + "/bin";
+    const QString marker = home.path() + "/wecker-started";
+    QDir().mkpath(bin);
+    QFile script(bin + "/Wecker");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\ntouch '" + marker + "'\n").toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+
+    start();
+    display();
+    qputenv("PATH", bin.toUtf8() + ":" + path);
+    QTest::keyClick(form.get(), Qt::Key_W, Qt::ControlModifier);
+    qputenv("PATH", path);
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(marker); }));
+    EXPECT_TRUE(form->HideTimer->isActive()) << "the shortcut leaves the song and hiding alone";
+
+    QFile::remove(marker);
+    form->WeckerItem->trigger();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+struct DialogCommand {
+    const char* name;
+    std::function<void(TGTForm&)> give;
+    QString expectedDialog;
+};
+
+TEST_F(MenusTest, DialogCommandsSilenceTheSongAndShowTheirWindowModally) {
+    start();
+    TEingabeForm eingabe;
+    TCountdownForm countdown;
+    TEditForm edit;
+    TTestForm test;
+    THelpForm help;
+    TAboutBox about(*form);
+    form->AnzeigeTimer->stop();
+    form->setDialogs({&eingabe, &countdown, &edit, &test, &help, &about});
+
+    const auto key = [](Qt::Key k) {
+        return [k](TGTForm& f) { QTest::keyClick(&f, k, Qt::ControlModifier); };
+    };
+    const DialogCommand commands[] = {
+        {"Ctrl+E", key(Qt::Key_E), "EingabeForm"},
+        {"Ctrl+T", key(Qt::Key_T), "CountdownForm"},
+        {"Ctrl+O", key(Qt::Key_O), "EditForm"},
+        {"Ctrl+D", key(Qt::Key_D), "TestForm"},
+        {"F1", [](TGTForm& f) { QTest::keyClick(&f, Qt::Key_F1); }, "HelpForm"},
+        {"Info...", [](TGTForm& f) { f.HelpAboutItem->trigger(); }, "AboutBox"},
+        {"pop-up Öffnen", [](TGTForm& f) { f.OeffnenItem->trigger(); }, "EditForm"},
+        {"pop-up Hilfe", [](TGTForm& f) { f.MenuItem3->trigger(); }, "HelpForm"},
+        {"pop-up Info...", [](TGTForm& f) { f.InfoItem->trigger(); }, "AboutBox"},
+    };
+    for (const DialogCommand& command : commands) {
+        display();
+        QString shown;
+        bool silencedFirst = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = modal->objectName();
+                silencedFirst = clips.playing.isEmpty() && !form->HideTimer->isActive();
+                modal->close();
+            }
+        });
+        command.give(*form);
+        EXPECT_EQ(shown, command.expectedDialog) << command.name;
+        EXPECT_TRUE(silencedFirst) << command.name;
+        EXPECT_TRUE(form->isVisible()) << command.name;
+        EXPECT_FALSE(QApplication::activeModalWidget()) << command.name;
+    }
+
+    display();
+    QTest::keyClick(form.get(), Qt::Key_X, Qt::AltModifier);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(clips.playing.isEmpty());
+}
+
+} // namespace
