@@ -4,9 +4,6 @@
 #include "gt_form_fixture.h"
 #include "platform/registry.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,7 +11,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 
 namespace {

@@ -3,16 +3,11 @@
 #include "gt_form_fixture.h"
 #include "platform/single_instance.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QProcess>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
@@ -51,12 +46,15 @@ TEST_F(ProgramTest, FirstStartSeedsFromTheSampleAndASecondStartEndsWithZero) {
     first.waitForFinished();
 }
 
-TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyForward) {
+TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyForwardFromTheTray) {
     clock.set(makeDateTime(2025, 6, 11, 9));
     writeList({entry(0, "Heute")});
     TGTForm running(clock, messages, desktop, clips, music);
+    running.trayAreaAvailable = [] { return true; };
     TAboutBox about(running);
     running.AnzeigeTimer->stop();
+    running.insymbol();
+    ASSERT_TRUE(running.TrayIcon->isVisible());
 
     QProcess second;
     startProgram(second);
@@ -65,6 +63,9 @@ TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyForward) {
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_TRUE(waitFor([&] { return running.HeuteGroupBox->isVisible(); }));
     EXPECT_EQ(running.windowTitle(), "Nicht vergessen 11.06.2025");
+    EXPECT_TRUE(running.isVisible());
+    EXPECT_FALSE(running.TrayIcon->isVisible());
+    EXPECT_TRUE(running.HideTimer->isActive());
 }
 
 } // namespace
