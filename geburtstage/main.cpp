@@ -6,6 +6,7 @@
 #include "ui/edit_form.h"
 #include "ui/eingabe_form.h"
 #include "ui/gt_form.h"
+#include "ui/gt_pictures.h"
 #include "ui/help_form.h"
 #include "ui/message_boxes.h"
 #include "ui/test_form.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    app.setWindowIcon(programIcon());
     SystemClock clock;
     SystemMessageBoxes messages;
     SystemDesktopState desktop;
