@@ -7,6 +7,7 @@
 #include "platform/desktop_state.h"
 #include "platform/picture.h"
 #include "platform/single_instance.h"
+#include "rules/countdown_text.h"
 #include "rules/seeding.h"
 
 #include <QCloseEvent>
@@ -174,6 +175,7 @@ void TGTForm::createTimers() {
     CountdownTimer = new QTimer(this);
     CountdownTimer->setObjectName("CountdownTimer");
     CountdownTimer->setInterval(countdownTickMs);
+    connect(CountdownTimer, &QTimer::timeout, this, &TGTForm::CountdownTimerTimer);
 }
 
 void TGTForm::FormCreate() {
@@ -291,7 +293,21 @@ void TGTForm::AnzeigeTimerTimer() {
 
 void TGTForm::playlied(int, int, const QString&) {}
 
-void TGTForm::countdownzeigen() {}
+void TGTForm::countdownzeigen() {
+    const CountdownLabels text = countdownText(liste.CountdownZeit, clock.now());
+    Ende1Label->setText(text.lead);
+    Ende1Label->adjustSize();
+    Ende2Label->setText(text.remaining);
+    Ende2Label->adjustSize();
+}
+
+// Ticks twice a second so the label turns with the clock's second, not half a second late.
+void TGTForm::CountdownTimerTimer() {
+    const int second = decodeTime(clock.now()).second;
+    if (second != LetzteSekunde)
+        countdownzeigen();
+    LetzteSekunde = second;
+}
 
 // A locked or not yet ready desktop postpones the display; events go on meanwhile.
 void TGTForm::waitForDesktop() {

@@ -154,6 +154,7 @@ private:
     void FormCloseQuery();
     void AnzeigeTimerTimer();
     void HideTimerTimer();
+    void CountdownTimerTimer();
     void FormClick();
     void FormDblClick();
     void FormKeyPress();
