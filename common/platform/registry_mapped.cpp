@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -109,6 +110,23 @@ QStringList entryFiles(const QString& name) {
     return found;
 }
 
+// Characters a quoted Exec argument escapes with a backslash.
+const QString quotedSpecials = QStringLiteral("\"`$\\");
+
+QString unquotedArgument(const QString& exec) {
+    if (exec.size() < 2 || !exec.startsWith('"') || !exec.endsWith('"'))
+        return exec;
+    QString plain;
+    for (qsizetype i = 1; i + 1 < exec.size(); ++i) {
+        if (exec[i] == '\\' && i + 2 < exec.size() && quotedSpecials.contains(exec[i + 1]))
+            ++i;
+        else if (exec[i] == '"')
+            return exec;
+        plain += exec[i];
+    }
+    return plain;
+}
+
 // The Exec of an entry that starts, read by the Desktop Entry rules.
 std::optional<QString> entryCommand(const QString& path) {
     QFile file(path);
@@ -132,7 +150,8 @@ std::optional<QString> entryCommand(const QString& path) {
         while (!value.isEmpty() && (value[0] == ' ' || value[0] == '\t'))
             value.remove(0, 1);
         if (key == QStringLiteral("Exec"))
-            exec = unescapeEntryValue(value).replace(QStringLiteral("%%"), QStringLiteral("%"));
+            exec = unquotedArgument(
+                unescapeEntryValue(value).replace(QStringLiteral("%%"), QStringLiteral("%")));
         else if (key == QStringLiteral("Hidden") && value.trimmed() == QStringLiteral("true"))
             return std::nullopt;
         else if (key == QStringLiteral("X-GNOME-Autostart-enabled") &&
@@ -305,8 +324,22 @@ QString unescapeEntryValue(const QString& value) {
     return text;
 }
 
+QString quotedArgument(const QString& argument) {
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : argument) {
+        if (quotedSpecials.contains(c))
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
 QByteArray autostartEntry(const QString& name, const QString& command) {
     QString exec = command;
+    // A program path with blanks, written bare as the programs do, would start
+    // nothing: the desktop splits Exec at blanks. Quote it as one argument.
+    if (command.contains(' ') && QFileInfo(command).isFile())
+        exec = quotedArgument(command);
     exec.replace('%', QStringLiteral("%%")); // a literal "%", no field code
     const QString text = QStringLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"

@@ -55,6 +55,8 @@ QStringList autostartNames();
 QString escapeEntryValue(const QString& value);
 QString unescapeEntryValue(const QString& value);
 // The autostart entry's bytes for the name and command.
+// One Exec argument in double quotes, by the Desktop Entry quoting rules.
+QString quotedArgument(const QString& argument);
 QByteArray autostartEntry(const QString& name, const QString& command);
 
 } // namespace registry_detail

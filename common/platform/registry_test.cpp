@@ -287,6 +287,26 @@ TEST(Registry, RunValueIsAnAutostartEntry) {
     EXPECT_TRUE(run->valueNames().isEmpty());
 }
 
+TEST(Registry, RunValueOfAProgramPathWithBlanksStartsThatProgram) {
+    TempHome home;
+    const QString program = home.file("Meine Programme/Geb$urt`stage");
+    QFile(program).open(QIODevice::WriteOnly);
+    auto run = RegistryKey::openForWriting(Hive::CurrentUser, runKey, false);
+    ASSERT_TRUE(run);
+    ASSERT_TRUE(run->writeString("Geburtstage", program));
+    const QByteArray entry = readBytes(folders::userAutostart() + "/Geburtstage.desktop");
+    EXPECT_TRUE(entry.contains("Exec=\"" + QFile::encodeName(home.path()) +
+                               "/Meine Programme/Geb\\\\$urt\\\\`stage\"\n"))
+        << entry.constData();
+    EXPECT_EQ(run->readString("Geburtstage"), program);
+
+    // A command line with arguments stays as it was given.
+    ASSERT_TRUE(run->writeString("Wecker", "wecker --leise"));
+    EXPECT_TRUE(
+        readBytes(folders::userAutostart() + "/Wecker.desktop").contains("Exec=wecker --leise\n"));
+    EXPECT_EQ(run->readString("Wecker"), QString("wecker --leise"));
+}
+
 TEST(Registry, RunValueDataCannotAddLinesOrKeys) {
     TempHome home;
     auto run = RegistryKey::openForWriting(Hive::CurrentUser, runKey, false);
