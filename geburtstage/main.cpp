@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
     if (GTForm.anotherCopyRuns())
         return 0;
     TEingabeForm EingabeForm;
-    TCountdownForm CountdownForm;
-    TEditForm EditForm;
+    TCountdownForm CountdownForm(GTForm, messages);
+    TEditForm EditForm(GTForm, messages);
     TTestForm TestForm;
     THelpForm HelpForm;
     TAboutBox AboutBox(GTForm);

@@ -1,6 +1,181 @@
 #include "countdown_form.h"
 
-TCountdownForm::TCountdownForm(QWidget* parent) : QDialog(parent) {
+#include "gt_form.h"
+#include "gt_pictures.h"
+#include "message_boxes.h"
+#include "rules/countdown_field.h"
+
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+const QString dateTimeMask = "00.00.0000 00:00:00;_";
+const QString incompleteFieldMessage =
+    "Ungültiger Eingabewert. Mit der Taste ESC machen Sie die Änderungen rückgängig";
+const QString impossibleDateMessage = "Ungültiges Argument zum Codieren des Datums";
+
+QFont boldFont(const QString& family, int pixels) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TCountdownForm::TCountdownForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent)
+    : QDialog(parent), GTForm(gtForm), messages(messages) {
     setObjectName("CountdownForm");
     setWindowTitle("Countdown");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(boldFont("Arial", 13));
+    resize(204, 162);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    createControls();
+}
+
+// The hints are kept on the controls but this dialog does not pop them up.
+void TCountdownForm::createControls() {
+    const QString dateTimeHint = "Eingabe Datum und Zeit (Tag,Monat,Jahr,Stunde,Minute,Sekunde)";
+    DatumZeitLabel = makeLabel(this, "DatumZeitLabel", "Eingabe Datum/Zeit", {8, 8});
+    DatumZeitLabel->setToolTip(dateTimeHint);
+
+    DatumZeitMaskEdit = new QLineEdit(this);
+    DatumZeitMaskEdit->setObjectName("DatumZeitMaskEdit");
+    DatumZeitMaskEdit->setFont(boldFont("Courier New", 16));
+    DatumZeitMaskEdit->setInputMask(dateTimeMask);
+    DatumZeitMaskEdit->setText("01.01.2000 00:00:00");
+    DatumZeitMaskEdit->setToolTip(dateTimeHint);
+
+    CountdownLabel = makeLabel(this, "CountdownLabel", "Eingabe Text", {8, 64});
+    CountdownLabel->setToolTip("Eingabe des Textes");
+
+    CountdownEdit = new QLineEdit(this);
+    CountdownEdit->setObjectName("CountdownEdit");
+    CountdownEdit->setToolTip("Eingabe des Textes");
+
+    CountdownAbbrBitBtn =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Abbr.", this);
+    CountdownAbbrBitBtn->setObjectName("CountdownAbbrBitBtn");
+    CountdownAbbrBitBtn->setToolTip("Abbruch Eingabe");
+    connect(CountdownAbbrBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    CountdownOKBitBtn = new QPushButton(okGlyph(), "OK", this);
+    CountdownOKBitBtn->setObjectName("CountdownOKBitBtn");
+    CountdownOKBitBtn->setToolTip("Abschluss Eingabe");
+    connect(CountdownOKBitBtn, &QPushButton::clicked, this,
+            &TCountdownForm::CountdownOKBitBtnClick);
+
+    // No button is the default, so Enter in a field presses nothing.
+    for (QPushButton* button : {CountdownAbbrBitBtn, CountdownOKBitBtn})
+        button->setAutoDefault(false);
+    setTabOrder(DatumZeitMaskEdit, CountdownEdit);
+    setTabOrder(CountdownEdit, CountdownAbbrBitBtn);
+    setTabOrder(CountdownAbbrBitBtn, CountdownOKBitBtn);
+
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
+void TCountdownForm::oeffnen() {
+    DatumZeitMaskEdit->setText(dateTimeFieldText(GTForm.liste.CountdownZeit));
+    CountdownEdit->setText(GTForm.liste.CountdownText);
+    exec();
+}
+
+bool TCountdownForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    if (watched != DatumZeitMaskEdit)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        textOnEntry = DatumZeitMaskEdit->text();
+        DatumZeitMaskEdit->setModified(false);
+        break;
+    case QEvent::FocusOut:
+        if (fieldLeft(event))
+            DatumZeitMaskEditExit();
+        break;
+    case QEvent::KeyPress:
+        // The first Esc takes back the typing in the field; the next one cancels.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            DatumZeitMaskEdit->isModified()) {
+            DatumZeitMaskEdit->setText(textOnEntry);
+            DatumZeitMaskEdit->setModified(false);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Only a move to another control of this dialog leaves the field; switching
+// windows or opening its context menu does not.
+bool TCountdownForm::fieldLeft(QEvent* event) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
+}
+
+bool TCountdownForm::fieldComplete() {
+    return DatumZeitMaskEdit->hasAcceptableInput();
+}
+
+void TCountdownForm::DatumZeitMaskEditExit() {
+    if (!fieldComplete()) {
+        messages.showMessage(incompleteFieldMessage);
+        QTimer::singleShot(0, DatumZeitMaskEdit, [this] { DatumZeitMaskEdit->setFocus(); });
+        return;
+    }
+    DatumZeitMaskEdit->setText(correctedDateTimeField(DatumZeitMaskEdit->text()));
+}
+
+void TCountdownForm::CountdownOKBitBtnClick() {
+    // An incomplete field was refused when the focus left it for this button.
+    if (!fieldComplete())
+        return;
+    const CountdownFieldReading reading = readCountdownField(DatumZeitMaskEdit->text());
+    if (reading.outcome == CountdownFieldReading::DateImpossible) {
+        messages.showMessage(impossibleDateMessage);
+        reject();
+        return;
+    }
+    EventList& liste = GTForm.liste;
+    if (reading.outcome == CountdownFieldReading::MomentRead)
+        liste.CountdownZeit = reading.moment;
+    liste.CountdownText = CountdownEdit->text();
+    GTForm.saveini();
+    GTForm.ladeini();
+    GTForm.anzeigen(true);
+    accept();
+}
+
+void TCountdownForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The text field stretches with the width; the buttons keep to the bottom corners.
+    DatumZeitMaskEdit->setGeometry(8, 32, 145, 24);
+    CountdownEdit->setGeometry(8, 88, width() - 19, 24);
+    CountdownAbbrBitBtn->setGeometry(8, height() - 34, 73, 25);
+    CountdownOKBitBtn->setGeometry(width() - 84, height() - 34, 73, 25);
 }

@@ -2,9 +2,44 @@
 
 #include <QDialog>
 
-// The countdown dialog: the moment and text of the countdown.
+class MessageBoxes;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TGTForm;
+
+// The countdown dialog: the moment and the text the main window counts down to.
+// "OK" hands both to the main window, which saves, reloads and shows its panels.
 class TCountdownForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TCountdownForm(QWidget* parent = nullptr);
+    TCountdownForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent = nullptr);
+
+    // The "Countdown" command once the sound is off: the fields from the main
+    // window's countdown, then the dialog, modally.
+    void oeffnen();
+
+    QLabel* DatumZeitLabel;
+    QLineEdit* DatumZeitMaskEdit;
+    QLabel* CountdownLabel;
+    QLineEdit* CountdownEdit;
+    QPushButton* CountdownAbbrBitBtn;
+    QPushButton* CountdownOKBitBtn;
+
+    void DatumZeitMaskEditExit();
+    void CountdownOKBitBtnClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TGTForm& GTForm;
+    MessageBoxes& messages;
+    // The field's text when it took the focus, for Esc to go back to.
+    QString textOnEntry;
+
+    void createControls();
+    bool fieldLeft(QEvent* event);
+    bool fieldComplete();
 };

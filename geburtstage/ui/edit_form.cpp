@@ -1,6 +1,121 @@
 #include "edit_form.h"
 
-TEditForm::TEditForm(QWidget* parent) : QDialog(parent) {
+#include "base/line_file.h"
+#include "gt_form.h"
+#include "gt_pictures.h"
+#include "hints.h"
+#include "message_boxes.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+TEditForm::TEditForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent)
+    : QDialog(parent), GTForm(gtForm), messages(messages) {
     setObjectName("EditForm");
     setWindowTitle("Edit");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QFont font("Arial");
+    font.setPixelSize(13);
+    font.setBold(true);
+    setFont(font);
+    resize(624, 441);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName("Memo");
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHint(Memo, "Liste");
+
+    EditAbbrBitBtn =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Abbr.", this);
+    EditAbbrBitBtn->setObjectName("EditAbbrBitBtn");
+    setHint(EditAbbrBitBtn, "Abbruch Eingabe");
+    connect(EditAbbrBitBtn, &QPushButton::clicked, this, &TEditForm::EditAbbrBitBtnClick);
+
+    EditOKBitBtn = new QPushButton(okGlyph(), "OK", this);
+    EditOKBitBtn->setObjectName("EditOKBitBtn");
+    setHint(EditOKBitBtn, "Abschluss Eingabe");
+    connect(EditOKBitBtn, &QPushButton::clicked, this, &TEditForm::EditOKBitBtnClick);
+
+    // Neither button is the default: Enter belongs to the memo.
+    for (QPushButton* button : {EditAbbrBitBtn, EditOKBitBtn})
+        button->setAutoDefault(false);
+    setFocusProxy(Memo);
+}
+
+void TEditForm::oeffnen() {
+    exec();
+}
+
+void TEditForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+// A missing file leaves the memo with what it held before.
+void TEditForm::FormShow() {
+    QFile file(GTForm.IniDatei);
+    if (file.exists()) {
+        if (file.open(QIODevice::ReadOnly))
+            Memo->setPlainText(decodeLines(file.readAll()).join('\n'));
+        else
+            messages.showMessage("Lesefehler " + GTForm.IniDatei + ": " + file.errorString());
+    }
+    Memo->document()->setModified(false);
+    Memo->setFocus();
+}
+
+// A file that cannot be written keeps the dialog open with its text, and the
+// main window keeps what it had loaded.
+void TEditForm::EditOKBitBtnClick() {
+    if (Memo->document()->isModified()) {
+        const QString error = writeLineFile(GTForm.IniDatei, memoLines());
+        if (!error.isEmpty()) {
+            messages.showMessage("Schreibfehler " + GTForm.IniDatei + ": " + error);
+            return;
+        }
+    }
+    Memo->document()->setModified(false);
+    GTForm.ladeini();
+    GTForm.anzeigen(true);
+    accept();
+}
+
+void TEditForm::EditAbbrBitBtnClick() {
+    reject();
+}
+
+// One line per text line; a line break at the very end starts no further line.
+QStringList TEditForm::memoLines() const {
+    QString text = Memo->toPlainText();
+    if (text.isEmpty())
+        return {};
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return text.split('\n');
+}
+
+void TEditForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TEditForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The memo grows with the dialog; the buttons keep to the bottom corners.
+    Memo->setGeometry(8, 8, width() - 16, height() - 47);
+    EditAbbrBitBtn->setGeometry(8, height() - 33, 75, 25);
+    EditOKBitBtn->setGeometry(width() - 83, height() - 33, 75, 25);
 }

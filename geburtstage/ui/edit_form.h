@@ -2,9 +2,37 @@
 
 #include <QDialog>
 
-// The list editor: the raw event list.
+class MessageBoxes;
+class QPlainTextEdit;
+class QPushButton;
+class TGTForm;
+
+// The list editor: the whole list file as plain text. "OK" writes it back when it
+// was changed, then the main window reloads the file and shows its panels again.
 class TEditForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TEditForm(QWidget* parent = nullptr);
+    TEditForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent = nullptr);
+
+    // The "Öffnen" command once the sound is off: the editor, modally.
+    void oeffnen();
+
+    QPlainTextEdit* Memo;
+    QPushButton* EditAbbrBitBtn;
+    QPushButton* EditOKBitBtn;
+
+    void EditOKBitBtnClick();
+    void EditAbbrBitBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TGTForm& GTForm;
+    MessageBoxes& messages;
+
+    void FormShow();
+    QStringList memoLines() const;
 };

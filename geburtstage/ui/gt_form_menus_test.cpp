@@ -209,8 +209,8 @@ struct DialogCommand {
 TEST_F(MenusTest, DialogCommandsSilenceTheSongAndShowTheirWindowModally) {
     start();
     TEingabeForm eingabe;
-    TCountdownForm countdown;
-    TEditForm edit;
+    TCountdownForm countdown(*form, messages);
+    TEditForm edit(*form, messages);
     TTestForm test;
     THelpForm help;
     TAboutBox about(*form);
