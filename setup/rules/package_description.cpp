@@ -1,37 +1,15 @@
 #include "package_description.h"
 
+#include "base/key_line.h"
 #include "base/line_file.h"
 #include "base/whole_number.h"
 
-namespace {
-
-// Keys and values pass through fields of at most 255 one-byte characters.
-constexpr qsizetype fieldLength = 255;
-
-QString upperAsciiLetters(const QString& text) {
-    QString upper = text;
-    for (QChar& c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = QChar(c.unicode() - 'a' + 'A');
-    }
-    return upper;
-}
-
-QString withoutTrailingBlanks(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == ' ')
-        --end;
-    return text.left(end);
-}
-
-} // namespace
-
 void readSetupLine(PackageDescription& package, const QString& line) {
-    const qsizetype equals = line.indexOf('=');
-    if (equals < 0)
+    const std::optional<KeyLine> read = readKeyLine(line);
+    if (!read)
         return;
-    const QString key = upperAsciiLetters(line.left(equals).left(fieldLength));
-    const QString value = withoutTrailingBlanks(line.mid(equals + 1).left(fieldLength));
+    const QString& key = read->key;
+    const QString& value = read->value;
 
     if (key == "PROGRAMMNAME")
         package.programmName = value;

@@ -1,38 +1,13 @@
 #include "uninstall_ini.h"
 
+#include "base/key_line.h"
 #include "base/line_file.h"
-
-namespace {
-
-// Keys and values pass through fields of at most 255 one-byte characters.
-constexpr qsizetype fieldLength = 255;
-
-QString upperAsciiLetters(const QString& text) {
-    QString upper = text;
-    for (QChar& c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = QChar(c.unicode() - 'a' + 'A');
-    }
-    return upper;
-}
-
-QString withoutTrailingBlanks(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == ' ')
-        --end;
-    return text.left(end);
-}
-
-} // namespace
 
 QList<UninstallIniLine> readUninstallIniLines(const QStringList& lines) {
     QList<UninstallIniLine> read;
     for (const QString& line : lines) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals < 0)
-            continue;
-        read.append({upperAsciiLetters(line.left(equals).left(fieldLength)),
-                     withoutTrailingBlanks(line.mid(equals + 1).left(fieldLength))});
+        if (const std::optional<KeyLine> keyLine = readKeyLine(line))
+            read.append(*keyLine);
     }
     return read;
 }
@@ -45,6 +20,8 @@ std::optional<QList<UninstallIniLine>> readUninstallIni(const QString& path) {
 }
 
 std::optional<RegistryValueName> regkeyValue(const QString& value) {
+    // The value name passes through a field of 255 characters of its own.
+    constexpr qsizetype fieldLength = 255;
     const qsizetype colon = value.indexOf(':');
     if (colon < 0)
         return std::nullopt;

@@ -1,18 +1,15 @@
 #pragma once
 
+#include "base/key_line.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// One line of "Uninstall.ini", read like a line of "Setup.ini": the key is the
-// text before the first "=" in upper case (a to z only), the value at most 255
-// characters after it without trailing blanks.
-struct UninstallIniLine {
-    QString key;
-    QString value;
-};
+// Lines of "Uninstall.ini" are read like those of "Setup.ini".
+using UninstallIniLine = KeyLine;
 
 // Lines without "=" are left out.
 QList<UninstallIniLine> readUninstallIniLines(const QStringList& lines);
