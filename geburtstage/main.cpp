@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     TGTForm GTForm(clock, messages, desktop, systemClipPlayer(), systemMusicPlayer());
     if (GTForm.anotherCopyRuns())
         return 0;
-    TEingabeForm EingabeForm;
+    TEingabeForm EingabeForm(GTForm, messages);
     TCountdownForm CountdownForm(GTForm, messages);
     TEditForm EditForm(GTForm, messages);
     TTestForm TestForm;

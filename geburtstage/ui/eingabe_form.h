@@ -1,10 +1,107 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
-// The entry dialog: adds, changes and deletes entries.
+#include <functional>
+
+class MessageBoxes;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class TGTForm;
+enum class DateStep;
+
+// The entry dialog: adds, changes and deletes the entry of one calendar day in a
+// working copy of the main list, which OK hands back to the main window.
 class TEingabeForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TEingabeForm(QWidget* parent = nullptr);
+    // Asks for a picture file starting in the folder; the full path, or empty when
+    // the user cancels.
+    using PictureChooser = std::function<QString(QWidget* parent, const QString& folder)>;
+
+    TEingabeForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent = nullptr);
+
+    // Takes the main list and the remembered day, then shows the dialog modally.
+    int oeffnen();
+    // The first two steps of oeffnen, for callers that show the dialog themselves.
+    void takeMainList();
+
+    bool tagsuchen();
+    void felderleeren();
+    void tagladen();
+    void tageintragen();
+
+    PictureChooser choosePicture;
+
+    QStringList ListBox; // the working list
+    qsizetype foundIndex = -1;
+
+    QLabel* EingabedtLabel;
+    QLineEdit* EingabeMaskEdit;
+    QToolButton* TagPSpeedButton;
+    QToolButton* MonatPSpeedButton;
+    QToolButton* TagMSpeedButton;
+    QToolButton* MonatMSpeedButton;
+    QLabel* EingabeImage;
+    QLabel* EingabetxLabel;
+    QLineEdit* EingabeEdit;
+    QLabel* BildLabel;
+    QPushButton* BildsuchBitBtn;
+    QPushButton* EingabeAbbrBitBtn;
+    QPushButton* EingabeOKBitBtn;
+    QMenu* PopupMenu;
+    QAction* BildsuchItem;
+    QAction* BilddelItem;
+    QAction* DelItem;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TGTForm& GTForm;
+    MessageBoxes& messages;
+    QString pictureFolder;
+    // The date field's text when it was last set or entered, which Esc brings back.
+    QString dateBeforeTyping;
+    // Set while an incomplete date takes the focus back, so no field handler runs.
+    bool refusingExit = false;
+
+    void createDateControls();
+    void createEntryControls();
+    void createButtons();
+    void createPopupMenu();
+
+    void FormCreate();
+    void FormShow();
+    void FormHide();
+    void EingabeMaskEditEnter();
+    bool EingabeMaskEditExit();
+    bool EingabeMaskEditKeyPress(int key);
+    void EingabeEditExit();
+    void TagPSpeedButtonClick();
+    void TagMSpeedButtonClick();
+    void MonatPSpeedButtonClick();
+    void MonatMSpeedButtonClick();
+    void BildsuchBitBtnClick();
+    void BildsuchItemClick();
+    void BilddelItemClick();
+    void DelItemClick();
+    void EingabeOKBitBtnClick();
+    void EingabeAbbrBitBtnClick();
+
+    QString dateText() const;
+    void setDateText(const QString& text);
+    void stepDate(DateStep step, int selectFrom);
+    void showPicture(const QString& path);
+    bool takeFocus(QWidget* control);
+    void refuseIncompleteDate();
 };
