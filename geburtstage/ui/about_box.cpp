@@ -85,7 +85,7 @@ void TAboutBox::createPanel() {
     KommentarLabel->setFont(small);
     KommentarLabel->setWordWrap(true);
 
-    wwwLabel = makeLabel(InfoPanel, "wwwLabel", homePageHost(), {8, 128});
+    wwwLabel = makeLabel(InfoPanel, "wwwLabel", homePage().host(), {8, 128});
     wwwLabel->setFixedHeight(16);
     QFont link = arialBold(13);
     link.setUnderline(true);
@@ -117,7 +117,7 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
 
 // Whether a browser opened is not examined.
 void TAboutBox::wwwLabelClick() {
-    QDesktopServices::openUrl(QUrl(homePageAddress()));
+    QDesktopServices::openUrl(homePage());
 }
 
 void TAboutBox::messageArrived(quint32 message, quint64 wParam) {

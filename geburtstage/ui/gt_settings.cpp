@@ -1,5 +1,6 @@
 #include "gt_settings.h"
 
+#include "platform/program_settings.h"
 #include "platform/registry.h"
 
 #include <QDateTime>
@@ -9,7 +10,6 @@
 namespace {
 
 const QString settingsKey = "Software\\Quendrix\\Geburtstage";
-const QString runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 const QString shellFoldersKey =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 const QString personalValue = "Personal";
@@ -18,15 +18,6 @@ const QString topValue = "Top";
 const QString leftValue = "Left";
 const QString edittagValue = "Edittag";
 const QString datumValue = "Datum";
-const QString homePageHostName = "www.quendrix.example";
-const QString homePagePath = "/index.htm";
-
-std::optional<int> readSigned(const RegistryKey& key, const QString& name) {
-    const auto value = key.readDWord(name);
-    if (!value)
-        return std::nullopt;
-    return static_cast<qint32>(*value);
-}
 
 } // namespace
 
@@ -42,26 +33,15 @@ QString fallbackPersonalFolder() {
 }
 
 bool autostartValueExists() {
-    const auto key = RegistryKey::openReadOnly(Hive::CurrentUser, runKey);
-    return key && key->valueType(autostartName) == ValueType::String;
+    return autostartValueExists(autostartName);
 }
 
 void setAutostartValue(bool on, const QString& command) {
-    auto key = RegistryKey::openForWriting(Hive::CurrentUser, runKey, false);
-    if (!key)
-        return;
-    if (on)
-        key->writeString(autostartName, command);
-    else
-        key->deleteValue(autostartName);
+    setAutostartValue(autostartName, on, command);
 }
 
-QString homePageAddress() {
-    return "https://" + homePageHostName + homePagePath;
-}
-
-QString homePageHost() {
-    return homePageHostName;
+QUrl homePage() {
+    return makerHomePage(settingsKey);
 }
 
 StoredSettings readStoredSettings() {
@@ -69,8 +49,8 @@ StoredSettings readStoredSettings() {
     const auto key = RegistryKey::openReadOnly(Hive::CurrentUser, settingsKey);
     if (!key)
         return settings;
-    settings.top = readSigned(*key, topValue);
-    settings.left = readSigned(*key, leftValue);
+    settings.top = readSignedValue(*key, topValue);
+    settings.left = readSignedValue(*key, leftValue);
     settings.edittag = key->readString(edittagValue);
     return settings;
 }
@@ -83,14 +63,6 @@ void writeStoredSettings(int top, int left, const QString& edittag, const QStrin
     key->writeString(edittagValue, edittag);
     key->writeDWord(topValue, static_cast<quint32>(top));
     key->writeDWord(leftValue, static_cast<quint32>(left));
-}
-
-void deleteAutostartValues(const QStringList& names) {
-    auto key = RegistryKey::openForWriting(Hive::CurrentUser, runKey, false);
-    if (!key)
-        return;
-    for (const QString& name : names)
-        key->deleteValue(name);
 }
 
 QString closingMomentText(DateTimeValue now) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/datetime_value.h"
+#include "platform/program_settings.h"
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -28,18 +30,14 @@ bool autostartValueExists();
 // nothing when the Run key cannot be opened.
 void setAutostartValue(bool on, const QString& command);
 
-// The maker's home page: "https://" + the maker's host + "/index.htm".
-QString homePageAddress();
-// The host alone, as the About window shows it.
-QString homePageHost();
+// The maker's home page, "https://" + host + "/index.htm"; the host is taken from
+// the settings when a valid host name is stored there.
+QUrl homePage();
 
 // Values of another type count as missing.
 StoredSettings readStoredSettings();
 // Nothing is written when the settings key cannot be opened or created.
 void writeStoredSettings(int top, int left, const QString& edittag, const QString& datum);
-
-// Removes the autostart values of these names; nothing when the Run key cannot be opened.
-void deleteAutostartValues(const QStringList& names);
 
 // The moment as the system's short date and long time text.
 QString closingMomentText(DateTimeValue now);
