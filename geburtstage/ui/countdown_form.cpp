@@ -17,7 +17,8 @@
 
 namespace {
 
-const QString dateTimeMask = "00.00.0000 00:00:00;_";
+// Every digit required, the separators part of the text.
+const QString dateTimeMask = "99.99.9999 99:99:99;_";
 const QString incompleteFieldMessage =
     "Ungültiger Eingabewert. Mit der Taste ESC machen Sie die Änderungen rückgängig";
 const QString impossibleDateMessage = "Ungültiges Argument zum Codieren des Datums";
@@ -108,8 +109,11 @@ bool TCountdownForm::eventFilter(QObject* watched, QEvent* event) {
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
-        textOnEntry = DatumZeitMaskEdit->text();
-        DatumZeitMaskEdit->setModified(false);
+        if (!backAfterRefusal) {
+            textOnEntry = DatumZeitMaskEdit->text();
+            DatumZeitMaskEdit->setModified(false);
+        }
+        backAfterRefusal = false;
         break;
     case QEvent::FocusOut:
         if (fieldLeft(event))
@@ -145,6 +149,7 @@ bool TCountdownForm::fieldComplete() {
 void TCountdownForm::DatumZeitMaskEditExit() {
     if (!fieldComplete()) {
         messages.showMessage(incompleteFieldMessage);
+        backAfterRefusal = true;
         QTimer::singleShot(0, DatumZeitMaskEdit, [this] { DatumZeitMaskEdit->setFocus(); });
         return;
     }

@@ -38,6 +38,8 @@ private:
     MessageBoxes& messages;
     // The field's text when it took the focus, for Esc to go back to.
     QString textOnEntry;
+    // A refused field gets the focus back as if it had never lost it.
+    bool backAfterRefusal = false;
 
     void createControls();
     bool fieldLeft(QEvent* event);

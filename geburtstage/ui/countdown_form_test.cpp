@@ -1,0 +1,210 @@
+#include "countdown_form.h"
+
+#include "gt_form.h"
+#include "gt_form_fixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString impossibleDate = "Ungültiges Argument zum Codieren des Datums";
+const QString incompleteField =
+    "Ungültiger Eingabewert. Mit der Taste ESC machen Sie die Änderungen rückgängig";
+
+class CountdownFormTest : public testing::Test, public GTFormFixture {
+protected:
+    CountdownFormTest() {
+        clock.set(makeDateTime(2025, 6, 11, 9, 30));
+        QDir().mkpath(daten);
+        writeLineFile(daten + "Geburtstage.ini",
+                      {"Song1=", "Song2=", "DelKey1=", "DelKey2=",
+                       "Countdown=24.12.2025 18:00:05 Bescherung", entry(0, "Anna")});
+        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        form->AnzeigeTimer->stop();
+        dialog = std::make_unique<TCountdownForm>(*form, messages);
+    }
+
+    // Opens the dialog as its command does and runs the steps while it is up. A
+    // dialog the steps left open is cancelled, so a failed step cannot hang the test.
+    // True when the steps closed it.
+    bool whileOpen(const std::function<void()>& steps) {
+        bool closedBySteps = false;
+        QTimer::singleShot(0, dialog.get(), [&] {
+            waitFor([&] { return dialog->isActiveWindow(); });
+            steps();
+            closedBySteps = !dialog->isVisible();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        dialog->oeffnen();
+        return closedBySteps;
+    }
+
+    // Types the digits over the field from its start, as the mask places them.
+    void typeDateTime(const QString& digits) {
+        dialog->DatumZeitMaskEdit->setFocus(Qt::MouseFocusReason);
+        dialog->DatumZeitMaskEdit->setCursorPosition(0);
+        QTest::keyClicks(dialog->DatumZeitMaskEdit, digits);
+    }
+
+    QByteArray fileBytes() const {
+        QFile file(form->IniDatei);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<TGTForm> form;
+    std::unique_ptr<TCountdownForm> dialog;
+};
+
+TEST_F(CountdownFormTest, OpeningFillsTheFieldsFromTheCountdown) {
+    EXPECT_EQ(dialog->DatumZeitMaskEdit->text(), "01.01.2000 00:00:00");
+    whileOpen([&] {
+        EXPECT_EQ(dialog->windowTitle(), "Countdown");
+        EXPECT_EQ(dialog->size(), QSize(204, 162));
+        EXPECT_EQ(dialog->DatumZeitMaskEdit->text(), "24.12.2025 18:00:05");
+        EXPECT_EQ(dialog->DatumZeitMaskEdit->geometry(), QRect(8, 32, 145, 24));
+        EXPECT_EQ(dialog->CountdownEdit->text(), "Bescherung");
+        EXPECT_EQ(dialog->CountdownEdit->geometry(), QRect(8, 88, 185, 24));
+        EXPECT_EQ(dialog->CountdownAbbrBitBtn->geometry(), QRect(8, 128, 73, 25));
+        EXPECT_EQ(dialog->CountdownOKBitBtn->geometry(), QRect(120, 128, 73, 25));
+        EXPECT_EQ(dialog->DatumZeitLabel->text(), "Eingabe Datum/Zeit");
+        EXPECT_EQ(dialog->CountdownLabel->text(), "Eingabe Text");
+        EXPECT_TRUE(dialog->DatumZeitMaskEdit->hasFocus());
+
+        dialog->resize(304, 200);
+        EXPECT_EQ(dialog->CountdownEdit->geometry(), QRect(8, 88, 285, 24));
+        EXPECT_EQ(dialog->CountdownOKBitBtn->geometry(), QRect(220, 166, 73, 25));
+
+        // Enter in a field presses no button.
+        QTest::keyClick(dialog->CountdownEdit, Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+    });
+}
+
+TEST_F(CountdownFormTest, TheFieldIsCorrectedWhenLeft) {
+    const struct {
+        const char* typed;
+        const char* corrected;
+    } cases[] = {
+        {"01012000256199", "01.01.2000 23:59:59"},
+        {"15060099120000", "15.06.1999 12:00:00"},
+        {"00001000000000", "01.01.1000 00:00:00"},
+        {"31022025120000", "31.02.2025 12:00:00"},
+    };
+    whileOpen([&] {
+        for (const auto& c : cases) {
+            typeDateTime(c.typed);
+            QTest::keyClick(dialog->DatumZeitMaskEdit, Qt::Key_Tab);
+            EXPECT_EQ(dialog->DatumZeitMaskEdit->text(), c.corrected) << c.typed;
+            EXPECT_TRUE(dialog->CountdownEdit->hasFocus()) << c.typed;
+        }
+    });
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(CountdownFormTest, AnIncompleteFieldIsRefusedWhenLeftAndEscTakesTheTypingBack) {
+    const QByteArray before = fileBytes();
+    whileOpen([&] {
+        dialog->DatumZeitMaskEdit->setFocus(Qt::MouseFocusReason);
+        dialog->DatumZeitMaskEdit->setCursorPosition(19);
+        QTest::keyClick(dialog->DatumZeitMaskEdit, Qt::Key_Backspace);
+        QTest::keyClick(dialog->DatumZeitMaskEdit, Qt::Key_Tab);
+        EXPECT_EQ(messages.shown, QStringList({incompleteField}));
+        EXPECT_TRUE(waitFor([&] { return dialog->DatumZeitMaskEdit->hasFocus(); }));
+
+        // Left for "OK", the field is refused again and "OK" does nothing.
+        QTest::mouseClick(dialog->CountdownOKBitBtn, Qt::LeftButton);
+        EXPECT_EQ(messages.shown, QStringList({incompleteField, incompleteField}));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(waitFor([&] { return dialog->DatumZeitMaskEdit->hasFocus(); }));
+
+        QTest::keyClick(dialog->DatumZeitMaskEdit, Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->DatumZeitMaskEdit->text(), "24.12.2025 18:00:05");
+        QTest::keyClick(dialog->DatumZeitMaskEdit, Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(fileBytes(), before);
+}
+
+struct TakeOverCase {
+    const char* typed;
+    QString text;
+    DateTimeValue moment;
+    QByteArray line;
+};
+
+TEST_F(CountdownFormTest, OkTakesOverSavesReloadsAndRedraws) {
+    const TakeOverCase cases[] = {
+        {"29022024120000", "Schalttag", makeDateTime(2024, 2, 29, 12),
+         "Countdown=29.02.2024 12:00:00 Schalttag\r\n"},
+        {"12062025093000", "Morgen früh", makeDateTime(2025, 6, 12, 9, 30),
+         "Countdown=12.06.2025 09:30:00 Morgen fr\xfch\r\n"},
+        {"01012026000000", "", makeDateTime(2026, 1, 1), "Countdown=01.01.2026 00:00:00 \r\n"},
+    };
+    for (const TakeOverCase& c : cases) {
+        const bool closed = whileOpen([&] {
+            typeDateTime(c.typed);
+            dialog->CountdownEdit->setText(c.text);
+            QTest::mouseClick(dialog->CountdownOKBitBtn, Qt::LeftButton);
+        });
+        EXPECT_TRUE(closed) << c.typed;
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.typed;
+        EXPECT_DOUBLE_EQ(form->liste.CountdownZeit, c.moment) << c.typed;
+        EXPECT_EQ(form->liste.CountdownText, c.text) << c.typed;
+        EXPECT_TRUE(fileBytes().contains(c.line)) << c.typed;
+        EXPECT_TRUE(form->isVisible()) << c.typed;
+        EXPECT_TRUE(form->HideTimer->isActive()) << c.typed;
+        EXPECT_EQ(form->Ende3Label->text(), c.text) << c.typed;
+        EXPECT_EQ(form->CountdownTimer->isActive(), !c.text.isEmpty()) << c.typed;
+    }
+    EXPECT_EQ(form->Ende1Label->text(), "");
+    EXPECT_EQ(form->Ende2Label->text(), "");
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(CountdownFormTest, AnImpossibleDateIsRefusedOnOkAndNothingChanges) {
+    const QByteArray before = fileBytes();
+    const bool closed = whileOpen([&] {
+        typeDateTime("31022025120000");
+        dialog->CountdownEdit->setText("Nie");
+        QTest::mouseClick(dialog->CountdownOKBitBtn, Qt::LeftButton);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(messages.shown, QStringList({impossibleDate}));
+    EXPECT_DOUBLE_EQ(form->liste.CountdownZeit, makeDateTime(2025, 12, 24, 18, 0, 5));
+    EXPECT_EQ(form->liste.CountdownText, "Bescherung");
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(CountdownFormTest, AbbrAndEscChangeNothing) {
+    const QByteArray before = fileBytes();
+    const std::function<void()> cancels[] = {
+        [&] { QTest::mouseClick(dialog->CountdownAbbrBitBtn, Qt::LeftButton); },
+        [&] { QTest::keyClick(dialog->CountdownEdit, Qt::Key_Escape); },
+    };
+    for (const auto& cancel : cancels) {
+        const bool closed = whileOpen([&] {
+            typeDateTime("01012030000000");
+            dialog->CountdownEdit->setFocus(Qt::TabFocusReason);
+            dialog->CountdownEdit->setText("Anders");
+            cancel();
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    }
+    EXPECT_DOUBLE_EQ(form->liste.CountdownZeit, makeDateTime(2025, 12, 24, 18, 0, 5));
+    EXPECT_EQ(form->liste.CountdownText, "Bescherung");
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+} // namespace
