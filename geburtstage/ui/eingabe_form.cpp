@@ -33,7 +33,7 @@ constexpr int clientWidth = 304;
 constexpr int clientHeight = 266;
 // The picture keeps its distance to the right edge and the text field stretches.
 constexpr int imageRightGap = clientWidth - 136;
-constexpr int textRightGap = clientWidth - 281;
+constexpr int textRightGap = clientWidth - (8 + 281);
 constexpr int dayStart = 0;
 constexpr int monthStart = 3;
 constexpr int partLength = 2;
@@ -264,9 +264,10 @@ void TEingabeForm::FormHide() {
     GTForm.Edittag = dateText();
 }
 
-void TEingabeForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
+void TEingabeForm::setVisible(bool visible) {
+    const bool showing = visible && !isVisible();
+    QDialog::setVisible(visible);
+    if (showing)
         FormShow();
 }
 

@@ -30,6 +30,8 @@ public:
     int oeffnen();
     // The first two steps of oeffnen, for callers that show the dialog themselves.
     void takeMainList();
+    // Showing ends with the dialog's own focus work, which FormShow must follow.
+    void setVisible(bool visible) override;
 
     bool tagsuchen();
     void felderleeren();
@@ -60,7 +62,6 @@ public:
     QAction* DelItem;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

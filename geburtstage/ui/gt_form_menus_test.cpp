@@ -208,7 +208,7 @@ struct DialogCommand {
 
 TEST_F(MenusTest, DialogCommandsSilenceTheSongAndShowTheirWindowModally) {
     start();
-    TEingabeForm eingabe;
+    TEingabeForm eingabe(*form, messages);
     TCountdownForm countdown(*form, messages);
     TEditForm edit(*form, messages);
     TTestForm test;

@@ -1,0 +1,454 @@
+#include "eingabe_form.h"
+
+#include "gt_form.h"
+#include "gt_form_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QByteArray fileHead = "Song1=\r\nSong2=\r\nDelKey1=\r\nDelKey2=\r\n"
+                            "Countdown=30.12.1899 00:00:00 \r\n";
+const QString incompleteDate =
+    "Ungültiger Eingabewert. Verwenden Sie die Esc-Taste, um die Änderungen rückgängig zu machen.";
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class EingabeFormTest : public testing::Test, public GTFormFixture {
+protected:
+    EingabeFormTest() { clock.set(makeDateTime(2025, 6, 11, 9, 30)); }
+
+    // The main window loads the list; the dialog opens on the remembered day.
+    void open(const QStringList& entries, const QString& edittag = "01.01.") {
+        writeList(entries);
+        gt = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        gt->Edittag = edittag;
+        form = std::make_unique<TEingabeForm>(*gt, messages);
+        form->choosePicture = [this](QWidget*, const QString& folder) {
+            askedIn = folder;
+            return answer;
+        };
+        reopen();
+    }
+    void reopen() {
+        form->takeMainList();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QString listFile() const { return daten + "Geburtstage.ini"; }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void tab() { QTest::keyClick(focused(), Qt::Key_Tab); }
+    void enter() { QTest::keyClick(focused(), Qt::Key_Return); }
+    // Clicks into the date field and types over it from the start.
+    void typeDate(const QString& digits) {
+        QTest::mouseClick(form->EingabeMaskEdit, Qt::LeftButton);
+        QTest::keyClick(form->EingabeMaskEdit, Qt::Key_Home);
+        QTest::keyClicks(form->EingabeMaskEdit, digits);
+    }
+    // Clicks into the text field and replaces its text.
+    void typeText(const QString& text) {
+        QTest::mouseClick(form->EingabeEdit, Qt::LeftButton);
+        form->EingabeEdit->selectAll();
+        QTest::keyClicks(form->EingabeEdit, text);
+    }
+    // Lets the messages that wait for the focus change to end come out.
+    QStringList shownMessages() {
+        QCoreApplication::processEvents();
+        return messages.shown;
+    }
+    QString copyPicture(const QString& sample, const QString& folder) {
+        QDir().mkpath(folder);
+        QFile::copy(QString(SAMPLE_FOLDER) + "/" + sample, folder + sample);
+        return folder + sample;
+    }
+
+    std::unique_ptr<TGTForm> gt;
+    std::unique_ptr<TEingabeForm> form;
+    QString answer;
+    QString askedIn;
+};
+
+TEST_F(EingabeFormTest, OpensOnTheRememberedDayWithItsEntry) {
+    const QString stern = copyPicture("stern.bmp", daten);
+    open({"24.12. Heiligabend>" + stern, "01.01. Neujahr"}, "24.12.");
+    EXPECT_EQ(form->ListBox, gt->liste.mainList);
+    EXPECT_EQ(form->EingabeMaskEdit->text(), "24.12.");
+    EXPECT_EQ(focused(), form->EingabeMaskEdit);
+    EXPECT_EQ(form->EingabeMaskEdit->selectedText(), "24");
+    EXPECT_EQ(form->EingabeEdit->text(), "Heiligabend");
+    EXPECT_EQ(form->BildLabel->text(), stern);
+    EXPECT_TRUE(form->EingabeImage->isVisible());
+    EXPECT_EQ(form->EingabeImage->pixmap().size(), QImage(stern).size());
+
+    typeDate("0101");
+    tab();
+    EXPECT_EQ(form->EingabeEdit->text(), "Neujahr");
+    EXPECT_EQ(form->BildLabel->text(), "---");
+}
+
+TEST_F(EingabeFormTest, AddChangeAndDeleteByTypingAndStepping) {
+    open({"24.12. Heiligabend", "01.01. Neujahr", "10.03. Frühling"}, "09.03.");
+    EXPECT_EQ(form->EingabeEdit->text(), "");
+
+    typeText("Geburtstag Anna #80");
+    tab();
+    EXPECT_EQ(form->ListBox, QStringList({"01.01. Neujahr", "09.03. Geburtstag Anna #80",
+                                          "10.03. Frühling", "24.12. Heiligabend"}));
+
+    click(form->TagPSpeedButton);
+    EXPECT_EQ(form->EingabeMaskEdit->text(), "10.03.");
+    EXPECT_EQ(form->EingabeEdit->text(), "Frühling");
+    QTest::mouseClick(form->EingabeEdit, Qt::LeftButton);
+    QTest::keyClick(form->EingabeEdit, Qt::Key_End);
+    QTest::keyClicks(form->EingabeEdit, "sanfang");
+    enter();
+    EXPECT_EQ(focused(), form->EingabeEdit);
+    EXPECT_TRUE(form->ListBox.contains("10.03. Frühlingsanfang"));
+
+    typeDate("2412");
+    enter();
+    EXPECT_EQ(focused(), form->EingabeEdit);
+    EXPECT_EQ(form->EingabeEdit->text(), "Heiligabend");
+    form->DelItem->trigger();
+    tab();
+    EXPECT_EQ(form->ListBox, QStringList({"01.01. Neujahr", "09.03. Geburtstag Anna #80",
+                                          "10.03. Frühlingsanfang"}));
+
+    click(form->EingabeOKBitBtn);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(gt->liste.mainList, form->ListBox);
+    EXPECT_EQ(fileBytes(listFile()), fileHead + "01.01. Neujahr\r\n09.03. Geburtstag Anna #80\r\n"
+                                                "10.03. Fr\xfchlingsanfang\r\n");
+    EXPECT_TRUE(gt->isVisible());
+    EXPECT_TRUE(gt->HideTimer->isActive());
+    EXPECT_EQ(gt->Edittag, "24.12.");
+}
+
+TEST_F(EingabeFormTest, OkWithoutChangeRewritesTheDayAndSavesInCalendarOrder) {
+    open({"24.12. Heiligabend", "05.05. Foto>/weg/foto.jpg", "01.01. Neujahr"}, "05.05.");
+    EXPECT_EQ(form->BildLabel->text(), "");
+    click(form->EingabeOKBitBtn);
+    EXPECT_EQ(fileBytes(listFile()),
+              fileHead + "01.01. Neujahr\r\n05.05. Foto\r\n24.12. Heiligabend\r\n");
+    EXPECT_TRUE(shownMessages().isEmpty());
+}
+
+TEST_F(EingabeFormTest, AbbrAfterSeveralEditsLeavesListAndFileUntouched) {
+    open({"24.12. Heiligabend", "01.01. Neujahr"}, "01.01.");
+    const QByteArray before = fileBytes(listFile());
+    const QStringList mainList = gt->liste.mainList;
+    typeText("Anders");
+    typeDate("0202");
+    enter();
+    QTest::keyClicks(form->EingabeEdit, "Neu");
+    typeDate("2412");
+    enter();
+    form->DelItem->trigger();
+    tab();
+    ASSERT_NE(form->ListBox, mainList);
+
+    click(form->EingabeAbbrBitBtn);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_EQ(gt->liste.mainList, mainList);
+    EXPECT_EQ(fileBytes(listFile()), before);
+    EXPECT_EQ(gt->Edittag, "24.12.");
+
+    reopen();
+    EXPECT_EQ(form->ListBox, mainList);
+    EXPECT_EQ(form->EingabeEdit->text(), "Heiligabend");
+}
+
+TEST_F(EingabeFormTest, OnlyTheLastLineOfADateIsShownReplacedAndDeleted) {
+    open({"05.05. Erster", "06.05. Danach", "05.05. Zweiter", "05.05. Dritter"}, "05.05.");
+    EXPECT_EQ(form->EingabeEdit->text(), "Dritter");
+    typeText("Ersetzt");
+    tab();
+    EXPECT_EQ(form->ListBox,
+              QStringList({"05.05. Ersetzt", "05.05. Erster", "05.05. Zweiter", "06.05. Danach"}));
+
+    typeDate("0505");
+    tab();
+    EXPECT_EQ(form->EingabeEdit->text(), "Zweiter");
+    form->DelItem->trigger();
+    tab();
+    EXPECT_EQ(form->ListBox, QStringList({"05.05. Ersetzt", "05.05. Erster", "06.05. Danach"}));
+}
+
+TEST_F(EingabeFormTest, OneCharacterTextNeedsAPictureToStay) {
+    const QString noten = copyPicture("noten.jpg", daten);
+    open({}, "07.07.");
+    typeText("A");
+    tab();
+    EXPECT_TRUE(form->ListBox.isEmpty());
+
+    typeText("B");
+    answer = noten;
+    click(form->BildsuchBitBtn);
+    EXPECT_EQ(askedIn, daten);
+    EXPECT_EQ(focused(), form->EingabeEdit);
+    EXPECT_EQ(form->BildLabel->text(), noten);
+    EXPECT_TRUE(form->EingabeImage->isVisible());
+    tab();
+    EXPECT_EQ(form->ListBox, QStringList({"07.07. B>" + noten}));
+}
+
+TEST_F(EingabeFormTest, MarkerTypedIntoTheTextStartsAPicturePath) {
+    open({}, "08.08.");
+    typeText("Kino>Abend");
+    tab();
+    EXPECT_EQ(form->ListBox, QStringList({"08.08. Kino>Abend"}));
+
+    typeDate("0808");
+    tab();
+    EXPECT_EQ(form->EingabeEdit->text(), "Kino");
+    EXPECT_EQ(form->BildLabel->text(), "");
+    tab();
+    EXPECT_EQ(form->ListBox, QStringList({"08.08. Kino"}));
+}
+
+TEST_F(EingabeFormTest, LongTextsAreCut) {
+    const QString long300 = QString(300, 'x');
+    const QString long1100 = "02.02. " + QString(1093, 'y');
+    open({"01.01. " + long300, long1100}, "01.01.");
+    EXPECT_EQ(form->EingabeEdit->text(), long300.left(255));
+    typeDate("0303");
+    enter();
+    QTest::keyClicks(form->EingabeEdit, "Neu");
+    tab();
+    EXPECT_EQ(form->ListBox, QStringList({"01.01. " + long300, long1100.left(1024), "03.03. Neu"}));
+    typeDate("0101");
+    enter();
+    tab();
+    EXPECT_EQ(form->ListBox.first(), "01.01. " + long300.left(255));
+}
+
+TEST_F(EingabeFormTest, EintragEntfernenDeletesOnlyFromTheTextField) {
+    open({"05.05. Bleibt"}, "05.05.");
+    ASSERT_EQ(focused(), form->EingabeMaskEdit);
+    form->DelItem->trigger();
+    EXPECT_EQ(form->EingabeEdit->text(), "");
+    tab();
+    EXPECT_EQ(form->EingabeEdit->text(), "Bleibt");
+
+    typeDate("0505");
+    tab();
+    QTest::mouseClick(form->EingabeMaskEdit, Qt::LeftButton);
+    form->DelItem->trigger();
+    click(form->EingabeOKBitBtn);
+    EXPECT_EQ(gt->liste.mainList, QStringList({"05.05. Bleibt"}));
+
+    reopen();
+    QTest::mouseClick(form->EingabeEdit, Qt::LeftButton);
+    form->DelItem->trigger();
+    click(form->EingabeOKBitBtn);
+    EXPECT_TRUE(gt->liste.mainList.isEmpty());
+    EXPECT_EQ(fileBytes(listFile()), fileHead);
+}
+
+TEST_F(EingabeFormTest, LeavingTheDateFieldCorrectsDayAndMonth) {
+    open({"31.02. Nie"}, "01.01.");
+    const std::pair<QString, QString> cases[] = {
+        {"0000", "01.01."},
+        {"3213", "31.12."},
+        {"3102", "31.02."},
+    };
+    for (const auto& [typed, corrected] : cases) {
+        typeDate(typed);
+        tab();
+        EXPECT_EQ(form->EingabeMaskEdit->text(), corrected) << typed.toStdString();
+    }
+    EXPECT_EQ(form->EingabeEdit->text(), "Nie");
+    typeText("Nie wirklich");
+    click(form->EingabeOKBitBtn);
+    EXPECT_EQ(fileBytes(listFile()), fileHead + "31.02. Nie wirklich\r\n");
+}
+
+TEST_F(EingabeFormTest, IncompleteDateIsRefusedAndTheFocusKept) {
+    open({"01.01. Neujahr"}, "01.01.");
+    typeDate("1");
+    QTest::keyClick(form->EingabeMaskEdit, Qt::Key_Delete);
+    ASSERT_EQ(form->EingabeMaskEdit->displayText(), "1_.01.");
+
+    tab();
+    EXPECT_EQ(shownMessages(), QStringList({incompleteDate}));
+    EXPECT_EQ(focused(), form->EingabeMaskEdit);
+
+    QTest::mouseClick(form->EingabeEdit, Qt::LeftButton);
+    click(form->EingabeOKBitBtn);
+    click(form->EingabeAbbrBitBtn);
+    click(form->BildsuchBitBtn);
+    EXPECT_EQ(shownMessages().size(), 5);
+    EXPECT_EQ(focused(), form->EingabeMaskEdit);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->ListBox, QStringList({"01.01. Neujahr"}));
+
+    // Esc takes back what was typed; the next Esc closes.
+    QTest::keyClick(form->EingabeMaskEdit, Qt::Key_Escape);
+    EXPECT_EQ(form->EingabeMaskEdit->text(), "01.01.");
+    EXPECT_TRUE(form->isVisible());
+    QTest::keyClick(form->EingabeMaskEdit, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(gt->Edittag, "01.01.");
+}
+
+struct StepCase {
+    QString from;
+    QToolButton* TEingabeForm::*button;
+    QString to;
+    QString selected;
+};
+
+TEST_F(EingabeFormTest, SteppingButtonsStopAtTheEnds) {
+    open({"02.01. Zwei", "31.02. Spaet"}, "01.01.");
+    const StepCase cases[] = {
+        {"01.01.", &TEingabeForm::TagPSpeedButton, "02.01.", "02"},
+        {"31.12.", &TEingabeForm::TagPSpeedButton, "31.12.", "31"},
+        {"01.05.", &TEingabeForm::TagMSpeedButton, "01.05.", "01"},
+        {"03.01.", &TEingabeForm::TagMSpeedButton, "02.01.", "02"},
+        {"31.01.", &TEingabeForm::MonatPSpeedButton, "31.02.", "02"},
+        {"15.12.", &TEingabeForm::MonatPSpeedButton, "15.12.", "12"},
+        {"15.01.", &TEingabeForm::MonatMSpeedButton, "15.01.", "01"},
+        {"31.03.", &TEingabeForm::MonatMSpeedButton, "31.02.", "02"},
+    };
+    for (const StepCase& c : cases) {
+        QString digits = c.from;
+        typeDate(digits.remove('.'));
+        click(form.get()->*c.button);
+        EXPECT_EQ(form->EingabeMaskEdit->text(), c.to) << c.from.toStdString();
+        EXPECT_EQ(form->EingabeMaskEdit->selectedText(), c.selected) << c.from.toStdString();
+        EXPECT_EQ(focused(), form->EingabeMaskEdit);
+    }
+    EXPECT_EQ(form->EingabeEdit->text(), "Spaet");
+
+    // From the text field a step first commits the day it leaves.
+    typeText("Zweiunddreissig");
+    click(form->MonatPSpeedButton);
+    EXPECT_EQ(form->EingabeMaskEdit->text(), "31.03.");
+    EXPECT_EQ(form->EingabeEdit->text(), "");
+    EXPECT_EQ(form->ListBox, QStringList({"02.01. Zwei", "31.02. Zweiunddreissig"}));
+}
+
+TEST_F(EingabeFormTest, PicturesAreChosenRemovedAndFoundAgain) {
+    const QString stern = copyPicture("stern.bmp", daten);
+    const QString noten = copyPicture("noten.jpg", home.path() + "/bilder/");
+    open({"01.01. Umgezogen>C:\\Alt\\stern.bmp", "02.02. Foto>" + noten}, "01.01.");
+    EXPECT_EQ(form->BildLabel->text(), stern);
+    EXPECT_TRUE(form->EingabeImage->isVisible());
+    tab();
+    tab();
+    EXPECT_EQ(form->ListBox.first(), "01.01. Umgezogen>" + stern);
+
+    // Cancelled: the entry keeps its picture.
+    answer.clear();
+    click(form->BildsuchBitBtn);
+    EXPECT_EQ(form->BildLabel->text(), stern);
+
+    // Chosen from the pop-up while the date field has the focus.
+    typeDate("0202");
+    answer = stern;
+    form->BildsuchItem->trigger();
+    EXPECT_EQ(focused(), form->EingabeEdit);
+    EXPECT_EQ(form->EingabeEdit->text(), "Foto");
+    EXPECT_EQ(form->BildLabel->text(), stern);
+    tab();
+    EXPECT_EQ(form->ListBox.last(), "02.02. Foto>" + stern);
+
+    typeDate("0202");
+    enter();
+    form->BilddelItem->trigger();
+    EXPECT_FALSE(form->EingabeImage->isVisible());
+    EXPECT_EQ(form->BildLabel->text(), "---");
+    tab();
+    EXPECT_EQ(form->ListBox.last(), "02.02. Foto");
+    EXPECT_TRUE(shownMessages().isEmpty());
+}
+
+TEST_F(EingabeFormTest, UnreadablePictureIsReportedAndTheEntryKept) {
+    QDir().mkpath(daten);
+    const QString broken = daten + "kaputt.jpg";
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kein Bild");
+    file.close();
+    open({"03.03. Kaputt>" + broken}, "03.03.");
+    const QStringList shown = shownMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(broken)) << shown.first().toStdString();
+    EXPECT_EQ(form->EingabeEdit->text(), "Kaputt");
+    EXPECT_FALSE(form->EingabeImage->isVisible());
+
+    click(form->EingabeOKBitBtn);
+    EXPECT_EQ(fileBytes(listFile()), fileHead + "03.03. Kaputt>" + broken.toUtf8() + "\r\n");
+}
+
+TEST_F(EingabeFormTest, OeffnenTakesTheMainListAndTheRememberedDay) {
+    open({"01.01. Neujahr"}, "01.01.");
+    form->reject();
+    gt->liste.mainList = {"09.09. Neu"};
+    gt->Edittag = "09.09.";
+    QString shownText;
+    QTimer::singleShot(0, [&] {
+        shownText = form->EingabeEdit->text();
+        form->reject();
+    });
+    EXPECT_EQ(form->oeffnen(), QDialog::Rejected);
+    EXPECT_EQ(shownText, "Neu");
+}
+
+TEST_F(EingabeFormTest, LayoutTabOrderAndHints) {
+    open({}, "01.01.");
+    EXPECT_EQ(form->windowTitle(), "Eingabe");
+    EXPECT_EQ(form->size(), QSize(304, 266));
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(form->EingabeMaskEdit->geometry(), QRect(8, 32, 56, 24));
+    EXPECT_EQ(form->EingabeImage->geometry(), QRect(136, 8, 153, 153));
+    EXPECT_EQ(form->EingabeEdit->geometry(), QRect(8, 168, 281, 24));
+    EXPECT_EQ(form->BildLabel->geometry(), QRect(8, 200, 281, 14));
+    EXPECT_EQ(form->EingabeOKBitBtn->geometry(), QRect(215, 232, 73, 25));
+    EXPECT_EQ(form->EingabeOKBitBtn->text(), "OK");
+    EXPECT_EQ(form->EingabeAbbrBitBtn->text(), "Abbr.");
+    EXPECT_EQ(form->BildsuchBitBtn->text(), "Bild suchen");
+    EXPECT_EQ(form->TagPSpeedButton->statusTip(), "Nächster Tag");
+    EXPECT_EQ(form->MonatMSpeedButton->statusTip(), "Vorheriger Monat");
+    EXPECT_EQ(form->EingabeOKBitBtn->statusTip(), "Abschluss Eingabe");
+    EXPECT_EQ(form->EingabeOKBitBtn->toolTip(), "");
+
+    form->resize(404, 300);
+    EXPECT_EQ(form->EingabeImage->geometry(), QRect(236, 8, 153, 153));
+    EXPECT_EQ(form->EingabeEdit->geometry(), QRect(8, 168, 381, 24));
+
+    const QWidget* expected[] = {form->EingabeEdit, form->BildsuchBitBtn, form->EingabeAbbrBitBtn,
+                                 form->EingabeOKBitBtn, form->EingabeMaskEdit};
+    for (const QWidget* next : expected) {
+        tab();
+        EXPECT_EQ(focused(), next) << next->objectName().toStdString();
+    }
+
+    // Enter in a field never closes the dialog.
+    enter();
+    enter();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(focused(), form->EingabeEdit);
+}
+
+} // namespace
