@@ -87,6 +87,18 @@ TEST_F(CountdownFormTest, OpeningFillsTheFieldsFromTheCountdown) {
     });
 }
 
+TEST_F(CountdownFormTest, TheCountdownCommandOpensItFilled) {
+    form->setDialogs({.CountdownForm = dialog.get()});
+    QString field;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        if (QApplication::activeModalWidget() == dialog.get())
+            field = dialog->DatumZeitMaskEdit->text();
+        dialog->reject();
+    });
+    form->FileCountdownItem->trigger();
+    EXPECT_EQ(field, "24.12.2025 18:00:05");
+}
+
 TEST_F(CountdownFormTest, TheFieldIsCorrectedWhenLeft) {
     const struct {
         const char* typed;

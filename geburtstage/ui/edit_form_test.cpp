@@ -3,6 +3,8 @@
 #include "gt_form.h"
 #include "gt_form_fixture.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -89,6 +91,21 @@ TEST_F(EditFormTest, ShowsTheFileAndKeepsEnterAndEscForTheMemo) {
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(dialog->Memo->toPlainText().endsWith("Jürgenx\n"));
     });
+}
+
+TEST_F(EditFormTest, BothOeffnenCommandsOpenItFilled) {
+    form->setDialogs({.EditForm = dialog.get()});
+    for (QAction* command : {form->FileOpenItem, form->OeffnenItem}) {
+        dialog->Memo->clear();
+        QString memo;
+        QTimer::singleShot(0, dialog.get(), [&] {
+            if (QApplication::activeModalWidget() == dialog.get())
+                memo = dialog->Memo->toPlainText();
+            dialog->reject();
+        });
+        command->trigger();
+        EXPECT_TRUE(memo.endsWith("11.06. Jürgen")) << command->objectName().toStdString();
+    }
 }
 
 TEST_F(EditFormTest, OkWithoutAChangeLeavesTheFileAloneButReloadsAndRedraws) {

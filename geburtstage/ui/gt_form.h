@@ -20,12 +20,14 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QTimer;
+class TCountdownForm;
+class TEditForm;
 
 // The windows the main window opens modally; they are created after it.
 struct GTDialogs {
     QDialog* EingabeForm = nullptr;
-    QDialog* CountdownForm = nullptr;
-    QDialog* EditForm = nullptr;
+    TCountdownForm* CountdownForm = nullptr;
+    TEditForm* EditForm = nullptr;
     QDialog* TestForm = nullptr;
     QDialog* HelpForm = nullptr;
     QDialog* AboutBox = nullptr;

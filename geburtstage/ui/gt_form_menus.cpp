@@ -2,6 +2,8 @@
 
 #include "gt_form.h"
 
+#include "countdown_form.h"
+#include "edit_form.h"
 #include "gt_pictures.h"
 #include "gt_settings.h"
 #include "hints.h"
@@ -108,12 +110,14 @@ void TGTForm::FileEingItemClick() {
 
 void TGTForm::FileCountdownItemClick() {
     machaus();
-    showModal(dialogs.CountdownForm);
+    if (dialogs.CountdownForm)
+        dialogs.CountdownForm->oeffnen();
 }
 
 void TGTForm::FileOpenItemClick() {
     machaus();
-    showModal(dialogs.EditForm);
+    if (dialogs.EditForm)
+        dialogs.EditForm->oeffnen();
 }
 
 void TGTForm::FileCheckItemClick() {
