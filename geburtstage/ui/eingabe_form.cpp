@@ -156,6 +156,7 @@ void TEingabeForm::createEntryControls() {
     EingabeEdit->setGeometry(8, 168, 281, 24);
     setQuietHint(EingabeEdit, textHint);
     EingabeEdit->installEventFilter(this);
+    connect(EingabeEdit, &QLineEdit::textEdited, this, &TEingabeForm::keepOneLine);
 
     BildLabel = makeLabel(this, "BildLabel", noPicture, {8, 200}, "Dateiname des Bildes");
     BildLabel->setFont(arial(11, false));
@@ -435,6 +436,19 @@ void TEingabeForm::showPicture(const QString& path) {
     }
     EingabeImage->setPixmap(QPixmap::fromImage(picture.image));
     EingabeImage->show();
+}
+
+// A pasted line break would split the entry in the list file; it becomes a blank,
+// so nothing pasted is lost.
+void TEingabeForm::keepOneLine(const QString& text) {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return;
+    const int cursor = EingabeEdit->cursorPosition();
+    QString oneLine = text;
+    oneLine.replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    EingabeEdit->setText(oneLine);
+    EingabeEdit->setCursorPosition(cursor);
 }
 
 bool TEingabeForm::takeFocus(QWidget* control) {

@@ -103,6 +103,7 @@ private:
     void setDateText(const QString& text);
     void stepDate(DateStep step, int selectFrom);
     void showPicture(const QString& path);
+    void keepOneLine(const QString& text);
     bool takeFocus(QWidget* control);
     void refuseIncompleteDate();
 };

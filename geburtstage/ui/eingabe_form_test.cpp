@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -224,6 +225,16 @@ TEST_F(EingabeFormTest, MarkerTypedIntoTheTextStartsAPicturePath) {
     EXPECT_EQ(form->BildLabel->text(), "");
     tab();
     EXPECT_EQ(form->ListBox, QStringList({"08.08. Kino"}));
+}
+
+TEST_F(EingabeFormTest, PastedLineBreaksBecomeBlanks) {
+    open({}, "04.04.");
+    QApplication::clipboard()->setText("Anna\nBerta\r\nCarla");
+    typeText("Von ");
+    QTest::keyClick(form->EingabeEdit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->EingabeEdit->text(), "Von Anna Berta  Carla");
+    click(form->EingabeOKBitBtn);
+    EXPECT_EQ(fileBytes(listFile()), fileHead + "04.04. Von Anna Berta  Carla\r\n");
 }
 
 TEST_F(EingabeFormTest, LongTextsAreCut) {
