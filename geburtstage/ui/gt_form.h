@@ -22,10 +22,11 @@ class QMenu;
 class QTimer;
 class TCountdownForm;
 class TEditForm;
+class TEingabeForm;
 
 // The windows the main window opens modally; they are created after it.
 struct GTDialogs {
-    QDialog* EingabeForm = nullptr;
+    TEingabeForm* EingabeForm = nullptr;
     TCountdownForm* CountdownForm = nullptr;
     TEditForm* EditForm = nullptr;
     QDialog* TestForm = nullptr;

@@ -4,6 +4,7 @@
 
 #include "countdown_form.h"
 #include "edit_form.h"
+#include "eingabe_form.h"
 #include "gt_pictures.h"
 #include "gt_settings.h"
 #include "hints.h"
@@ -105,7 +106,8 @@ void TGTForm::FileMenuClick() {
 
 void TGTForm::FileEingItemClick() {
     machaus();
-    showModal(dialogs.EingabeForm);
+    if (dialogs.EingabeForm)
+        dialogs.EingabeForm->oeffnen();
 }
 
 void TGTForm::FileCountdownItemClick() {
