@@ -99,6 +99,7 @@ void TCountdownForm::createControls() {
 void TCountdownForm::oeffnen() {
     DatumZeitMaskEdit->setText(dateTimeFieldText(GTForm.liste.CountdownZeit));
     CountdownEdit->setText(GTForm.liste.CountdownText);
+    fieldEntered = false;
     exec();
 }
 
@@ -109,14 +110,14 @@ bool TCountdownForm::eventFilter(QObject* watched, QEvent* event) {
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (!backAfterRefusal) {
+        if (!fieldEntered) {
             textOnEntry = DatumZeitMaskEdit->text();
             DatumZeitMaskEdit->setModified(false);
+            fieldEntered = true;
         }
-        backAfterRefusal = false;
         break;
     case QEvent::FocusOut:
-        if (fieldLeft(event))
+        if (movedWithinDialog(event))
             DatumZeitMaskEditExit();
         break;
     case QEvent::KeyPress:
@@ -136,7 +137,7 @@ bool TCountdownForm::eventFilter(QObject* watched, QEvent* event) {
 
 // Only a move to another control of this dialog leaves the field; switching
 // windows or opening its context menu does not.
-bool TCountdownForm::fieldLeft(QEvent* event) {
+bool TCountdownForm::movedWithinDialog(QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
            reason != Qt::MenuBarFocusReason;
@@ -149,11 +150,11 @@ bool TCountdownForm::fieldComplete() {
 void TCountdownForm::DatumZeitMaskEditExit() {
     if (!fieldComplete()) {
         messages.showMessage(incompleteFieldMessage);
-        backAfterRefusal = true;
         QTimer::singleShot(0, DatumZeitMaskEdit, [this] { DatumZeitMaskEdit->setFocus(); });
         return;
     }
     DatumZeitMaskEdit->setText(correctedDateTimeField(DatumZeitMaskEdit->text()));
+    fieldEntered = false;
 }
 
 void TCountdownForm::CountdownOKBitBtnClick() {

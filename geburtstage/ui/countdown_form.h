@@ -38,10 +38,10 @@ private:
     MessageBoxes& messages;
     // The field's text when it took the focus, for Esc to go back to.
     QString textOnEntry;
-    // A refused field gets the focus back as if it had never lost it.
-    bool backAfterRefusal = false;
+    // Set while the focus is in the field, and kept when leaving it was refused.
+    bool fieldEntered = false;
 
     void createControls();
-    bool fieldLeft(QEvent* event);
+    bool movedWithinDialog(QEvent* event);
     bool fieldComplete();
 };
