@@ -253,8 +253,6 @@ void TEingabeForm::FormCreate() {
 // The fields are cleared first, so a picture of the last opening does not linger
 // beside an entry that has none.
 void TEingabeForm::FormShow() {
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
     felderleeren();
     EingabeMaskEdit->setFocus(Qt::OtherFocusReason);
     EingabeMaskEdit->setSelection(dayStart, partLength);
@@ -267,6 +265,8 @@ void TEingabeForm::FormHide() {
 
 void TEingabeForm::setVisible(bool visible) {
     const bool showing = visible && !isVisible();
+    if (showing && screen())
+        move(screen()->availableGeometry().center() - rect().center());
     QDialog::setVisible(visible);
     if (showing)
         FormShow();
