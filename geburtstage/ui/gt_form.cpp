@@ -7,8 +7,10 @@
 #include "platform/desktop_state.h"
 #include "platform/picture.h"
 #include "platform/single_instance.h"
+#include "platform/sound.h"
 #include "rules/countdown_text.h"
 #include "rules/seeding.h"
+#include "rules/song_choice.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -291,7 +293,28 @@ void TGTForm::AnzeigeTimerTimer() {
     AnzeigeTimer->start();
 }
 
-void TGTForm::playlied(int, int, const QString&) {}
+// The clips live in this static library, so they are registered by hand, from
+// outside any namespace as the registration function is a global one.
+static void registerClips() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(geburtstage_clips);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+// An own song that does not open leaves the choice alone, so its clip plays instead.
+void TGTForm::playlied(int tt, int mm, const QString& gbt) {
+    registerClips();
+    SongChoice choice = songChoice(tt, mm, gbt);
+    const QString song = ownSongPath(choice, liste.Song1, liste.Song2);
+    if (!song.isEmpty() && QFileInfo(song).isFile() && music.open(song)) {
+        music.play();
+        choice = SongChoice::None;
+    }
+    if (choice != SongChoice::None)
+        clips.playClip(clipName(choice));
+}
 
 void TGTForm::countdownzeigen() {
     const CountdownLabels text = countdownText(liste.CountdownZeit, clock.now());
