@@ -19,8 +19,6 @@ namespace {
 
 // Every digit required, the separators part of the text.
 const QString dateTimeMask = "99.99.9999 99:99:99;_";
-const QString incompleteFieldMessage =
-    "Ungültiger Eingabewert. Mit der Taste ESC machen Sie die Änderungen rückgängig";
 const QString impossibleDateMessage = "Ungültiges Argument zum Codieren des Datums";
 
 QFont boldFont(const QString& family, int pixels) {
@@ -149,7 +147,7 @@ bool TCountdownForm::fieldComplete() {
 
 void TCountdownForm::DatumZeitMaskEditExit() {
     if (!fieldComplete()) {
-        messages.showMessage(incompleteFieldMessage);
+        messages.showMessage(incompleteMaskMessage);
         QTimer::singleShot(0, DatumZeitMaskEdit, [this] { DatumZeitMaskEdit->setFocus(); });
         return;
     }

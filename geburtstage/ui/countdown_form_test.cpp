@@ -2,6 +2,7 @@
 
 #include "gt_form.h"
 #include "gt_form_fixture.h"
+#include "message_boxes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,8 +15,6 @@
 namespace {
 
 const QString impossibleDate = "Ungültiges Argument zum Codieren des Datums";
-const QString incompleteField =
-    "Ungültiger Eingabewert. Mit der Taste ESC machen Sie die Änderungen rückgängig";
 
 class CountdownFormTest : public testing::Test, public GTFormFixture {
 protected:
@@ -127,12 +126,12 @@ TEST_F(CountdownFormTest, AnIncompleteFieldIsRefusedWhenLeftAndEscTakesTheTyping
         dialog->DatumZeitMaskEdit->setCursorPosition(19);
         QTest::keyClick(dialog->DatumZeitMaskEdit, Qt::Key_Backspace);
         QTest::keyClick(dialog->DatumZeitMaskEdit, Qt::Key_Tab);
-        EXPECT_EQ(messages.shown, QStringList({incompleteField}));
+        EXPECT_EQ(messages.shown, QStringList({incompleteMaskMessage}));
         EXPECT_TRUE(waitFor([&] { return dialog->DatumZeitMaskEdit->hasFocus(); }));
 
         // Left for "OK", the field is refused again and "OK" does nothing.
         QTest::mouseClick(dialog->CountdownOKBitBtn, Qt::LeftButton);
-        EXPECT_EQ(messages.shown, QStringList({incompleteField, incompleteField}));
+        EXPECT_EQ(messages.shown, QStringList({incompleteMaskMessage, incompleteMaskMessage}));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(waitFor([&] { return dialog->DatumZeitMaskEdit->hasFocus(); }));
 

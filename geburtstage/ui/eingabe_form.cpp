@@ -27,8 +27,6 @@
 namespace {
 
 const QString noPicture = "---";
-const QString incompleteDateMessage =
-    "Ungültiger Eingabewert. Verwenden Sie die Esc-Taste, um die Änderungen rückgängig zu machen.";
 constexpr int clientWidth = 304;
 constexpr int clientHeight = 266;
 // The picture keeps its distance to the right edge and the text field stretches.
@@ -462,5 +460,5 @@ void TEingabeForm::refuseIncompleteDate() {
     EingabeMaskEdit->setFocus(Qt::OtherFocusReason);
     refusingExit = false;
     EingabeMaskEdit->selectAll();
-    QTimer::singleShot(0, this, [this] { messages.showMessage(incompleteDateMessage); });
+    QTimer::singleShot(0, this, [this] { messages.showMessage(incompleteMaskMessage); });
 }

@@ -2,6 +2,7 @@
 
 #include "gt_form.h"
 #include "gt_form_fixture.h"
+#include "message_boxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,8 +23,6 @@ namespace {
 
 const QByteArray fileHead = "Song1=\r\nSong2=\r\nDelKey1=\r\nDelKey2=\r\n"
                             "Countdown=30.12.1899 00:00:00 \r\n";
-const QString incompleteDate =
-    "Ungültiger Eingabewert. Verwenden Sie die Esc-Taste, um die Änderungen rückgängig zu machen.";
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -301,7 +300,7 @@ TEST_F(EingabeFormTest, IncompleteDateIsRefusedAndTheFocusKept) {
     ASSERT_EQ(form->EingabeMaskEdit->displayText(), "1_.01.");
 
     tab();
-    EXPECT_EQ(shownMessages(), QStringList({incompleteDate}));
+    EXPECT_EQ(shownMessages(), QStringList({incompleteMaskMessage}));
     EXPECT_EQ(focused(), form->EingabeMaskEdit);
 
     QTest::mouseClick(form->EingabeEdit, Qt::LeftButton);

@@ -10,6 +10,10 @@ public:
     virtual void showMessage(const QString& text) = 0;
 };
 
+// What a masked field says when it loses the focus with a digit missing.
+inline const QString incompleteMaskMessage =
+    "Ungültiger Eingabewert. Mit der Taste ESC machen Sie die Änderungen rückgängig";
+
 class SystemMessageBoxes : public MessageBoxes {
 public:
     void showMessage(const QString& text) override;
