@@ -190,7 +190,6 @@ void TWeckForm::createTrayIcon() {
 }
 
 void TWeckForm::FormCreate() {
-    programFolder = QDir::currentPath() + "/";
     folder = weckerDataFolder();
     AutostartItem->setChecked(autostartOn());
     const WeckSettings settings = readWeckSettings();
@@ -309,7 +308,9 @@ void TWeckForm::AusItemClick() {
 
 void TWeckForm::AutostartItemClick() {
     klingelaus();
-    setAutostart(AutostartItem->isChecked(), programFolder + "Wecker");
+    // This program's own path: at login the current folder is the home folder, so
+    // the current folder + "Wecker" would name nothing.
+    setAutostart(AutostartItem->isChecked(), QCoreApplication::applicationFilePath());
     showAutostartState();
     WeckTimer->start();
 }

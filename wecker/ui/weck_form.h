@@ -106,7 +106,6 @@ private:
     QWidget* helpForm = nullptr;
     QWidget* aboutBox = nullptr;
     std::function<bool()> trayAreaAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
-    QString programFolder;
     QString folder;
     AlarmTable table;
     MinuteCheck minuteCheck;

@@ -159,13 +159,13 @@ TEST_F(WeckFrameTest, WithLoggingOnStartAndStopCarryTheOffsetOfTheTable) {
     EXPECT_EQ(logOf("Log202501.txt"), QByteArray("Stop  : 01.01.2025  10:00:00\r\n"));
 }
 
-TEST_F(WeckFrameTest, AutostartWritesTheProgramOfThisFolderAndTheToolTipFollows) {
+TEST_F(WeckFrameTest, AutostartWritesThisProgramsPathAndTheToolTipFollows) {
     start();
     form->AutostartItem->trigger();
     EXPECT_TRUE(form->AutostartItem->isChecked());
     EXPECT_EQ(form->AutostartLabel->toolTip(), "Autostart ein");
     const auto run = RegistryKey::openReadOnly(Hive::CurrentUser, runKey);
-    EXPECT_EQ(run->readString("PemosWecker"), prog + "Wecker");
+    EXPECT_EQ(run->readString("PemosWecker"), QCoreApplication::applicationFilePath());
     EXPECT_TRUE(QFile::exists(home.path() + "/config/autostart/PemosWecker.desktop"));
 
     start();
