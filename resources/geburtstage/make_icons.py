@@ -4,12 +4,13 @@ library: the program picture (a birthday cake with three candles, 64 x 64) used
 for the window, the tray icon and the About window, the 16 x 16 menu glyphs and
 the tick of the OK buttons. Run from anywhere; writes beside itself."""
 
-import math
 import os
-import struct
-import zlib
+import sys
 
-CLEAR = (0, 0, 0, 0)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import png_canvas  # noqa: E402
+
+CLEAR = png_canvas.CLEAR
 BLACK = (0, 0, 0, 255)
 WHITE = (255, 255, 255, 255)
 GREY = (128, 128, 128, 255)
@@ -27,34 +28,12 @@ FOLDER_DARK = (160, 110, 0, 255)
 WOOD = (220, 170, 90, 255)
 
 
-class Canvas:
-    def __init__(self, size):
-        self.size = size
-        self.pixels = [[CLEAR] * size for _ in range(size)]
-
-    def put(self, x, y, colour):
-        if 0 <= x < self.size and 0 <= y < self.size:
-            self.pixels[y][x] = colour
-
-    def rect(self, x0, y0, x1, y1, colour):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.put(x, y, colour)
-
-    def ellipse(self, cx, cy, rx, ry, colour):
-        for y in range(self.size):
-            for x in range(self.size):
-                if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1:
-                    self.pixels[y][x] = colour
-
+class Canvas(png_canvas.Canvas):
     def disc(self, cx, cy, r, colour):
         self.ellipse(cx, cy, r, r, colour)
 
     def line(self, x0, y0, x1, y1, colour, width=1):
-        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
-        for i in range(steps + 1):
-            x = round(x0 + (x1 - x0) * i / steps)
-            y = round(y0 + (y1 - y0) * i / steps)
+        for x, y in self.line_points(x0, y0, x1, y1):
             for dx in range(width):
                 for dy in range(width):
                     self.put(x + dx, y + dy, colour)
@@ -66,18 +45,7 @@ class Canvas:
                     self.put(left + x, top + y, colours[ch])
 
     def write(self, name):
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-        raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in self.pixels)
-        png = (b"\x89PNG\r\n\x1a\n"
-               + chunk(b"IHDR", struct.pack(">IIBBBBB", self.size, self.size, 8, 6, 0, 0, 0))
-               + chunk(b"IDAT", zlib.compress(raw, 9))
-               + chunk(b"IEND", b""))
-        here = os.path.dirname(os.path.abspath(__file__))
-        with open(os.path.join(here, name), "wb") as out:
-            out.write(png)
+        super().write(__file__, name)
 
 
 def cake():

@@ -6,8 +6,10 @@ anywhere; writes beside itself."""
 
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import png_canvas  # noqa: E402
 
 SIZE = 32
 AQUA = (0, 255, 255)
@@ -66,17 +68,7 @@ def draw(bell_colour, shake):
 
 
 def write_png(name, pixels):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in pixels)
-    png = (b"\x89PNG\r\n\x1a\n"
-           + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0))
-           + chunk(b"IDAT", zlib.compress(raw, 9))
-           + chunk(b"IEND", b""))
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), name), "wb") as out:
-        out.write(png)
+    png_canvas.write_png(os.path.join(os.path.dirname(os.path.abspath(__file__)), name), pixels)
 
 
 write_png("Klingel1.png", draw(RED, -1))

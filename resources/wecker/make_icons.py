@@ -8,10 +8,12 @@ writes beside itself."""
 
 import math
 import os
-import struct
-import zlib
+import sys
 
-CLEAR = (0, 0, 0, 0)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import png_canvas  # noqa: E402
+
+CLEAR = png_canvas.CLEAR
 SILVER = (192, 192, 192, 255)
 BLACK = (0, 0, 0, 255)
 BLUE = (0, 0, 200, 255)
@@ -23,47 +25,14 @@ FOLDER = (230, 180, 40, 255)
 FOLDER_DARK = (160, 110, 0, 255)
 
 
-class Canvas:
-    def __init__(self, size, ground):
-        self.size = size
-        self.pixels = [[ground] * size for _ in range(size)]
-
-    def put(self, x, y, colour):
-        if 0 <= x < self.size and 0 <= y < self.size:
-            self.pixels[y][x] = colour
-
-    def disc(self, cx, cy, r, colour):
-        for y in range(self.size):
-            for x in range(self.size):
-                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
-                    self.pixels[y][x] = colour
-
+class Canvas(png_canvas.Canvas):
     def line(self, x0, y0, x1, y1, colour, width=1):
-        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
-        for i in range(steps + 1):
-            x = round(x0 + (x1 - x0) * i / steps)
-            y = round(y0 + (y1 - y0) * i / steps)
+        for x, y in self.line_points(x0, y0, x1, y1):
             for d in range(width):
                 self.put(x + d, y, colour)
 
-    def rect(self, x0, y0, x1, y1, colour):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.put(x, y, colour)
-
     def write(self, name):
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-        raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in self.pixels)
-        png = (b"\x89PNG\r\n\x1a\n"
-               + chunk(b"IHDR", struct.pack(">IIBBBBB", self.size, self.size, 8, 6, 0, 0, 0))
-               + chunk(b"IDAT", zlib.compress(raw, 9))
-               + chunk(b"IEND", b""))
-        here = os.path.dirname(os.path.abspath(__file__))
-        with open(os.path.join(here, name), "wb") as out:
-            out.write(png)
+        super().write(__file__, name)
 
 
 def resting_clock(ground):
