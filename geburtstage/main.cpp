@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     TEingabeForm EingabeForm(GTForm, messages);
     TCountdownForm CountdownForm(GTForm, messages);
     TEditForm EditForm(GTForm, messages);
-    TTestForm TestForm;
+    TTestForm TestForm(GTForm, messages);
     THelpForm HelpForm;
     TAboutBox AboutBox(GTForm);
     GTForm.setDialogs({&EingabeForm, &CountdownForm, &EditForm, &TestForm, &HelpForm, &AboutBox});

@@ -23,13 +23,14 @@ class QTimer;
 class TCountdownForm;
 class TEditForm;
 class TEingabeForm;
+class TTestForm;
 
 // The windows the main window opens modally; they are created after it.
 struct GTDialogs {
     TEingabeForm* EingabeForm = nullptr;
     TCountdownForm* CountdownForm = nullptr;
     TEditForm* EditForm = nullptr;
-    QDialog* TestForm = nullptr;
+    TTestForm* TestForm = nullptr;
     QDialog* HelpForm = nullptr;
     QDialog* AboutBox = nullptr;
 };
@@ -62,6 +63,9 @@ public:
     void TrayEvent(QSystemTrayIcon::ActivationReason reason);
     void playlied(int tt, int mm, const QString& gbt);
     void countdownzeigen();
+
+    // Where the window and its dialogs take today from.
+    const Clock& windowClock() const { return clock; }
 
     // The window's width as the design counts it, frame included.
     int designWidth() const { return width() + frameAllowance; }

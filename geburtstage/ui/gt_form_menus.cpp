@@ -9,6 +9,7 @@
 #include "gt_settings.h"
 #include "hints.h"
 #include "platform/process_start.h"
+#include "test_form.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -124,7 +125,8 @@ void TGTForm::FileOpenItemClick() {
 
 void TGTForm::FileCheckItemClick() {
     machaus();
-    showModal(dialogs.TestForm);
+    if (dialogs.TestForm)
+        dialogs.TestForm->oeffnen();
 }
 
 void TGTForm::FileSymbolItemClick() {

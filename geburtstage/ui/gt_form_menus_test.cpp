@@ -211,7 +211,7 @@ TEST_F(MenusTest, DialogCommandsSilenceTheSongAndShowTheirWindowModally) {
     TEingabeForm eingabe(*form, messages);
     TCountdownForm countdown(*form, messages);
     TEditForm edit(*form, messages);
-    TTestForm test;
+    TTestForm test(*form, messages);
     THelpForm help;
     TAboutBox about(*form);
     form->AnzeigeTimer->stop();
