@@ -5,6 +5,7 @@
 #include "gt_settings.h"
 #include "hints.h"
 #include "platform/single_instance.h"
+#include "widgets/form_helpers.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -21,22 +22,6 @@ const QString title = "Info Jubelbote";
 constexpr quint32 bringForwardMessage = 0x8190;
 constexpr quint64 bringForwardWParam = 99;
 
-QFont arialBold(int pixels) {
-    QFont font("Arial");
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 TAboutBox::TAboutBox(TGTForm& gtForm, QWidget* parent)
@@ -45,7 +30,7 @@ TAboutBox::TAboutBox(TGTForm& gtForm, QWidget* parent)
     setWindowTitle(title);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFont(arialBold(13));
+    setFont(pixelFont("Arial", 13));
     setFixedSize(298, 213);
     setToolTip("Infofenster");
     createPanel();
@@ -87,7 +72,7 @@ void TAboutBox::createPanel() {
 
     wwwLabel = makeLabel(InfoPanel, "wwwLabel", homePage().host(), {8, 128});
     wwwLabel->setFixedHeight(16);
-    QFont link = arialBold(13);
+    QFont link = pixelFont("Arial", 13);
     link.setUnderline(true);
     wwwLabel->setFont(link);
     wwwLabel->adjustSize();

@@ -4,14 +4,13 @@
 #include "gt_pictures.h"
 #include "message_boxes.h"
 #include "rules/countdown_field.h"
+#include "widgets/form_helpers.h"
 
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
@@ -21,21 +20,6 @@ namespace {
 const QString dateTimeMask = "99.99.9999 99:99:99;_";
 const QString impossibleDateMessage = "Ungültiges Argument zum Codieren des Datums";
 
-QFont boldFont(const QString& family, int pixels) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 TCountdownForm::TCountdownForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent)
@@ -44,10 +28,9 @@ TCountdownForm::TCountdownForm(TGTForm& gtForm, MessageBoxes& messages, QWidget*
     setWindowTitle("Countdown");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFont(boldFont("Arial", 13));
+    setFont(pixelFont("Arial", 13));
     resize(204, 162);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     createControls();
 }
 
@@ -59,7 +42,7 @@ void TCountdownForm::createControls() {
 
     DatumZeitMaskEdit = new QLineEdit(this);
     DatumZeitMaskEdit->setObjectName("DatumZeitMaskEdit");
-    DatumZeitMaskEdit->setFont(boldFont("Courier New", 16));
+    DatumZeitMaskEdit->setFont(pixelFont("Courier New", 16));
     DatumZeitMaskEdit->setInputMask(dateTimeMask);
     DatumZeitMaskEdit->setText("01.01.2000 00:00:00");
     DatumZeitMaskEdit->setToolTip(dateTimeHint);

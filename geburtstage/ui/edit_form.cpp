@@ -5,13 +5,12 @@
 #include "gt_pictures.h"
 #include "hints.h"
 #include "message_boxes.h"
+#include "widgets/form_helpers.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -21,13 +20,9 @@ TEditForm::TEditForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent)
     setWindowTitle("Edit");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QFont font("Arial");
-    font.setPixelSize(13);
-    font.setBold(true);
-    setFont(font);
+    setFont(pixelFont("Arial", 13));
     resize(624, 441);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName("Memo");

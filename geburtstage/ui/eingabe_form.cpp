@@ -8,6 +8,7 @@
 #include "rules/entry_date.h"
 #include "rules/entry_list.h"
 #include "rules/file_name_part.h"
+#include "widgets/form_helpers.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -19,7 +20,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -36,13 +36,6 @@ constexpr int dayStart = 0;
 constexpr int monthStart = 3;
 constexpr int partLength = 2;
 
-QFont arial(int pixels, bool bold) {
-    QFont font("Arial");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 // The dialog shows no hint pop-ups; the hints stay with the controls.
 void setQuietHint(QWidget* widget, const QString& hint) {
     widget->setStatusTip(hint);
@@ -50,11 +43,7 @@ void setQuietHint(QWidget* widget, const QString& hint) {
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint at,
                   const QString& hint) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->move(at);
-    label->adjustSize();
+    QLabel* label = makeLabel(parent, name, text, at);
     setQuietHint(label, hint);
     return label;
 }
@@ -88,7 +77,7 @@ TEingabeForm::TEingabeForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* par
     setWindowTitle("Eingabe");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFont(arial(13, true));
+    setFont(pixelFont("Arial", 13));
     resize(clientWidth, clientHeight);
     createDateControls();
     createEntryControls();
@@ -157,7 +146,7 @@ void TEingabeForm::createEntryControls() {
     connect(EingabeEdit, &QLineEdit::textEdited, this, &TEingabeForm::keepOneLine);
 
     BildLabel = makeLabel(this, "BildLabel", noPicture, {8, 200}, "Dateiname des Bildes");
-    BildLabel->setFont(arial(11, false));
+    BildLabel->setFont(pixelFont("Arial", 11, false));
     BildLabel->setFixedSize(281, 14);
 }
 
@@ -263,8 +252,8 @@ void TEingabeForm::FormHide() {
 
 void TEingabeForm::setVisible(bool visible) {
     const bool showing = visible && !isVisible();
-    if (showing && screen())
-        move(screen()->availableGeometry().center() - rect().center());
+    if (showing)
+        centreOnScreen(this);
     QDialog::setVisible(visible);
     if (showing)
         FormShow();

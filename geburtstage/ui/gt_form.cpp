@@ -11,6 +11,7 @@
 #include "rules/countdown_text.h"
 #include "rules/seeding.h"
 #include "rules/song_choice.h"
+#include "widgets/form_helpers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -59,15 +60,6 @@ constexpr std::array<PanelDesign, panelCount> panelDesigns = {{
 QPoint slotPoint(int slot) {
     const SlotPosition& p = slotPositions.at(slot - 1);
     return {p.left, p.top};
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->move(at);
-    label->adjustSize();
-    return label;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "help_form.h"
 
 #include "gt_pictures.h"
+#include "widgets/form_helpers.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -37,10 +38,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Hilfe");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QFont font("Arial");
-    font.setPixelSize(13);
-    font.setBold(true);
-    setFont(font);
+    setFont(pixelFont("Arial", 13));
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     black.setColor(QPalette::Text, Qt::black);

@@ -8,6 +8,7 @@
 #include "platform/picture.h"
 #include "rules/check_line.h"
 #include "rules/file_name_part.h"
+#include "widgets/form_helpers.h"
 
 #include <QGroupBox>
 #include <QHideEvent>
@@ -15,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
@@ -61,10 +61,7 @@ TTestForm::TTestForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(clientWidth, clientHeight);
-    QFont font("Arial");
-    font.setPixelSize(13);
-    font.setBold(true);
-    setFont(font);
+    setFont(pixelFont("Arial", 13));
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     setPalette(black);
@@ -123,8 +120,8 @@ int TTestForm::oeffnen() {
 
 void TTestForm::setVisible(bool visible) {
     const bool showing = visible && !isVisible();
-    if (showing && screen())
-        move(screen()->availableGeometry().center() - rect().center());
+    if (showing)
+        centreOnScreen(this);
     QDialog::setVisible(visible);
     if (showing)
         FormShow();

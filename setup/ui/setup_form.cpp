@@ -5,17 +5,16 @@
 #include "target_folder.h"
 
 #include "platform/process_start.h"
+#include "widgets/form_helpers.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QThread>
@@ -117,8 +116,7 @@ void TSetupForm::createControls() {
     connect(StartBitBtn, &QPushButton::clicked, this, &TSetupForm::StartBitBtnClick);
     connect(CloseTimer, &QTimer::timeout, this, &TSetupForm::CloseTimerTimer);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     AbbrBitBtn->setFocus();
 }
 

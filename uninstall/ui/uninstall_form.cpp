@@ -1,12 +1,12 @@
 #include "uninstall_form.h"
 
 #include "rules/removal_run.h"
+#include "widgets/form_helpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QThread>
@@ -96,8 +96,7 @@ void TUninstallForm::fitWidth() {
     const int width = std::max(wider + spareWidth, designWidth);
     resize(width, designHeight);
     OKBitBtn->move(width - okRightDistance - OKBitBtn->width(), OKBitBtn->y());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void TUninstallForm::AbbrBitBtnClick() {

@@ -3,6 +3,7 @@
 #include "platform/single_instance.h"
 #include "weck_form.h"
 #include "weck_settings.h"
+#include "widgets/form_helpers.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -15,13 +16,6 @@ namespace {
 const QString title = "Info Wecker";
 constexpr quint32 bringForwardMessage = 0x8190;
 constexpr quint64 bringForwardWParam = 99;
-
-QFont arialBold(int pixelSize) {
-    QFont font("Arial");
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
 
 QLabel* label(const QString& text, QWidget* parent, int x, int y) {
     auto* label = new QLabel(text, parent);
@@ -49,7 +43,7 @@ TAboutBox::TAboutBox(TWeckForm& weckForm, WindowMessageReceiver& receiver, QWidg
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setToolTip("Infofenster");
     setFixedSize(298, 213);
-    setFont(arialBold(13));
+    setFont(pixelFont("Arial", 13));
 
     auto* panel = new QFrame(this);
     panel->setGeometry(8, 8, 281, 161);

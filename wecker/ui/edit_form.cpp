@@ -4,26 +4,14 @@
 #include "message_boxes.h"
 #include "rules/alarm_table.h"
 #include "weck_form.h"
+#include "widgets/form_helpers.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QThread>
-
-namespace {
-
-QFont boldFont(const QString& family) {
-    QFont font(family);
-    font.setPixelSize(13);
-    font.setBold(true);
-    return font;
-}
-
-} // namespace
 
 TEditForm::TEditForm(TWeckForm& weckForm, MessageBoxes& messages, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -31,12 +19,11 @@ TEditForm::TEditForm(TWeckForm& weckForm, MessageBoxes& messages, QWidget* paren
       weckForm(weckForm), messages(messages) {
     setWindowTitle("Weckzeiten");
     resize(384, 262);
-    setFont(boldFont("Arial"));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setFont(pixelFont("Arial", 13));
+    centreOnScreen(this);
 
     Memo = new QPlainTextEdit(this);
-    Memo->setFont(boldFont("Courier New"));
+    Memo->setFont(pixelFont("Courier New", 13));
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

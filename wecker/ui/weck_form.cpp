@@ -9,6 +9,7 @@
 #include "rules/data_files.h"
 #include "rules/weck_log.h"
 #include "weck_settings.h"
+#include "widgets/form_helpers.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -28,13 +29,6 @@ namespace {
 const QColor silver(192, 192, 192);
 const QColor aqua(0, 255, 255);
 
-QFont arialBold(int pixelSize) {
-    QFont font("Arial");
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
 void setBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
@@ -45,7 +39,7 @@ void setBackground(QWidget* widget, const QColor& colour) {
 QLabel* clockLabel(QWidget* parent) {
     auto* label = new QLabel("12:00:00", parent);
     label->setGeometry(56, 8, 196, 56);
-    label->setFont(arialBold(48));
+    label->setFont(pixelFont("Arial", 48));
     label->setStyleSheet("color: black");
     label->setToolTip("Zeit");
     return label;
@@ -78,7 +72,7 @@ TWeckForm::TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& mess
     QGuiApplication::setWindowIcon(QIcon(":/wecker/pictures/WeckerSymbol.png"));
     resize(284, 212);
     setBackground(this, silver);
-    setFont(arialBold(13));
+    setFont(pixelFont("Arial", 13));
 
     createPictures();
     createClock();
@@ -112,7 +106,7 @@ void TWeckForm::createWeckPanel() {
     Image3->hide();
     HinweisLabel = new QLabel("Text aaa bbb ccc ddd eee fff ggg hhh iii jjj kkk", WeckPanel);
     HinweisLabel->setGeometry(8, 64, 273, 53);
-    HinweisLabel->setFont(arialBold(21));
+    HinweisLabel->setFont(pixelFont("Arial", 21));
     HinweisLabel->setStyleSheet("color: black");
     HinweisLabel->setWordWrap(true);
     HinweisLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
