@@ -29,8 +29,8 @@ StartFolders readStartFolders() {
     if (const auto key = RegistryKey::openReadOnly(Hive::LocalMachine,
                                                    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion"))
         found.programFiles = plainString(*key, "ProgramFilesDir");
-    if (const auto key = RegistryKey::openReadOnly(
-            Hive::LocalMachine, "SYSTEM\\CurrentControlSet\\Control\\Nls\\Language"))
+    if (const auto key = RegistryKey::openReadOnly(Hive::LocalMachine,
+                                                   "SYSTEM\\ControlSet001\\Control\\Nls\\Language"))
         found.german = plainString(*key, "InstallLanguage") == QString("0407");
     return found;
 }
