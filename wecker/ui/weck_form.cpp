@@ -118,6 +118,8 @@ void TWeckForm::createOKButton() {
     OKBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "OK", this);
     OKBitBtn->setGeometry(104, 168, 75, 25);
     OKBitBtn->setToolTip("OK");
+    // Outside a dialog a focused button ignores Enter unless it is auto-default.
+    OKBitBtn->setAutoDefault(true);
     OKBitBtn->raise();
     OKBitBtn->setFocus();
     connect(OKBitBtn, &QPushButton::clicked, this, &TWeckForm::AusItemClick);

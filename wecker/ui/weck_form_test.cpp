@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -110,8 +111,10 @@ TEST_F(WeckFormTest, OkWhileRingingHidesThePanelAndASecondOkSendsTheWindowAway) 
     startWith({"", "1111111 09:00 Kaffee>Kaffee.wav"});
     tickAt(monday(9, 0, 0));
     ASSERT_TRUE(ringing());
+    ASSERT_EQ(form->focusWidget(), form->OKBitBtn);
 
-    form->OKBitBtn->click();
+    // The ring leaves the focus on OK so that Enter switches it off.
+    QTest::keyClick(form->OKBitBtn, Qt::Key_Return);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->WeckPanel->isVisible());
     EXPECT_EQ(player.mode(), MusicPlayer::Mode::NotOpen);
