@@ -355,7 +355,9 @@ void TWeckForm::PopupMenuPopup() {
 }
 
 void TWeckForm::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    // Presses on the labels and pictures reach the window too; only the bare
+    // background counts.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
         HideTimer->stop();
     QWidget::mousePressEvent(event);
 }

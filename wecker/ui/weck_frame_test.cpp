@@ -63,6 +63,9 @@ TEST_F(WeckFrameTest, FirstStartShowsTheClockAtTheTopLeftAndGoesToTheTrayAfterFi
 TEST_F(WeckFrameTest, AClickOnTheBackgroundOrThePopupMenuKeepsTheWindowUp) {
     start();
     form->show();
+    QTest::mouseClick(form->Zeit1Label, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(form->Image0, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(form->HideTimer->isActive());
     QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(200, 150));
     EXPECT_FALSE(form->HideTimer->isActive());
 
