@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,13 @@ private:
     QLabel* label;
     std::function<void()> wait;
 };
+
+// A context menu or another window takes the focus only for a while; the field
+// is left when the focus moves to another control of the window.
+bool leavesTheField(QEvent* event) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
 
 void setText(QLabel* label, const ElementText& text) {
     label->setText(text.caption);
@@ -165,7 +173,7 @@ bool TSetupForm::eventFilter(QObject* watched, QEvent* event) {
                 OKBitBtn->setFocus();
                 return true;
             }
-        } else if (event->type() == QEvent::FocusOut) {
+        } else if (event->type() == QEvent::FocusOut && leavesTheField(event)) {
             ZielordnerEditExit();
         } else if (event->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, ZielordnerEdit, &QLineEdit::deselect);

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,6 +201,13 @@ TEST(SetupForm, FolderFieldIsNormalisedOnLeavingAndEnterOnlyMovesToOK) {
     EXPECT_EQ(form.ZielordnerEdit->text(), folders::programFiles() + "/Prgme/");
 
     form.ZielordnerEdit->setFocus();
+    form.ZielordnerEdit->setText("/srv");
+    for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        QFocusEvent away(QEvent::FocusOut, reason);
+        QApplication::sendEvent(form.ZielordnerEdit, &away);
+        EXPECT_EQ(form.ZielordnerEdit->text(), "/srv") << reason;
+    }
+
     form.ZielordnerEdit->setText("/srv/Programs");
     press(form.ZielordnerEdit, Qt::Key_Return);
     EXPECT_TRUE(form.OKBitBtn->hasFocus());
