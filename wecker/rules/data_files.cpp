@@ -20,12 +20,6 @@ QString tablePath(const QString& dataFolder) {
     return dataFolder + "Weckzeit.ini";
 }
 
-QString writeTableIfMissing(const QString& path, const QStringList& lines) {
-    if (QFile::exists(path))
-        return {};
-    return writeLineFile(path, lines);
-}
-
 int hourOffsetOfTable(const QString& path) {
     const std::optional<QStringList> lines = readLineFile(path);
     if (!lines || lines->isEmpty())

@@ -7,10 +7,6 @@
 
 QString tablePath(const QString& dataFolder);
 
-// Writes the lines as the table when no file is at the path; an existing file is
-// never touched. The system's error text on failure, else an empty text.
-QString writeTableIfMissing(const QString& path, const QStringList& lines);
-
 // The hour offset of the table's header line as the file holds it now; 0 when
 // the file is missing or empty.
 int hourOffsetOfTable(const QString& path);

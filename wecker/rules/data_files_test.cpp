@@ -1,7 +1,5 @@
 #include "rules/data_files.h"
 
-#include "base/line_file.h"
-#include "rules/alarm_table.h"
 #include "testing/temp_home.h"
 
 #include <QDataStream>
@@ -93,20 +91,6 @@ TEST_F(DataFiles, SoundsThatCannotBeWrittenGiveTheSystemsErrorText) {
     const QString missingFolder = home.path() + "/fehlt/";
     EXPECT_NE(writeMissingDefaultSounds(missingFolder), "");
     EXPECT_FALSE(QFile::exists(missingFolder + "Kaffee.wav"));
-}
-
-TEST_F(DataFiles, DefaultTableIsWrittenOnlyWhenMissing) {
-    const QString path = tablePath(folder);
-    ASSERT_EQ(writeTableIfMissing(path, defaultTable()), "");
-    EXPECT_EQ(fileBytes(path), "MDMDFSS Zeit: Meldung>Sound  h+0\r\n"
-                               "1111100 09:00 Kaffeepause>Kaffee.wav\r\n"
-                               "1111100 12:00 Mittagspause>Mittag.wav\r\n"
-                               "1111000 16:00 Feierabend>Feierabend.wav\r\n"
-                               "0000100 13:00 Feierabend>Feierabend.wav\r\n");
-
-    ASSERT_EQ(writeLineFile(path, {"eigene Tabelle"}), "");
-    ASSERT_EQ(writeTableIfMissing(path, defaultTable()), "");
-    EXPECT_EQ(fileBytes(path), "eigene Tabelle\r\n");
 }
 
 } // namespace
