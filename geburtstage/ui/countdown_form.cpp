@@ -42,7 +42,7 @@ void TCountdownForm::createControls() {
 
     DatumZeitMaskEdit = new QLineEdit(this);
     DatumZeitMaskEdit->setObjectName("DatumZeitMaskEdit");
-    DatumZeitMaskEdit->setFont(pixelFont("Courier New", 16));
+    DatumZeitMaskEdit->setFont(pixelFont("Courier New", 12));
     DatumZeitMaskEdit->setInputMask(dateTimeMask);
     DatumZeitMaskEdit->setText("01.01.2000 00:00:00");
     DatumZeitMaskEdit->setToolTip(dateTimeHint);

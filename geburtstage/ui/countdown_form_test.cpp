@@ -68,6 +68,10 @@ TEST_F(CountdownFormTest, OpeningFillsTheFieldsFromTheCountdown) {
         EXPECT_EQ(dialog->size(), QSize(204, 162));
         EXPECT_EQ(dialog->DatumZeitMaskEdit->text(), "24.12.2025 18:00:05");
         EXPECT_EQ(dialog->DatumZeitMaskEdit->geometry(), QRect(8, 32, 145, 24));
+        // The size the field was laid out for, so all 19 characters fit in it.
+        EXPECT_EQ(dialog->DatumZeitMaskEdit->font().family(), "Courier New");
+        EXPECT_EQ(dialog->DatumZeitMaskEdit->font().pixelSize(), 12);
+        EXPECT_TRUE(dialog->DatumZeitMaskEdit->font().bold());
         EXPECT_EQ(dialog->CountdownEdit->text(), "Bescherung");
         EXPECT_EQ(dialog->CountdownEdit->geometry(), QRect(8, 88, 185, 24));
         EXPECT_EQ(dialog->CountdownAbbrBitBtn->geometry(), QRect(8, 128, 73, 25));
