@@ -48,8 +48,9 @@ void TAboutBox::createPanel() {
     InfoPanel = new QFrame(this);
     InfoPanel->setObjectName("InfoPanel");
     InfoPanel->setGeometry(8, 8, 281, 161);
-    InfoPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    InfoPanel->setLineWidth(2);
+    // A lowered outer and a raised inner edge: the etched frame of the panel.
+    InfoPanel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    InfoPanel->setLineWidth(1);
 
     BildImage = new QLabel(InfoPanel);
     BildImage->setObjectName("BildImage");

@@ -42,6 +42,7 @@ TEST_F(AboutBoxTest, TextsAndLayout) {
     EXPECT_EQ(about.toolTip(), "Infofenster");
     EXPECT_EQ(about.size(), QSize(298, 213));
     EXPECT_EQ(about.InfoPanel->geometry(), QRect(8, 8, 281, 161));
+    EXPECT_EQ(about.InfoPanel->frameStyle(), QFrame::Box | QFrame::Sunken);
     EXPECT_EQ(about.BildImage->geometry(), QRect(8, 8, 89, 81));
     EXPECT_FALSE(about.BildImage->pixmap().isNull());
     EXPECT_EQ(about.ProduktLabel->text(), "Jubelbote");
