@@ -53,6 +53,13 @@ bool leavesTheField(QEvent* event) {
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
+// The box sits at the right end, its text before it. The style's usual gap
+// would push the text's first letters out of the narrow box.
+void putTextLeftOfBox(QCheckBox* box) {
+    box->setLayoutDirection(Qt::RightToLeft);
+    box->setStyleSheet("QCheckBox { spacing: 1px; }");
+}
+
 void setText(QLabel* label, const ElementText& text) {
     label->setText(text.caption);
     label->setToolTip(text.hint);
@@ -95,7 +102,7 @@ void TSetupForm::createControls() {
 
     DesktopCheckBox = new QCheckBox(this);
     DesktopCheckBox->setGeometry(8, 88, 77, 17);
-    DesktopCheckBox->setLayoutDirection(Qt::RightToLeft);
+    putTextLeftOfBox(DesktopCheckBox);
     DesktopCheckBox->setChecked(true);
     FilecopyLabel = new QLabel("     ", this);
     FilecopyLabel->setGeometry(96, 88, 306, 16);
@@ -103,7 +110,7 @@ void TSetupForm::createControls() {
     FilecopyLabel->setToolTip(filecopyHint);
     AutostartCheckBox = new QCheckBox(autostartCaption, this);
     AutostartCheckBox->setGeometry(8, 112, 77, 17);
-    AutostartCheckBox->setLayoutDirection(Qt::RightToLeft);
+    putTextLeftOfBox(AutostartCheckBox);
     AutostartCheckBox->setToolTip(autostartHint);
 
     AbbrBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "", this);

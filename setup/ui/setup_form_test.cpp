@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,15 @@ private:
     QTimer timer;
 };
 
+// Whether the style leaves the box's whole text room beside the box.
+bool textFitsBesideBox(const QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return room.width() >= box->fontMetrics().horizontalAdvance(QString(box->text()).remove('&'));
+}
+
 void press(QWidget* widget, int key) {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(widget, &down);
@@ -165,6 +176,8 @@ TEST(SetupForm, EmptySetupIniInEitherLanguage) {
         EXPECT_EQ(form.ZielordnerEdit->toolTip(), language.hints[0]);
         EXPECT_EQ(form.ZielordnerEdit->text(), folders::programFiles() + "/Quendrix/Quendrix/");
         EXPECT_EQ(form.AutostartCheckBox->text(), "Autostart:");
+        EXPECT_TRUE(textFitsBesideBox(form.DesktopCheckBox));
+        EXPECT_TRUE(textFitsBesideBox(form.AutostartCheckBox));
         EXPECT_FALSE(form.AutostartCheckBox->isVisibleTo(&form));
         EXPECT_TRUE(form.DesktopCheckBox->isChecked());
         EXPECT_FALSE(form.StartBitBtn->isEnabled());

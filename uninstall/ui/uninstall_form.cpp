@@ -21,6 +21,13 @@ constexpr int designHeight = 90;
 constexpr int spareWidth = 30;
 constexpr int okRightDistance = 9;
 
+// The box sits at the right end, its text before it. The style's usual gap
+// would push the text's first letters out of the narrow box.
+void putTextLeftOfBox(QCheckBox* box) {
+    box->setLayoutDirection(Qt::RightToLeft);
+    box->setStyleSheet("QCheckBox { spacing: 1px; }");
+}
+
 TUninstallForm::Seams realSeams() {
     return {[] { QThread::msleep(closingPauseMs); }};
 }
@@ -52,7 +59,7 @@ void TUninstallForm::createControls() {
     Frage34Label->move(8, 32);
     DatenCheckBox = new QCheckBox(this);
     DatenCheckBox->setGeometry(8, 56, 105, 17);
-    DatenCheckBox->setLayoutDirection(Qt::RightToLeft);
+    putTextLeftOfBox(DatenCheckBox);
 
     AbbrBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton), "", this);
     AbbrBitBtn->setGeometry(256, 56, 75, 25);

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -55,6 +57,15 @@ QSet<QString> everythingBelow(const QString& folder) {
     while (it.hasNext())
         found.insert(it.next().mid(folder.size() + 1));
     return found;
+}
+
+// Whether the style leaves the box's whole text room beside the box.
+bool textFitsBesideBox(const QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return room.width() >= box->fontMetrics().horizontalAdvance(QString(box->text()).remove('&'));
 }
 
 QStringList subKeys(Hive hive, const QString& key) {
@@ -138,6 +149,7 @@ TEST(UninstallForm, WithoutArgumentsOnlyNoRemains) {
     EXPECT_EQ(
         QStringList({form.DatenCheckBox->text(), form.AbbrBitBtn->text(), form.OKBitBtn->text()}),
         QStringList({QString::fromUtf8("Daten löschen"), "&Nein", "&Ja"}));
+    EXPECT_TRUE(textFitsBesideBox(form.DatenCheckBox));
     EXPECT_FALSE(form.DatenCheckBox->isChecked());
     EXPECT_TRUE(form.AbbrBitBtn->isEnabled());
     QTest::keyClick(form.DatenCheckBox, Qt::Key_Escape);
@@ -161,6 +173,7 @@ TEST(UninstallForm, EnglishTextsWidthAndEnterAnswersNo) {
                            form.AbbrBitBtn->text(), form.OKBitBtn->text()}),
               QStringList({"Delete data", "Delete temporary data", "No", "Yes"}));
     EXPECT_TRUE(form.DatenCheckBox->toolTip().isEmpty());
+    EXPECT_TRUE(textFitsBesideBox(form.DatenCheckBox));
 
     const int wider = std::max(form.Frage12Label->width(), form.Frage34Label->width());
     EXPECT_GT(wider + 30, 424);
