@@ -118,6 +118,9 @@ void TGTForm::createPanels() {
         const QString caption = panelDesigns[p].caption;
         auto* box = new QGroupBox(caption, client);
         box->setObjectName(name + "GroupBox");
+        // Opaque, as the design's group boxes are: in the bottom middle slot the
+        // panel must hide the countdown and maker labels beneath it.
+        box->setAutoFillBackground(true);
         setHint(box, caption);
         box->setGeometry(QRect(slotPoint(homeSlot[p]), QSize(panelWidth, panelHeight)));
         box->hide();

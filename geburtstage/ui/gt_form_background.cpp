@@ -122,6 +122,12 @@ void TGTForm::keyPressEvent(QKeyEvent* event) {
     FormKeyPress();
 }
 
+// The pop-up menu belongs to the client area, the status bar included; the main
+// menu bar above it has none.
 void TGTForm::contextMenuEvent(QContextMenuEvent* event) {
+    if (menuWidget() && menuWidget()->geometry().contains(event->pos())) {
+        event->ignore();
+        return;
+    }
     PopupMenu->popup(event->globalPos());
 }

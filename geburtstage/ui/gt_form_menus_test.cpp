@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QFile>
 #include <QGroupBox>
@@ -139,6 +140,24 @@ TEST_F(MenusTest, TheStatusBarShowsTheLongHintUnderTheMouse) {
     EXPECT_EQ(hover(form->PopupMenu, form->MenuItem3), "Hilfe");
     EXPECT_EQ(hover(form->FileMenu, form->FileCheckItem), "Daten checken");
     EXPECT_EQ(hover(form->WeiteresMenu, form->WeckerItem), "");
+}
+
+TEST_F(MenusTest, ThePopUpMenuBelongsToTheClientAreaAndTheStatusBarNotTheMenuBar) {
+    start();
+    display();
+    const auto rightClick = [&](QWidget* widget) {
+        const QPoint at = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+        const bool shown = form->PopupMenu->isVisible();
+        form->PopupMenu->hide();
+        return shown;
+    };
+    EXPECT_TRUE(rightClick(form->HeuteLabel));
+    EXPECT_TRUE(rightClick(form->HeuteGroupBox));
+    EXPECT_TRUE(rightClick(form->centralWidget()));
+    EXPECT_TRUE(rightClick(form->statusBar()));
+    EXPECT_FALSE(rightClick(form->menuBar()));
 }
 
 TEST_F(MenusTest, AutostartTwiceReturnsToTheFirstStateWithBothMarksAlike) {

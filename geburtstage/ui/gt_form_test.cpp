@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -111,6 +112,34 @@ TEST_F(GTFormTest, PanelsShowTextsAgesLineBreaksAndTheCaption) {
     EXPECT_EQ(form->VorgesternLabel->text(), "Anna\r\nBert");
     EXPECT_EQ(form->HeuteLabel->text(), "Zweiter 100");
     EXPECT_FALSE(form->HideTimer->isActive());
+}
+
+// A panel in the bottom middle slot hides the maker's label and the countdown
+// beneath it; with fewer panels they show.
+TEST_F(GTFormTest, APanelInTheBottomMiddleCoversTheMakerAndCountdownLabels) {
+    const auto blueInside = [](TGTForm& form, const QRect& area) {
+        const QImage shot = form.centralWidget()->grab().toImage();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (shot.pixelColor(x, y) == QColor(Qt::blue))
+                    return true;
+            }
+        }
+        return false;
+    };
+    clock.set(makeDateTime(2025, 6, 13, 8));
+    writeList({entry(-2, "A"), entry(-1, "B"), entry(0, "C"), entry(1, "D"), entry(2, "E")});
+    auto form = start();
+    form->anzeigen(false);
+    ASSERT_FALSE(form->UUMorgenGroupBox->isVisible());
+    EXPECT_TRUE(blueInside(*form, form->QuendrixLabel->geometry()));
+
+    writeList({entry(-2, "A"), entry(-1, "B"), entry(0, "C"), entry(1, "D"), entry(2, "E"),
+               entry(3, "F")});
+    form->ladeini();
+    form->anzeigen(false);
+    ASSERT_TRUE(form->UUMorgenGroupBox->isVisible());
+    EXPECT_FALSE(blueInside(*form, form->QuendrixLabel->geometry()));
 }
 
 TEST_F(GTFormTest, PicturesAreFoundByNameAndABrokenOneLeavesTheTextAlone) {
