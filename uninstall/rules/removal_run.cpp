@@ -55,7 +55,11 @@ bool installFolderUsable(const StartData& data) {
     return data.installFolderRead && mayRemoveTree(data.installFolder, keptFolders(data));
 }
 
+// Looked up read-only first: opening for writing would create the user's store
+// when there is none yet, and run as root it would then belong to root.
 void deleteUserValue(const QString& key, const QString& value) {
+    if (!RegistryKey::openReadOnly(Hive::CurrentUser, key))
+        return;
     if (auto opened = RegistryKey::openForWriting(Hive::CurrentUser, key, false))
         opened->deleteValue(value);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/folders.h"
 #include "platform/registry.h"
+#include "platform/registry_store.h"
 #include "testing/temp_home.h"
 
 #include <QDir>
@@ -154,6 +155,18 @@ TEST(RemovalRun, WithoutTheDataBoxOnlyRegkeyLinesAreCarriedOut) {
     EXPECT_TRUE(QFile::exists(installed.dataFolder + "cache/bild.dat"));
     EXPECT_FALSE(valueExists(Hive::CurrentUser, "Software\\Quendrix", "Test"));
     EXPECT_FALSE(valueExists(Hive::CurrentUser, runKey, "PemosWecker"));
+    EXPECT_FALSE(QFileInfo::exists(installed.folder));
+}
+
+TEST(RemovalRun, RegkeyLinesCreateNoStoreOfTheUser) {
+    TempHome home;
+    const Installed installed;
+    QFile::remove(registry_detail::RegistryStore::filePath(Hive::CurrentUser));
+    writeFile(installed.folder + "Uninstall.ini", "REGKEY=Software\\Quendrix:Test\r\n");
+
+    runRemoval(readStartData({"Geburtstage"}), false, [] {});
+
+    EXPECT_FALSE(QFileInfo::exists(registry_detail::RegistryStore::filePath(Hive::CurrentUser)));
     EXPECT_FALSE(QFileInfo::exists(installed.folder));
 }
 
