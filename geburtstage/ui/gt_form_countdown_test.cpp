@@ -45,8 +45,9 @@ TEST_F(CountdownLabelsTest, DisplayShowsTheCountdownAndStartsTheTimerOnlyWithATe
         form->anzeigen(false);
         EXPECT_EQ(form->Ende1Label->text(), c.lead) << c.line;
         EXPECT_EQ(form->Ende2Label->text(), c.remaining) << c.line;
-        if (c.ticking)
+        if (c.ticking) {
             EXPECT_EQ(form->Ende2Label->size(), form->Ende2Label->sizeHint()) << c.line;
+        }
         EXPECT_EQ(form->Ende2Label->pos(), QPoint(312, 288)) << c.line;
         EXPECT_EQ(form->CountdownTimer->isActive(), c.ticking) << c.line;
         EXPECT_EQ(form->CountdownTimer->interval(), 500) << c.line;

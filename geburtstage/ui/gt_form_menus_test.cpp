@@ -163,9 +163,10 @@ TEST_F(MenusTest, ThePopUpMenuBelongsToTheClientAreaAndTheStatusBarNotTheMenuBar
 TEST_F(MenusTest, AutostartTwiceReturnsToTheFirstStateWithBothMarksAlike) {
     const QString entryFile = home.path() + "/config/autostart/Geburtstage.desktop";
     for (const bool initially : {false, true}) {
-        if (initially)
+        if (initially) {
             RegistryKey::openForWriting(Hive::CurrentUser, runKey, false)
                 ->writeString("Geburtstage", "/opt/Geburtstage/Geburtstage");
+        }
         start();
         const auto value = [] {
             return RegistryKey::openReadOnly(Hive::CurrentUser, runKey)->readString("Geburtstage");

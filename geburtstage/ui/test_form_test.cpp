@@ -276,8 +276,9 @@ TEST_F(TestFormTest, AnEmptyOrMissingFileOpensAnEmptyBoxWithoutStepping) {
             EXPECT_FALSE(dialog->WeiterBitBtn->isEnabled());
             clickText();
         });
-        if (missing)
+        if (missing) {
             EXPECT_FALSE(QFile::exists(form->IniDatei));
+        }
     }
     EXPECT_TRUE(clips.played.isEmpty());
 
