@@ -183,8 +183,9 @@ TEST_F(MenusTest, AutostartTwiceReturnsToTheFirstStateWithBothMarksAlike) {
         form->FileAutostartItem->trigger();
         expectMarks(!initially);
         EXPECT_FALSE(form->HideTimer->isActive());
-        if (!initially)
+        if (!initially) {
             EXPECT_EQ(value(), QCoreApplication::applicationFilePath());
+        }
 
         form->AutostartItem->trigger();
         expectMarks(initially);
