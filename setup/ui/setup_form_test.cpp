@@ -286,8 +286,8 @@ TEST(SetupForm, InstallRunThroughTheWindow) {
               (QStringList{"Geburtstage", "Uninstall", "Geburtstage.ini", "Bilder\\Rahmen.jpg",
                            "Hilfe.txt", "Set registry", "Create link"}));
 
-    for (const QString& file :
-         {"Geburtstage", "Uninstall", "Geburtstage.ini", "Bilder/Rahmen.jpg", "Hilfe.txt"}) {
+    for (const QString& file : QStringList{"Geburtstage", "Uninstall", "Geburtstage.ini",
+                                           "Bilder/Rahmen.jpg", "Hilfe.txt"}) {
         SCOPED_TRACE(file.toStdString());
         const QFileInfo copy(target + file);
         EXPECT_EQ(copy.size(), QFileInfo(package.path(file)).size());
