@@ -24,8 +24,7 @@ constexpr quint64 bringForwardWParam = 99;
 
 } // namespace
 
-TAboutBox::TAboutBox(TGTForm& gtForm, QWidget* parent)
-    : QDialog(parent), GTForm(gtForm), receiver(new WindowMessageReceiver(this)) {
+TAboutBox::TAboutBox(TGTForm& gtForm, QWidget* parent) : QDialog(parent), GTForm(gtForm) {
     setObjectName("AboutBox");
     setWindowTitle(title);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -86,9 +85,8 @@ void TAboutBox::createPanel() {
 }
 
 void TAboutBox::FormCreate() {
-    connect(receiver, &WindowMessageReceiver::messageArrived, this,
+    connect(&GTForm.aboutMessages(), &WindowMessageReceiver::messageArrived, this,
             [this](quint32 message, quint64 wParam, qint64) { messageArrived(message, wParam); });
-    receiver->listen(title);
     GTForm.AnzeigeTimer->start();
 }
 

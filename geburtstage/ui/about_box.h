@@ -6,7 +6,6 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class TGTForm;
-class WindowMessageReceiver;
 
 // The About window. Created last at start, it starts the main window's display
 // timer, and by its title a second copy of the program finds this one and asks it
@@ -32,7 +31,6 @@ protected:
 
 private:
     TGTForm& GTForm;
-    WindowMessageReceiver* receiver;
 
     void createPanel();
     void FormCreate();

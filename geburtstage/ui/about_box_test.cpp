@@ -76,8 +76,8 @@ TEST_F(AboutBoxTest, OnlyWParam99BringsTheWindowForward) {
     postWindowMessage("Info Jubelbote", 0x8191, 99, 0);
     // The About window's own handler runs first, as it connected first.
     int arrived = 0;
-    QObject::connect(about.findChild<WindowMessageReceiver*>(),
-                     &WindowMessageReceiver::messageArrived, [&] { ++arrived; });
+    QObject::connect(&form->aboutMessages(), &WindowMessageReceiver::messageArrived,
+                     [&] { ++arrived; });
     ASSERT_TRUE(waitFor([&] { return arrived == 4; }));
     EXPECT_FALSE(form->isVisible());
 

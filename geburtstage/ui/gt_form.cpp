@@ -176,7 +176,10 @@ void TGTForm::createTimers() {
 }
 
 void TGTForm::FormCreate() {
-    if (findWindow(aboutTitle)) {
+    // Listening first, for the About window to take over, closes the gap between two
+    // starts at the same moment: both would find no window and both would run.
+    aboutReceiver = new WindowMessageReceiver(this);
+    if (!aboutReceiver->listen(aboutTitle) && findWindow(aboutTitle)) {
         postWindowMessage(aboutTitle, bringForwardMessage, bringForwardWParam, 0);
         otherCopyFound = true;
         return;

@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QTimer;
+class WindowMessageReceiver;
 class TCountdownForm;
 class TEditForm;
 class TEingabeForm;
@@ -53,6 +54,9 @@ public:
     // True when another copy was running; it has been told to come forward and
     // this one must end with exit code 0.
     bool anotherCopyRuns() const { return otherCopyFound; }
+    // Listens under the About window's title from the start on; the About window
+    // answers what arrives.
+    WindowMessageReceiver& aboutMessages() const { return *aboutReceiver; }
 
     void anzeigen(bool playein);
     void ladeini();
@@ -154,6 +158,7 @@ private:
     MusicPlayer& music;
     GTDialogs dialogs;
     bool otherCopyFound = false;
+    WindowMessageReceiver* aboutReceiver = nullptr;
     bool autostartMarked = false;
     std::array<PanelWidgets, panelCount> panels{};
 

@@ -35,6 +35,7 @@ protected:
         writeList({entry(0, "Heute")});
     }
     void start() {
+        form.reset();
         form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
         form->trayAreaAvailable = [] { return true; };
     }

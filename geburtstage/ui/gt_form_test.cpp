@@ -180,8 +180,17 @@ TEST_F(GTFormTest, FirstStartSeedsTheListFromTheSampleInTheProgramFolder) {
     EXPECT_TRUE(messages.shown.isEmpty());
 
     writeLineFile(prog + "Geburtstage.ini", {entry(0, "Geaendert")});
+    form.reset();
     auto second = start();
     EXPECT_EQ(second->liste.mainList, QStringList({entry(0, "Bild>" + prog + "bild.jpg")}));
+}
+
+TEST_F(GTFormTest, ACopyStartingBeforeTheFirstHasItsAboutWindowStillFindsIt) {
+    auto first = start();
+    EXPECT_FALSE(first->anotherCopyRuns());
+    auto second = start();
+    EXPECT_TRUE(second->anotherCopyRuns());
+    EXPECT_TRUE(second->IniDatei.isEmpty()); // it stopped before anything was read
 }
 
 TEST_F(GTFormTest, SeedingFailuresAreReportedAndTheListStartsEmpty) {

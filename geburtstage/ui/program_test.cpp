@@ -27,8 +27,10 @@ TEST_F(ProgramTest, FirstStartSeedsFromTheSampleAndASecondStartEndsWithZero) {
         ASSERT_TRUE(QFile::copy(QString(SAMPLE_FOLDER) + "/" + name, prog + name));
     QProcess first;
     startProgram(first);
-    ASSERT_TRUE(waitFor([&] { return findWindow("Info Jubelbote") || ended(first); }));
+    // The title is claimed first; the list is seeded next.
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(daten + "Geburtstage.ini") || ended(first); }));
     ASSERT_FALSE(ended(first));
+    EXPECT_TRUE(findWindow("Info Jubelbote"));
 
     const auto seeded = readLineFile(daten + "Geburtstage.ini");
     ASSERT_TRUE(seeded);
