@@ -29,20 +29,11 @@ protected:
         dialog = std::make_unique<TCountdownForm>(*form, messages);
     }
 
-    // Opens the dialog as its command does and runs the steps while it is up. A
-    // dialog the steps left open is cancelled, so a failed step cannot hang the test.
-    // True when the steps closed it.
+    // Opens the dialog as its command does and runs the steps while it is up; true
+    // when the steps closed it.
     bool whileOpen(const std::function<void()>& steps) {
-        bool closedBySteps = false;
-        QTimer::singleShot(0, dialog.get(), [&] {
-            waitFor([&] { return dialog->isActiveWindow(); });
-            steps();
-            closedBySteps = !dialog->isVisible();
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        dialog->oeffnen();
-        return closedBySteps;
+        return runWhileOpen(
+            *dialog, [&] { dialog->oeffnen(); }, steps);
     }
 
     // Types the digits over the field from its start, as the mask places them.

@@ -31,20 +31,11 @@ protected:
         dialog = std::make_unique<TEditForm>(*form, messages);
     }
 
-    // Opens the editor as its command does and runs the steps while it is up. An
-    // editor the steps left open is cancelled, so a failed step cannot hang the test.
-    // True when the steps closed it.
+    // Opens the editor as its command does and runs the steps while it is up; true
+    // when the steps closed it.
     bool whileOpen(const std::function<void()>& steps) {
-        bool closedBySteps = false;
-        QTimer::singleShot(0, dialog.get(), [&] {
-            waitFor([&] { return dialog->isActiveWindow(); });
-            steps();
-            closedBySteps = !dialog->isVisible();
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        dialog->oeffnen();
-        return closedBySteps;
+        return runWhileOpen(
+            *dialog, [&] { dialog->oeffnen(); }, steps);
     }
 
     void writeFile(const QByteArray& bytes) const {

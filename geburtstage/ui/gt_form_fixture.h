@@ -9,6 +9,7 @@
 #include "testing/temp_home.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QStringList>
@@ -27,6 +28,23 @@ inline bool waitFor(const std::function<bool()>& condition) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// Opens a modal dialog through `open` and runs the steps while it is up. A dialog
+// the steps left open is cancelled, so a failed step cannot hang the test. True
+// when the steps closed it.
+inline bool runWhileOpen(QDialog& dialog, const std::function<void()>& open,
+                         const std::function<void()>& steps) {
+    bool closedBySteps = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        waitFor([&] { return dialog.isActiveWindow(); });
+        steps();
+        closedBySteps = !dialog.isVisible();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    open();
+    return closedBySteps;
 }
 
 // Lets a running timer tick once now, through its own timeout signal.

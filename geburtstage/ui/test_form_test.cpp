@@ -44,15 +44,10 @@ protected:
     }
 
     // Opens the browser through the main window's command and runs the steps while it
-    // is up; a browser the steps left open is closed, so a failed step cannot hang.
+    // is up.
     void whileOpen(const std::function<void()>& steps) {
-        QTimer::singleShot(0, dialog.get(), [&] {
-            waitFor([&] { return dialog->isActiveWindow(); });
-            steps();
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        form->FileCheckItem->trigger();
+        runWhileOpen(
+            *dialog, [&] { form->FileCheckItem->trigger(); }, steps);
     }
 
     void writeLines(const QStringList& lines) const { writeLineFile(form->IniDatei, lines); }
