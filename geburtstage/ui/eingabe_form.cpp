@@ -72,7 +72,7 @@ QString askForPicture(QWidget* parent, const QString& folder) {
 } // namespace
 
 TEingabeForm::TEingabeForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent)
-    : QDialog(parent), choosePicture(askForPicture), GTForm(gtForm), messages(messages) {
+    : CentredDialog(parent), choosePicture(askForPicture), GTForm(gtForm), messages(messages) {
     setObjectName("EingabeForm");
     setWindowTitle("Eingabe");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -248,21 +248,6 @@ void TEingabeForm::FormShow() {
 
 void TEingabeForm::FormHide() {
     GTForm.Edittag = dateText();
-}
-
-void TEingabeForm::setVisible(bool visible) {
-    const bool showing = visible && !isVisible();
-    if (showing)
-        centreOnScreen(this);
-    QDialog::setVisible(visible);
-    if (showing)
-        FormShow();
-}
-
-void TEingabeForm::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous())
-        FormHide();
 }
 
 void TEingabeForm::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "centred_dialog.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -17,7 +18,7 @@ enum class DateStep;
 
 // The entry dialog: adds, changes and deletes the entry of one calendar day in a
 // working copy of the main list, which OK hands back to the main window.
-class TEingabeForm : public QDialog {
+class TEingabeForm : public CentredDialog {
     Q_OBJECT
 public:
     // Asks for a picture file starting in the folder; the full path, or empty when
@@ -30,8 +31,6 @@ public:
     int oeffnen();
     // The first two steps of oeffnen, for callers that show the dialog themselves.
     void takeMainList();
-    // Showing ends with the dialog's own focus work, which FormShow must follow.
-    void setVisible(bool visible) override;
 
     bool tagsuchen();
     void felderleeren();
@@ -62,7 +61,6 @@ public:
     QAction* DelItem;
 
 protected:
-    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,8 +80,8 @@ private:
     void createPopupMenu();
 
     void FormCreate();
-    void FormShow();
-    void FormHide();
+    void FormShow() override;
+    void FormHide() override;
     void EingabeMaskEditEnter();
     bool EingabeMaskEditExit();
     bool EingabeMaskEditKeyPress(int key);

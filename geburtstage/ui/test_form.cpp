@@ -11,7 +11,6 @@
 #include "widgets/form_helpers.h"
 
 #include <QGroupBox>
-#include <QHideEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -55,7 +54,7 @@ bool isLeftClick(const QWidget* widget, const QEvent* event) {
 } // namespace
 
 TTestForm::TTestForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent)
-    : QDialog(parent), GTForm(gtForm), messages(messages) {
+    : CentredDialog(parent), GTForm(gtForm), messages(messages) {
     setObjectName("TestForm");
     setWindowTitle("Checking");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -116,21 +115,6 @@ void TTestForm::createButtons() {
 
 int TTestForm::oeffnen() {
     return exec();
-}
-
-void TTestForm::setVisible(bool visible) {
-    const bool showing = visible && !isVisible();
-    if (showing)
-        centreOnScreen(this);
-    QDialog::setVisible(visible);
-    if (showing)
-        FormShow();
-}
-
-void TTestForm::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous())
-        FormHide();
 }
 
 bool TTestForm::eventFilter(QObject* watched, QEvent* event) {

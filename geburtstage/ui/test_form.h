@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "centred_dialog.h"
+
 #include <QStringList>
 #include <QtGlobal>
 
@@ -12,15 +13,13 @@ class TGTForm;
 
 // The check browser: the list file line by line, each shown the way the program
 // understands it. It reads the file at every opening and never writes it.
-class TTestForm : public QDialog {
+class TTestForm : public CentredDialog {
     Q_OBJECT
 public:
     TTestForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent = nullptr);
 
     // Shows the dialog modally; it loads the list file as it shows.
     int oeffnen();
-    // Showing places the dialog in the screen centre and then loads the file.
-    void setVisible(bool visible) override;
 
     void zeilezeigen(const QString& line);
 
@@ -39,7 +38,6 @@ public:
     QPushButton* OKBitBtn;
 
 protected:
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -49,8 +47,8 @@ private:
     void createGroupBox();
     void createButtons();
 
-    void FormShow();
-    void FormHide();
+    void FormShow() override;
+    void FormHide() override;
     void ZurueckBitBtnClick();
     void WeiterBitBtnClick();
     void GrLabelClick();

@@ -1,0 +1,20 @@
+#include "centred_dialog.h"
+
+#include "widgets/form_helpers.h"
+
+#include <QHideEvent>
+
+void CentredDialog::setVisible(bool visible) {
+    const bool showing = visible && !isVisible();
+    if (showing)
+        centreOnScreen(this);
+    QDialog::setVisible(visible);
+    if (showing)
+        FormShow();
+}
+
+void CentredDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        FormHide();
+}
