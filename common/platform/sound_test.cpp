@@ -17,6 +17,12 @@
 namespace {
 
 // A RIFF PCM file, 8-bit mono, of a tone (or silence) of the given length.
+// RIFF numbers are little-endian.
+void appendLittleEndian(QByteArray& bytes, quint32 value, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xff));
+}
+
 void writeWav(const QString& path, double seconds, bool silent = false, int rate = 22050) {
     const int samples = int(seconds * rate);
     QByteArray data(samples, char(128));
@@ -25,24 +31,18 @@ void writeWav(const QString& path, double seconds, bool silent = false, int rate
             data[i] = char(128 + int(100 * std::sin(2 * M_PI * 440 * i / rate)));
     }
     QByteArray bytes;
-    auto u32 = [&](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            bytes.append(char((v >> (8 * i)) & 0xff));
-    };
-    auto u16 = [&](quint16 v) {
-        bytes.append(char(v & 0xff));
-        bytes.append(char(v >> 8));
-    };
+    auto u32 = [&](quint32 v) { appendLittleEndian(bytes, v, 4); };
+    auto u16 = [&](quint16 v) { appendLittleEndian(bytes, v, 2); };
     bytes.append("RIFF");
     u32(36 + samples);
     bytes.append("WAVEfmt ");
     u32(16);
-    u16(1);      // PCM
-    u16(1);      // mono
-    u32(rate);   // samples a second
-    u32(rate);   // bytes a second
-    u16(1);      // block align
-    u16(8);      // bits a sample
+    u16(1);    // PCM
+    u16(1);    // mono
+    u32(rate); // samples a second
+    u32(rate); // bytes a second
+    u16(1);    // block align
+    u16(8);    // bits a sample
     bytes.append("data");
     u32(samples);
     bytes.append(data);
@@ -65,14 +65,8 @@ QByteArray silentMp3(int frames) {
 // programs' original clips do.
 QByteArray mp3Wave(const QByteArray& stream) {
     QByteArray bytes;
-    auto u32 = [&](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            bytes.append(char((v >> (8 * i)) & 0xff));
-    };
-    auto u16 = [&](quint16 v) {
-        bytes.append(char(v & 0xff));
-        bytes.append(char(v >> 8));
-    };
+    auto u32 = [&](quint32 v) { appendLittleEndian(bytes, v, 4); };
+    auto u16 = [&](quint16 v) { appendLittleEndian(bytes, v, 2); };
     bytes.append("RIFF");
     u32(4 + 8 + 30 + 8 + stream.size());
     bytes.append("WAVEfmt ");
@@ -83,7 +77,7 @@ QByteArray mp3Wave(const QByteArray& stream) {
     u32(16000);
     u16(1);
     u16(0);
-    u16(12);   // MPEGLAYER3WAVEFORMAT's own fields follow
+    u16(12); // MPEGLAYER3WAVEFORMAT's own fields follow
     u16(1);
     u32(2);
     u16(417);
@@ -128,7 +122,8 @@ qint64 heldFor(const std::function<bool()>& condition, int timeoutMs) {
 // Threads of this process that SDL started (they are named "SDL...").
 int sdlThreads() {
     int count = 0;
-    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
         if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDL"))
             ++count;
@@ -332,7 +327,8 @@ TEST_F(SoundTest, KillStillEndsTheProgram) {
 // Restores SDL_AUDIODRIVER and starts SDL afresh on the next sound.
 class DriverScope {
 public:
-    DriverScope() : saved(qgetenv("SDL_AUDIODRIVER")), wasSet(qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) {
+    DriverScope()
+        : saved(qgetenv("SDL_AUDIODRIVER")), wasSet(qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) {
         sound_sdl::shutdown();
     }
     ~DriverScope() {
