@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "platform/desktop_state.h"
+#include "platform/file_size_limit.h"
 #include "platform/sound.h"
 #include "ui/about_box.h"
 #include "ui/countdown_form.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    reportFileSizeLimitAsWriteError();
     QApplication app(argc, argv);
     app.setWindowIcon(programIcon());
     SystemClock clock;

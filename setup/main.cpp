@@ -1,6 +1,7 @@
 #include "setup_form.h"
 
 #include "platform/elevation.h"
+#include "platform/file_size_limit.h"
 #include "platform/invoking_user.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+    reportFileSizeLimitAsWriteError();
     if (geteuid() != 0) {
         if (const std::optional<int> code = rerunAsRoot({}))
             return *code;

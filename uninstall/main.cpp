@@ -1,6 +1,7 @@
 #include "ui/uninstall_form.h"
 
 #include "platform/elevation.h"
+#include "platform/file_size_limit.h"
 #include "platform/invoking_user.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+    reportFileSizeLimitAsWriteError();
     // Taken before Qt sees them: every argument belongs to the product's name.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

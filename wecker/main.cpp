@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "platform/file_size_limit.h"
 #include "platform/single_instance.h"
 #include "platform/sound.h"
 #include "ui/about_box.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    reportFileSizeLimitAsWriteError();
     QApplication app(argc, argv);
     WindowMessageReceiver infoWecker;
     if (!claimInfoWecker(infoWecker))

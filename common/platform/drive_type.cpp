@@ -1,6 +1,7 @@
 #include "platform/drive_type.h"
 
-#include <QDir>
+#include "base/posix_path.h"
+
 #include <QFile>
 
 #include <sys/statfs.h>
@@ -31,14 +32,14 @@ bool isNetworkFileSystem(__fsword_t type) {
 } // namespace
 
 bool isfixed(const QString& path) {
-    if (!QDir::isAbsolutePath(path))
+    std::optional<QStringList> names = posix_path::absoluteNames(path);
+    if (!names)
         return false;
-    QString existing = QDir::cleanPath(path);
     struct statfs info {};
-    while (::statfs(QFile::encodeName(existing).constData(), &info) != 0) {
-        if (existing == "/")
+    while (::statfs(QFile::encodeName(posix_path::joined(*names)).constData(), &info) != 0) {
+        if (names->isEmpty())
             return false;
-        existing = QDir::cleanPath(existing + "/..");
+        names->removeLast();
     }
     return !isNetworkFileSystem(info.f_type);
 }

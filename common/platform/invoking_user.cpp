@@ -1,11 +1,17 @@
 #include "platform/invoking_user.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "base/posix_path.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <grp.h>
 #include <pwd.h>
-#include <sys/stat.h>
+#include <sys/fsuid.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+#include <vector>
 
 namespace invoking_user {
 
@@ -21,15 +27,73 @@ std::optional<uid_t> uidFromEnvironment() {
     return std::nullopt;
 }
 
-bool isInside(const QString& path, const QString& folder) {
-    return path.startsWith(folder + "/");
-}
-
 void keepOrDrop(const char* name, const QString& home) {
-    const QString value = QDir::cleanPath(qEnvironmentVariable(name));
-    if (!isInside(value, home))
+    if (!posix_path::isBelow(qEnvironmentVariable(name), home))
         qunsetenv(name);
 }
+
+// The raw system calls change the calling thread alone; the C library's wrappers
+// of setgroups would change every thread of the process.
+bool setThreadGroups(const std::vector<gid_t>& groups) {
+    return ::syscall(SYS_setgroups, groups.size(), groups.data()) == 0;
+}
+
+// setfsuid reports the previous value whatever happens; asking again with an
+// invalid id tells whether the change took.
+bool setThreadFileUser(uid_t uid) {
+    ::setfsuid(uid);
+    return static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))) == uid;
+}
+
+bool setThreadFileGroup(gid_t gid) {
+    ::setfsgid(gid);
+    return static_cast<gid_t>(::setfsgid(static_cast<gid_t>(-1))) == gid;
+}
+
+std::vector<gid_t> groupsOf(const User& user) {
+    const QByteArray name = user.name.toLocal8Bit();
+    int count = 32;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    if (::getgrouplist(name.constData(), user.gid, groups.data(), &count) < 0) {
+        groups.resize(static_cast<size_t>(count));
+        if (::getgrouplist(name.constData(), user.gid, groups.data(), &count) < 0)
+            return {user.gid};
+    }
+    groups.resize(static_cast<size_t>(count));
+    return groups;
+}
+
+std::vector<gid_t> currentGroups() {
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<size_t>(std::max(count, 0)));
+    if (count > 0 && ::getgroups(count, groups.data()) != count)
+        groups.clear();
+    return groups;
+}
+
+// The user's file system identity on this thread for as long as it lives.
+class ThreadIdentity {
+public:
+    explicit ThreadIdentity(const User& user)
+        : ownUid(::geteuid()), ownGid(::getegid()), ownGroups(currentGroups()) {
+        ok = setThreadGroups(groupsOf(user)) && setThreadFileGroup(user.gid) &&
+             setThreadFileUser(user.uid);
+    }
+    ~ThreadIdentity() {
+        setThreadFileUser(ownUid);
+        setThreadFileGroup(ownGid);
+        setThreadGroups(ownGroups);
+    }
+    ThreadIdentity(const ThreadIdentity&) = delete;
+    ThreadIdentity& operator=(const ThreadIdentity&) = delete;
+    bool taken() const { return ok; }
+
+private:
+    uid_t ownUid;
+    gid_t ownGid;
+    std::vector<gid_t> ownGroups;
+    bool ok = false;
+};
 
 } // namespace
 
@@ -54,18 +118,17 @@ void adopt(const User& user) {
         keepOrDrop(name, user.home);
 }
 
-void handOver(const QString& path) {
+bool asInvokingUser(const std::function<void()>& work) {
     const std::optional<User> user = find();
-    if (!user)
-        return;
-    QString current = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    while (isInside(current, user->home)) {
-        struct stat info {};
-        const QByteArray name = QFile::encodeName(current);
-        if (::lstat(name.constData(), &info) == 0 && info.st_uid == 0)
-            ::lchown(name.constData(), user->uid, user->gid);
-        current = QFileInfo(current).path();
+    if (!user) {
+        work();
+        return true;
     }
+    ThreadIdentity identity(*user);
+    if (!identity.taken())
+        return false;
+    work();
+    return true;
 }
 
 } // namespace invoking_user

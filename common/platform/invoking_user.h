@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 
@@ -26,9 +27,12 @@ std::optional<User> find();
 // exists. Variables that already lie inside the user's home are kept.
 void adopt(const User& user);
 
-// Gives the path, and each of its folders up to the user's home, to the invoking
-// user where root owns them, as after this process created them. Nothing outside
-// the user's home changes hands; without an invoking user nothing happens.
-void handOver(const QString& path);
+// Runs the work with the invoking user's file system identity (user, group and
+// supplementary groups of the calling thread), so that the kernel checks every
+// path as it would for the user: what the work creates is the user's, and a link
+// the user planted leads nowhere the user could not write anyway. Without an
+// invoking user the work runs as the process is. False, and the work is not run,
+// when the identity cannot be taken.
+bool asInvokingUser(const std::function<void()>& work);
 
 } // namespace invoking_user

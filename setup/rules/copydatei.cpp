@@ -1,6 +1,9 @@
 #include "copydatei.h"
 
+#include "base/posix_path.h"
+
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -41,15 +44,52 @@ bool copyBlocks(int from, int to) {
     }
 }
 
+// A regular file only: a link, a pipe or a device is no file of the package.
+int openSource(const FolderHandle& package, const QStringList& names) {
+    const FolderHandle folder = package.below(names.mid(0, names.size() - 1));
+    if (!folder.isOpen())
+        return -1;
+    const int fd = ::openat(folder.handle(), QFile::encodeName(names.last()).constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A new file of a name of its own beside the destination.
+int createTemporary(int folder, const QByteArray& name, QByteArray& temporary) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = name + "." + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::openat(folder, temporary.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 } // namespace
 
-bool copydatei(const QString& source, const QString& destination) {
-    const int from = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+bool copydatei(const FolderHandle& package, const QString& source, const FolderHandle& target,
+               const QString& destination) {
+    const std::optional<QStringList> sourceNames = posix_path::relativeNames(source);
+    const std::optional<QStringList> destinationNames = posix_path::relativeNames(destination);
+    if (!sourceNames || !destinationNames)
+        return false;
+    const int from = openSource(package, *sourceNames);
     if (from < 0)
         return false;
+    const FolderHandle folder =
+        target.below(destinationNames->mid(0, destinationNames->size() - 1));
+    const QByteArray name = QFile::encodeName(destinationNames->last());
     struct stat sourceInfo {};
-    QByteArray temp = QFile::encodeName(destination) + ".XXXXXX";
-    const int to = ::fstat(from, &sourceInfo) == 0 ? ::mkostemp(temp.data(), O_CLOEXEC) : -1;
+    QByteArray temporary;
+    const int to = folder.isOpen() && ::fstat(from, &sourceInfo) == 0
+                       ? createTemporary(folder.handle(), name, temporary)
+                       : -1;
     if (to < 0) {
         ::close(from);
         return false;
@@ -60,8 +100,9 @@ bool copydatei(const QString& source, const QString& destination) {
               ::futimens(to, times) == 0;
     ::close(from);
     ok = ::close(to) == 0 && ok;
-    ok = ok && ::rename(temp.constData(), QFile::encodeName(destination).constData()) == 0;
+    ok = ok &&
+         ::renameat(folder.handle(), temporary.constData(), folder.handle(), name.constData()) == 0;
     if (!ok)
-        ::unlink(temp.constData());
+        ::unlinkat(folder.handle(), temporary.constData(), 0);
     return ok;
 }

@@ -1,8 +1,11 @@
 #include "install_plan.h"
 
+#include "base/posix_path.h"
+
 namespace {
 
 constexpr qsizetype linkFieldLength = 250;
+constexpr qsizetype folderFieldLength = 255;
 const QString linkSuffix = QStringLiteral(".desktop");
 
 QString asPath(const QString& windowsOrLinux) {
@@ -30,7 +33,34 @@ std::optional<Shortcut> linkShortcut(const QString& entry, const QString& target
                     rest.mid(semicolon + 1, linkFieldLength)};
 }
 
+bool isShortcutEntry(const QString& entry) {
+    return entry.contains('>');
+}
+
 } // namespace
+
+std::optional<QString> installFolder(const QString& fieldText, const QString& programFiles) {
+    if (fieldText.size() > folderFieldLength || !fieldText.endsWith('/'))
+        return std::nullopt;
+    const std::optional<QStringList> below = posix_path::namesFrom(programFiles, fieldText);
+    if (!below || below->isEmpty() || *below == QStringList{"Quendrix"})
+        return std::nullopt;
+    return posix_path::joined(*posix_path::absoluteNames(fieldText)) + "/";
+}
+
+bool packageStaysInItsFolders(const PackageDescription& package) {
+    if (!posix_path::isPlainName(package.programmExe) ||
+        !posix_path::isPlainName(package.programmName))
+        return false;
+    for (const QString& entry : package.fileList) {
+        const bool stays = isShortcutEntry(entry)
+                               ? posix_path::isPlainName(entry.left(entry.indexOf('>')))
+                               : posix_path::relativeNames(asPath(entry)).has_value();
+        if (!stays)
+            return false;
+    }
+    return true;
+}
 
 std::optional<QString> baseName(const QString& programmExe) {
     if (programmExe.contains('/') || programmExe.contains('\\'))
@@ -48,7 +78,7 @@ QList<FileCopy> filesToCopy(const PackageDescription& package) {
         {uninstallerFile, uninstallerFile, uninstallerFile},
     };
     for (const QString& entry : package.fileList) {
-        if (!entry.contains('>'))
+        if (!isShortcutEntry(entry))
             files.append({entry, asPath(entry), asPath(entry)});
     }
     return files;
@@ -100,7 +130,7 @@ QList<Shortcut> shortcuts(const PackageDescription& package, const QString& targ
         links.append(onTheDesktop);
     }
     for (const QString& entry : package.fileList) {
-        if (!entry.contains('>'))
+        if (!isShortcutEntry(entry))
             continue;
         if (const std::optional<Shortcut> link = linkShortcut(entry, target, menu))
             links.append(*link);

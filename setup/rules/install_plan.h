@@ -18,6 +18,19 @@ inline const QString uninstallerFile = QStringLiteral("Uninstall");
 // names a key below "Uninstall" and a Run value, so it must be one plain name.
 std::optional<QString> baseName(const QString& programmExe);
 
+// T as the install uses it: the folder field's text judged by the POSIX rules,
+// without "." components or doubled "/", ending in "/". None, so that nothing is
+// installed, unless the text is an absolute folder without "..", ending in "/"
+// within the field's 255 characters, strictly below the program files folder and
+// other than the maker's folder there (an install there could never be removed).
+std::optional<QString> installFolder(const QString& fieldText, const QString& programFiles);
+
+// Whether every name the package gives may stand where the install puts it: the
+// program file and PROGRAMMNAME plain names (they name files and folders of the
+// menu and the desktop), every file entry a relative path without "..", and every
+// shortcut entry's name a plain name.
+bool packageStaysInItsFolders(const PackageDescription& package);
+
 // A file of the package, as the progress line shows it and where it goes.
 struct FileCopy {
     QString progressText;

@@ -4,6 +4,8 @@
 #include "install_plan.h"
 #include "makelink.h"
 
+#include "base/posix_path.h"
+#include "platform/folder_handle.h"
 #include "platform/folders.h"
 #include "platform/invoking_user.h"
 #include "platform/registry.h"
@@ -13,15 +15,18 @@
 
 namespace {
 
-bool copyFiles(const InstallChoice& choice, InstallProgress& progress) {
+// The package's files, read from the current folder and written below T; the
+// folders of an entry are made below T, never beside it.
+bool copyFiles(const InstallChoice& choice, const FolderHandle& target, InstallProgress& progress) {
+    const FolderHandle package = FolderHandle::openTop(".");
     bool ok = true;
     for (const FileCopy& file : filesToCopy(choice.package)) {
         progress.show(file.progressText);
-        const qsizetype slash = file.relative.lastIndexOf('/');
-        if (slash >= 0)
-            QDir().mkpath(choice.target + file.relative.left(slash + 1));
+        const QStringList names = posix_path::relativeNames(file.relative).value_or(QStringList());
+        if (names.size() > 1)
+            target.below(names.mid(0, names.size() - 1), true);
         if (ok)
-            ok = copydatei(file.source, choice.target + file.relative);
+            ok = copydatei(package, file.source, target, file.relative);
         progress.pause();
     }
     return ok;
@@ -42,13 +47,14 @@ bool writeEntry(const RegistryEntry& entry) {
     return ok;
 }
 
-// The Run value is the user's, so the autostart entry must be theirs as well.
+// The Run value lives in the user's home, so the user writes it.
 void writeRunValue(const InstallChoice& choice, const QString& base) {
-    std::optional<RegistryKey> key = RegistryKey::openForWriting(Hive::CurrentUser, runKey, false);
-    if (!key)
-        return;
-    key->writeString(base, installedProgram(choice.package, choice.target));
-    invoking_user::handOver(folders::userAutostart() + "/" + base + ".desktop");
+    invoking_user::asInvokingUser([&] {
+        std::optional<RegistryKey> key =
+            RegistryKey::openForWriting(Hive::CurrentUser, runKey, false);
+        if (key)
+            key->writeString(base, installedProgram(choice.package, choice.target));
+    });
 }
 
 bool writeRegistry(const InstallChoice& choice, const QString& base) {
@@ -68,21 +74,35 @@ void removeOldShortcuts(const InstallChoice& choice) {
     QDir().rmdir(old->folder);
 }
 
+// The desktop is the user's: its shortcut is written as the user.
 void makeShortcuts(const InstallChoice& choice, const QString& menu) {
     const QString desktop = choice.commonDesktop + "/";
     for (const Shortcut& link :
          shortcuts(choice.package, choice.target, menu, desktop, choice.desktop)) {
-        makelink(link.linkFile, link.target, link.arguments, link.icon, link.description);
+        const auto make = [&] {
+            makelink(link.linkFile, link.target, link.arguments, link.icon, link.description);
+        };
         if (link.linkFile.startsWith(desktop))
-            invoking_user::handOver(link.linkFile);
+            invoking_user::asInvokingUser(make);
+        else
+            make();
     }
 }
 
+// T is made name by name below the program files folder, following no link.
+FolderHandle makeTarget(const QString& target) {
+    const QString programFiles = folders::programFiles();
+    const std::optional<QStringList> names = posix_path::namesFrom(programFiles, target);
+    if (!names || !QDir().mkpath(programFiles))
+        return FolderHandle();
+    return FolderHandle::openTop(programFiles).below(*names, true);
+}
+
 bool install(const InstallChoice& choice, const QString& base, InstallProgress& progress) {
-    QDir().mkpath(choice.target);
-    if (!QDir(choice.target).exists())
+    const FolderHandle target = makeTarget(choice.target);
+    if (!target.isOpen())
         return false;
-    bool ok = copyFiles(choice, progress);
+    bool ok = copyFiles(choice, target, progress);
 
     progress.show("Set registry");
     if (ok) {
@@ -109,7 +129,13 @@ bool install(const InstallChoice& choice, const QString& base, InstallProgress& 
 
 bool runInstall(const InstallChoice& choice, InstallProgress& progress) {
     const std::optional<QString> base = baseName(choice.package.programmExe);
-    const bool ok = base && install(choice, *base, progress);
+    const std::optional<QString> target = installFolder(choice.target, folders::programFiles());
+    bool ok = base && target && packageStaysInItsFolders(choice.package);
+    if (ok) {
+        InstallChoice judged = choice;
+        judged.target = *target;
+        ok = install(judged, *base, progress);
+    }
     if (!ok)
         progress.show("Error");
     return ok;

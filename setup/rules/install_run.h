@@ -25,5 +25,7 @@ struct InstallChoice {
 // The install run: copies the package from the current folder into T, writes the
 // Run value, the application path and uninstall entries, and makes the shortcuts.
 // Gives ok; the last progress text is "OK" or "Error". Nothing done before a
-// failure is undone.
+// failure is undone. A T or a package that would reach outside its folders
+// (installFolder, packageStaysInItsFolders) fails before anything is written.
+// What lands in the invoking user's home is written as that user.
 bool runInstall(const InstallChoice& choice, InstallProgress& progress);

@@ -3,60 +3,48 @@
 #include "tree_removal.h"
 #include "uninstall_ini.h"
 
+#include "base/posix_path.h"
 #include "platform/drive_type.h"
 #include "platform/folders.h"
+#include "platform/invoking_user.h"
 #include "platform/registry.h"
 
-#include <QDir>
-#include <QFile>
-
-#include <unistd.h>
+#include <QList>
 
 namespace {
 
 const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 const QString linkSuffix = QStringLiteral(".desktop");
 
-bool isPlainName(const QString& name) {
-    return !name.isEmpty() && !name.contains('/') && name != "." && name != "..";
-}
-
 // SM: the product's folder in the menu of all users, ending in "/". Empty when
 // the product name is no plain name (empty, ".", "..", or with "/"): the folder
 // would then be the maker's menu folder or lie outside it, and its sweep would
 // take the shortcuts of other programs.
 QString startMenuFolder(const StartData& data) {
-    if (!isPlainName(data.product))
+    if (!posix_path::isPlainName(data.product))
         return {};
     return data.commonPrograms + "/Quendrix/" + data.product + "/";
 }
 
-// The product's shortcuts in the common start-up folder, on the common desktop
-// and on the user's desktop; none without a start-menu folder.
-QStringList linkFiles(const StartData& data) {
-    if (startMenuFolder(data).isEmpty())
-        return {};
-    const QString file = "/" + data.product + linkSuffix;
-    return {data.commonStartup + file, data.commonDesktop + file, data.desktop + file};
+// Removes the product's shortcut from one folder; the name is plain, so it
+// cannot lead out of the folder.
+void deleteLink(const QString& folder, const StartData& data) {
+    deleteBelow(folder, folder + "/" + data.product + linkSuffix);
 }
 
-// The folders no removal may take, nor any folder above them: the program files
-// folder and the maker's folders there, in the menu and in the local data.
-QStringList keptFolders(const StartData& data) {
-    const QString programFiles = folders::programFiles();
-    return {programFiles, programFiles + "/Quendrix", data.commonPrograms + "/Quendrix",
-            data.localAppData + "/Quendrix"};
-}
-
-// Whether I is an install folder to clean: read from the entry, absolute, no
-// file system root and none of the kept folders. Its "Uninstall.ini" is only
-// read then.
+// Whether I is an install folder to clean: read from the entry and strictly
+// below the program files folder, but not the maker's folder there. Its
+// "Uninstall.ini" is only read then.
 bool installFolderUsable(const StartData& data) {
-    return data.installFolderRead && mayRemoveTree(data.installFolder, keptFolders(data));
+    if (!data.installFolderRead)
+        return false;
+    const std::optional<QStringList> names =
+        posix_path::namesFrom(folders::programFiles(), data.installFolder);
+    return names && !names->isEmpty() && *names != QStringList{"Quendrix"};
 }
 
 // Looked up read-only first: opening for writing would create the user's store
-// when there is none yet, and run as root it would then belong to root.
+// when there is none yet.
 void deleteUserValue(const QString& key, const QString& value) {
     if (!RegistryKey::openReadOnly(Hive::CurrentUser, key))
         return;
@@ -64,9 +52,12 @@ void deleteUserValue(const QString& key, const QString& value) {
         opened->deleteValue(value);
 }
 
+// The user's entries live in the user's home, so the user removes them.
 void removeRegistryEntries(const StartData& data) {
-    deleteUserValue(runKey, data.name);
-    deleteRegistryTree(Hive::CurrentUser, "Software\\Quendrix\\" + data.name);
+    invoking_user::asInvokingUser([&] {
+        deleteUserValue(runKey, data.name);
+        deleteRegistryTree(Hive::CurrentUser, "Software\\Quendrix\\" + data.name);
+    });
     deleteRegistryTree(Hive::LocalMachine,
                        "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\" + data.exeName);
     deleteRegistryTree(Hive::LocalMachine,
@@ -80,38 +71,55 @@ void cleanStartMenu(const StartData& data) {
     const QString menu = startMenuFolder(data);
     if (menu.isEmpty())
         return;
-    deleteFiles(menu, listdateien(menu));
-    for (const QString& link : linkFiles(data))
-        QFile::remove(link);
-    QDir().rmdir(menu + data.product);
-    QDir().rmdir(menu);
+    deleteFiles(data.commonPrograms, listdateien(data.commonPrograms, menu));
+    deleteLink(data.commonStartup, data);
+    invoking_user::asInvokingUser([&] {
+        deleteLink(data.commonDesktop, data);
+        deleteLink(data.desktop, data);
+    });
+    deleteBelow(data.commonPrograms, menu + data.product, true);
+    deleteBelow(data.commonPrograms, menu, true);
 }
 
 QString asFolder(const QString& path) {
     return path.endsWith('/') ? path : path + "/";
 }
 
-void removeNamedFilesAndFolders(const StartData& data, const QList<UninstallIniLine>& lines) {
-    for (const UninstallIniLine& line : lines) {
-        if (!isfixed(line.value))
-            continue;
-        if (line.key == "DATEI" || line.key == "FILE") {
-            ::unlink(QFile::encodeName(line.value).constData());
-        } else if (line.key == "ORDNER" || line.key == "FOLDER") {
-            const QString folder = asFolder(line.value);
-            if (mayRemoveTree(folder, keptFolders(data)))
-                removeTree(folder);
-        }
-    }
+bool isAtOrBelow(const QString& path, const QString& folder) {
+    return posix_path::namesFrom(folder, path).has_value();
+}
+
+// A DATEI or ORDNER line of the program (read only from a usable I): within I,
+// worked on as this process is,
+// or within the program's data folder, worked on as the user whose it is. A
+// line naming anything else is skipped.
+void removeNamed(const StartData& data, const UninstallIniLine& line) {
+    const bool isFile = line.key == "DATEI" || line.key == "FILE";
+    const bool isFolder = line.key == "ORDNER" || line.key == "FOLDER";
+    if ((!isFile && !isFolder) || !isfixed(line.value))
+        return;
+    const QString path = isFolder ? asFolder(line.value) : line.value;
+    const auto remove = [&](const QString& top) {
+        if (isFile)
+            deleteBelow(top, path);
+        else
+            removeTree(top, path);
+    };
+    if (isAtOrBelow(path, data.installFolder))
+        remove(folders::programFiles());
+    else if (isAtOrBelow(path, data.dataFolder))
+        invoking_user::asInvokingUser([&] { remove(data.localAppData); });
 }
 
 void removeNamedValues(const QList<UninstallIniLine>& lines) {
-    for (const UninstallIniLine& line : lines) {
-        if (line.key != "REGKEY")
-            continue;
-        if (const std::optional<RegistryValueName> named = regkeyValue(line.value))
-            deleteUserValue(named->key, named->value);
-    }
+    invoking_user::asInvokingUser([&] {
+        for (const UninstallIniLine& line : lines) {
+            if (line.key != "REGKEY")
+                continue;
+            if (const std::optional<RegistryValueName> named = regkeyValue(line.value))
+                deleteUserValue(named->key, named->value);
+        }
+    });
 }
 
 } // namespace
@@ -126,15 +134,17 @@ void runRemoval(const StartData& data, bool daten,
     const bool installFolder = installFolderUsable(data);
     if (installFolder) {
         const auto lines = readUninstallIni(data.installFolder + "Uninstall.ini");
-        if (lines && daten)
-            removeNamedFilesAndFolders(data, *lines);
+        if (lines && daten) {
+            for (const UninstallIniLine& line : *lines)
+                removeNamed(data, line);
+        }
         if (lines)
             removeNamedValues(*lines);
     }
 
     beforeInstallFolder();
     if (installFolder)
-        removeTree(data.installFolder);
-    if (daten && mayRemoveTree(data.dataFolder, keptFolders(data)))
-        removeTree(data.dataFolder);
+        removeTree(folders::programFiles(), data.installFolder);
+    if (daten)
+        invoking_user::asInvokingUser([&] { removeTree(data.localAppData, data.dataFolder); });
 }

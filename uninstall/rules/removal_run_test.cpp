@@ -83,20 +83,25 @@ struct Installed {
     }
 };
 
-// A file and a folder of the program outside its install folder, named in
-// "Uninstall.ini" beside relative names that must be skipped.
+// A file of the program in its install folder and a folder in its data folder,
+// both hidden from the sweeps by their dot names, named in "Uninstall.ini"
+// beside a file outside both and relative names, which must all be skipped.
 struct NamedExtras {
     QString file;
     QString folder;
+    QString outside;
     explicit NamedExtras(const TempHome& home, const Installed& installed)
-        : file(home.path() + "/extra/Protokoll.txt"), folder(home.path() + "/extra/Prog") {
+        : file(installed.folder + ".einstellungen"), folder(installed.dataFolder + ".cache"),
+          outside(home.path() + "/extra/Protokoll.txt") {
         touch(file);
         touch(folder + "/unter/x.txt");
+        touch(outside);
         touch(home.path() + "/cwd/Daten/y.txt");
         touch(home.path() + "/cwd/Protokoll.txt");
         QDir::setCurrent(home.path() + "/cwd");
         writeFile(installed.folder + "Uninstall.ini",
                   "DATEI=" + file.toUtf8() + "\r\n" + "ordner=" + folder.toUtf8() + "  \r\n" +
+                      "FILE=" + outside.toUtf8() + "\r\n" +
                       "FILE=Protokoll.txt\r\nFOLDER=Daten\r\n"
                       "REGKEY=Software\\Quendrix:Test\r\n"
                       "REGKEY=Software\\Microsoft\\Windows\\CurrentVersion\\Run:PemosWecker\r\n"
@@ -128,6 +133,7 @@ TEST(RemovalRun, WithTheDataBoxEverythingOfTheProgramGoes) {
 
     EXPECT_FALSE(QFileInfo::exists(extras.file));
     EXPECT_FALSE(QFileInfo::exists(extras.folder));
+    EXPECT_TRUE(QFile::exists(extras.outside));
     EXPECT_TRUE(QFile::exists(home.path() + "/cwd/Protokoll.txt"));
     EXPECT_TRUE(QFile::exists(home.path() + "/cwd/Daten/y.txt"));
 
@@ -155,7 +161,9 @@ TEST(RemovalRun, WithoutTheDataBoxOnlyRegkeyLinesAreCarriedOut) {
     EXPECT_TRUE(QFile::exists(installed.dataFolder + "cache/bild.dat"));
     EXPECT_FALSE(valueExists(Hive::CurrentUser, "Software\\Quendrix", "Test"));
     EXPECT_FALSE(valueExists(Hive::CurrentUser, runKey, "PemosWecker"));
-    EXPECT_FALSE(QFileInfo::exists(installed.folder));
+    EXPECT_EQ(
+        QDir(installed.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{".einstellungen"});
 }
 
 TEST(RemovalRun, RegkeyLinesCreateNoStoreOfTheUser) {

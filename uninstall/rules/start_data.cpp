@@ -1,5 +1,6 @@
 #include "start_data.h"
 
+#include "base/posix_path.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
 
@@ -26,13 +27,8 @@ void takeString(const RegistryKey& key, const QString& name, QString& into) {
         into = key.readString(name).value_or(into);
 }
 
-bool isPlainName(const QString& name) {
-    return !name.isEmpty() && !name.contains('\\') && !name.contains('/') && name != "." &&
-           name != "..";
-}
-
 std::optional<RegistryKey> openEntry(const QString& name) {
-    if (!isPlainName(name))
+    if (!posix_path::isPlainName(name))
         return std::nullopt;
     if (auto key = RegistryKey::openReadOnly(Hive::LocalMachine, uninstallKey + name))
         return key;

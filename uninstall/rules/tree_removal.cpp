@@ -1,6 +1,8 @@
 #include "tree_removal.h"
 
-#include <QDir>
+#include "base/posix_path.h"
+#include "platform/folder_handle.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -11,29 +13,27 @@
 
 namespace {
 
-constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
 struct Entry {
     QString name;
     bool isFolder = false;
 };
 
-// Without the trailing "/", so that O_NOFOLLOW also holds for the last name.
-int openTop(const QString& folder) {
-    return ::open(QFile::encodeName(QDir::cleanPath(folder)).constData(), folderFlags);
-}
-
-int openBelow(int parent, const QString& name) {
-    return ::openat(parent, QFile::encodeName(name).constData(), folderFlags);
+FolderHandle openFolder(const QString& top, const QString& folder) {
+    const std::optional<QStringList> names = posix_path::namesFrom(top, folder);
+    if (!names)
+        return FolderHandle();
+    return FolderHandle::openTop(top).below(*names);
 }
 
 // The entries of an open folder by name, without those beginning with ".";
-// a link is never a folder here. Closes the handle.
-QList<Entry> entriesOf(int fd) {
+// a link is never a folder here.
+QList<Entry> entriesOf(const FolderHandle& folder) {
     QList<Entry> entries;
-    DIR* dir = ::fdopendir(fd);
+    const int fd = ::dup(folder.handle());
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
     if (!dir) {
-        ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
         return entries;
     }
     while (const dirent* item = ::readdir(dir)) {
@@ -51,113 +51,77 @@ QList<Entry> entriesOf(int fd) {
     return entries;
 }
 
-void collectFiles(int fd, const QString& folder, QStringList& files) {
-    const int own = ::dup(fd);
-    for (const Entry& entry : entriesOf(own)) {
+void collectFiles(const FolderHandle& folder, const QString& path, QStringList& files) {
+    for (const Entry& entry : entriesOf(folder)) {
         if (!entry.isFolder) {
-            files.append(folder + entry.name);
+            files.append(path + entry.name);
             continue;
         }
-        const int below = openBelow(fd, entry.name);
-        if (below < 0)
-            continue;
-        collectFiles(below, folder + entry.name + "/", files);
-        ::close(below);
+        const FolderHandle below = folder.below({entry.name});
+        if (below.isOpen())
+            collectFiles(below, path + entry.name + "/", files);
     }
 }
 
-void collectFolders(int fd, const QString& folder, QStringList& found) {
-    found.append(folder);
-    const int own = ::dup(fd);
-    for (const Entry& entry : entriesOf(own)) {
+void collectFolders(const FolderHandle& folder, const QString& path, QStringList& found) {
+    found.append(path);
+    for (const Entry& entry : entriesOf(folder)) {
         if (!entry.isFolder)
             continue;
-        const int below = openBelow(fd, entry.name);
-        if (below < 0)
-            continue;
-        collectFolders(below, folder + entry.name + "/", found);
-        ::close(below);
+        const FolderHandle below = folder.below({entry.name});
+        if (below.isOpen())
+            collectFolders(below, path + entry.name + "/", found);
     }
 }
 
-// Deletes one listed path, reaching it from the top folder name by name.
-void deleteListed(const QString& folder, const QString& path, bool isFolder) {
-    if (!path.startsWith(folder))
-        return;
-    const QStringList names = path.mid(folder.size()).split('/', Qt::SkipEmptyParts);
-    if (names.isEmpty()) {
-        if (isFolder)
-            ::rmdir(QFile::encodeName(QDir::cleanPath(folder)).constData());
-        return;
-    }
-    int fd = openTop(folder);
-    for (qsizetype i = 0; fd >= 0 && i + 1 < names.size(); ++i) {
-        const int below = openBelow(fd, names[i]);
-        ::close(fd);
-        fd = below;
-    }
-    if (fd < 0)
-        return;
-    ::unlinkat(fd, QFile::encodeName(names.last()).constData(), isFolder ? AT_REMOVEDIR : 0);
-    ::close(fd);
-}
-
-bool isFileSystemRoot(const QString& path) {
+bool isFileSystemRoot(const FolderHandle& folder) {
     struct stat self {};
     struct stat parent {};
-    if (::lstat(QFile::encodeName(path).constData(), &self) != 0 ||
-        ::lstat(QFile::encodeName(path + "/..").constData(), &parent) != 0)
-        return false;
+    if (::fstat(folder.handle(), &self) != 0 ||
+        ::fstatat(folder.handle(), "..", &parent, AT_SYMLINK_NOFOLLOW) != 0)
+        return true;
     return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
-}
-
-bool isAtOrAbove(const QString& folder, const QString& kept) {
-    return kept == folder || kept.startsWith(folder == "/" ? folder : folder + "/");
 }
 
 } // namespace
 
-QStringList listdateien(const QString& folder) {
+QStringList listdateien(const QString& top, const QString& folder) {
     QStringList files;
-    const int fd = openTop(folder);
-    if (fd >= 0) {
-        collectFiles(fd, folder, files);
-        ::close(fd);
-    }
+    const FolderHandle opened = openFolder(top, folder);
+    if (opened.isOpen())
+        collectFiles(opened, folder, files);
     return files;
 }
 
-QStringList listordner(const QString& folder) {
+QStringList listordner(const QString& top, const QString& folder) {
     QStringList found;
-    const int fd = openTop(folder);
-    if (fd < 0)
+    const FolderHandle opened = openFolder(top, folder);
+    if (!opened.isOpen())
         return {folder};
-    collectFolders(fd, folder, found);
-    ::close(fd);
+    collectFolders(opened, folder, found);
     return found;
 }
 
-void deleteFiles(const QString& folder, const QStringList& files) {
+bool deleteBelow(const QString& top, const QString& path, bool isFolder) {
+    const std::optional<QStringList> names = posix_path::namesFrom(top, path);
+    if (!names || names->isEmpty())
+        return false;
+    return removeBelow(FolderHandle::openTop(top), *names, isFolder);
+}
+
+void deleteFiles(const QString& top, const QStringList& files) {
     for (const QString& file : files)
-        deleteListed(folder, file, false);
+        deleteBelow(top, file);
 }
 
-void removeTree(const QString& folder) {
-    deleteFiles(folder, listdateien(folder));
-    const QStringList found = listordner(folder);
+void removeTree(const QString& top, const QString& folder) {
+    if (!posix_path::isBelow(folder, top))
+        return;
+    const FolderHandle opened = openFolder(top, folder);
+    if (!opened.isOpen() || isFileSystemRoot(opened))
+        return;
+    deleteFiles(top, listdateien(top, folder));
+    const QStringList found = listordner(top, folder);
     for (auto it = found.crbegin(); it != found.crend(); ++it)
-        deleteListed(folder, *it, true);
-}
-
-bool mayRemoveTree(const QString& folder, const QStringList& keptFolders) {
-    if (!QDir::isAbsolutePath(folder))
-        return false;
-    const QString clean = QDir::cleanPath(folder);
-    if (clean == "/" || isFileSystemRoot(clean))
-        return false;
-    for (const QString& kept : keptFolders) {
-        if (isAtOrAbove(clean, QDir::cleanPath(kept)))
-            return false;
-    }
-    return true;
+        deleteBelow(top, *it, true);
 }

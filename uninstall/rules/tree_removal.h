@@ -3,28 +3,30 @@
 #include <QString>
 #include <QStringList>
 
-// Removal of folder trees without ever following a symbolic link: every folder
-// is entered from the tree's top by its handle, a link met on the way is
-// deleted as a link, and a folder swapped for a link while the removal runs
-// stops it there. Folders given here end with "/".
+// Removal of folder trees that never leaves them. Each call names a trusted top
+// and a folder at or below it (ending with "/"); from the top every name is
+// entered without following a link, so a link met anywhere, even one swapped in
+// while the removal runs, is deleted as a link and never followed.
 
 // The full path of every file below the folder, recursively. Names beginning
 // with "." are skipped, and with them all below such a folder. A link counts as
 // a file, wherever it points.
-QStringList listdateien(const QString& folder);
+QStringList listdateien(const QString& top, const QString& folder);
 
 // The folder itself, then every folder below it, each parent before its
 // subfolders; names beginning with "." are skipped as above.
-QStringList listordner(const QString& folder);
+QStringList listordner(const QString& top, const QString& folder);
 
-// Deletes the listed files below the folder, in list order. Failures are ignored.
-void deleteFiles(const QString& folder, const QStringList& files);
+// Deletes the listed files, in list order; each must lie below the top. Failures
+// are ignored.
+void deleteFiles(const QString& top, const QStringList& files);
+
+// Removes one file, or one folder when it is empty, below the top. False when it
+// is not below the top or could not be removed.
+bool deleteBelow(const QString& top, const QString& path, bool isFolder = false);
 
 // Files first, then the folders from the last listed to the first, so that the
-// folder itself goes last; a folder that is not empty by then stays.
-void removeTree(const QString& folder);
-
-// Whether a tree may be removed at all: only an absolute path that is no file
-// system root (neither "/" nor a mount point) and neither one of the kept
-// folders nor a folder above one of them.
-bool mayRemoveTree(const QString& folder, const QStringList& keptFolders);
+// folder itself goes last; a folder that is not empty by then stays. Nothing
+// happens to a folder that is not strictly below the top or is the root of a
+// file system of its own.
+void removeTree(const QString& top, const QString& folder);
