@@ -1,0 +1,59 @@
+#include "base/posix_path.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using posix_path::absoluteNames;
+using posix_path::isBelow;
+using posix_path::isPlainName;
+using posix_path::relativeNames;
+
+TEST(PosixPath, AbsoluteNames) {
+    const struct {
+        QString path;
+        std::optional<QStringList> names;
+    } cases[] = {
+        {"/opt/Quendrix/", QStringList{"opt", "Quendrix"}},
+        {"//opt/./Quendrix//x", QStringList{"opt", "Quendrix", "x"}},
+        {"/", QStringList{}},
+        {"/../opt", std::nullopt},
+        {"/opt/Quendrix/../../etc", std::nullopt},
+        {"/opt/..x/...", QStringList{"opt", "..x", "..."}},
+        {":daten", std::nullopt},
+        {"opt", std::nullopt},
+        {"", std::nullopt},
+        {"\\opt", std::nullopt},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(absoluteNames(row.path), row.names) << row.path.toStdString();
+}
+
+TEST(PosixPath, RelativeNames) {
+    EXPECT_EQ(relativeNames("Bilder/Rahmen.jpg"), (QStringList{"Bilder", "Rahmen.jpg"}));
+    EXPECT_EQ(relativeNames(":notiz.txt"), QStringList{":notiz.txt"});
+    EXPECT_EQ(relativeNames("./a//b/"), (QStringList{"a", "b"}));
+    for (const QString path : {"", ".", "/etc/passwd", "../a", "a/../../b"})
+        EXPECT_FALSE(relativeNames(path)) << path.toStdString();
+}
+
+TEST(PosixPath, Below) {
+    EXPECT_TRUE(isBelow("/opt/Quendrix/Geburtstage/", "/opt"));
+    EXPECT_TRUE(isBelow("/opt//Quendrix", "/opt/"));
+    EXPECT_FALSE(isBelow("/opt", "/opt"));
+    EXPECT_FALSE(isBelow("/opt/", "/opt"));
+    EXPECT_FALSE(isBelow("/optx/a", "/opt"));
+    EXPECT_FALSE(isBelow("/../opt/Quendrix", "/opt"));
+    EXPECT_FALSE(isBelow("/opt/Quendrix/../../etc", "/opt"));
+    EXPECT_FALSE(isBelow("opt/a", "opt"));
+    EXPECT_EQ(posix_path::namesFrom("/opt", "/opt/"), QStringList());
+}
+
+TEST(PosixPath, PlainNames) {
+    for (const QString name : {"Geburtstage", "Quendrix Setup", ":x", ".versteckt", "a..b"})
+        EXPECT_TRUE(isPlainName(name)) << name.toStdString();
+    for (const QString& name : QStringList{"", ".", "..", "a/b", "a\\b", "a\nb", QString(QChar(0))})
+        EXPECT_FALSE(isPlainName(name)) << name.toStdString();
+}
+
+} // namespace
