@@ -75,9 +75,9 @@ QStringList subKeys(Hive hive, const QString& key) {
 
 // Installs the package with the Setup window, as its autostart and desktop
 // boxes propose.
-void installGeburtstage() {
+void installPackage(const char* folder) {
     const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(GEBURTSTAGE_PACKAGE)) << "the package folder is built first";
+    ASSERT_TRUE(QDir::setCurrent(folder)) << "the package folder is built first";
     TSetupForm setup(TSetupForm::Seams{[] {}, [](const QString&, const QString&) {}});
     ASSERT_TRUE(setup.AutostartCheckBox->isChecked());
     setup.OKBitBtn->click();
@@ -96,7 +96,7 @@ TEST(UninstallForm, RoundTripRemovesAllThatSetupWroteButTheUsersDocuments) {
     touch(documents + "Geburtstage.ini");
     const QSet<QString> before = everythingBelow(home.path());
 
-    installGeburtstage();
+    installPackage(GEBURTSTAGE_PACKAGE);
     const QString installed = folders::programFiles() + "/Quendrix/Geburtstage/";
     ASSERT_TRUE(QFile::exists(installed + "Uninstall"));
     ASSERT_TRUE(QFile::exists(folders::userAutostart() + "/Geburtstage.desktop"));
@@ -132,6 +132,28 @@ TEST(UninstallForm, RoundTripRemovesAllThatSetupWroteButTheUsersDocuments) {
     EXPECT_EQ(subKeys(Hive::LocalMachine, versionKey + "Uninstall"), QStringList());
     EXPECT_EQ(subKeys(Hive::LocalMachine, versionKey + "App Paths"), QStringList());
     EXPECT_EQ(subKeys(Hive::CurrentUser, "Software\\Quendrix"), QStringList());
+}
+
+TEST(UninstallForm, WeckerRoundTripLeavesOnlyTheMakersFoldersAndStores) {
+    TempHome home;
+    Language language("de_DE.UTF-8");
+    for (const QString& folder : {folders::programFiles(), folders::commonPrograms(),
+                                  folders::commonStartup(), folders::userAutostart()})
+        QDir().mkpath(folder);
+    const QSet<QString> before = everythingBelow(home.path());
+
+    installPackage(WECKER_PACKAGE);
+    ASSERT_TRUE(QFile::exists(folders::programFiles() + "/Quendrix/Wecker/Wecker"));
+    TUninstallForm form({"Wecker"}, {[] {}});
+    form.DatenCheckBox->click();
+    form.OKBitBtn->click();
+
+    const QSet<QString> makersFolders = {"system/opt/Quendrix",
+                                         "system/usr/local/share/applications/Quendrix"};
+    const QSet<QString> stores = {"system/var", "system/var/lib", "system/var/lib/Quendrix",
+                                  "system/var/lib/Quendrix/registry.db"};
+    EXPECT_EQ(everythingBelow(home.path()) - before, makersFolders + stores);
+    EXPECT_EQ(before - everythingBelow(home.path()), QSet<QString>());
 }
 
 TEST(UninstallForm, WithoutArgumentsOnlyNoRemains) {
