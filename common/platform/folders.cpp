@@ -17,7 +17,8 @@ QString home() {
 
 QString xdg(const char* variable, const QString& fallback) {
     const QString value = qEnvironmentVariable(variable);
-    return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : fallback;
+    // A leading "/" alone makes a path absolute; Qt would also take ":x".
+    return value.startsWith('/') ? QDir::cleanPath(value) : fallback;
 }
 
 // Sockets may only live in a folder that is ours and closed to everybody else.
@@ -51,7 +52,7 @@ QString userAutostart() {
 
 QString runtime() {
     const QString given = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(given) && isPrivateFolder(given))
+    if (given.startsWith('/') && isPrivateFolder(given))
         return QDir::cleanPath(given);
     const QString own = QDir::tempPath() + "/quendrix-" + QString::number(getuid());
     ::mkdir(QFile::encodeName(own).constData(), 0700);

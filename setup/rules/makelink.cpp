@@ -25,7 +25,7 @@ bool makelink(const QString& linkFile, const QString& target, const QString& arg
         entry.arguments = QStringList{target} + words;
     }
     if (icon.size() > 5)
-        entry.icon = QFileInfo(icon).isAbsolute() ? icon : folder + icon;
+        entry.icon = icon.startsWith('/') ? icon : folder + icon;
     if (description.size() > 1)
         entry.comment = description;
     return writeDesktopEntry(linkFile, entry).isEmpty();
