@@ -23,3 +23,6 @@ private:
     QList<QPair<QByteArray, QByteArray>> saved;
     void set(const char* name, const QString& value);
 };
+
+// Writes the bytes to the file, making its folders first.
+void writeTestFile(const QString& path, const QByteArray& bytes);

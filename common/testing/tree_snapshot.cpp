@@ -41,13 +41,18 @@ bool isAllowed(const QString& path, const QStringList& allowed) {
 
 TreeSnapshot snapshotTree(const QString& folder) {
     TreeSnapshot snapshot;
+    for (const QString& path : entriesBelow(folder))
+        snapshot.insert(path.mid(folder.size() + 1), describe(path));
+    return snapshot;
+}
+
+QStringList entriesBelow(const QString& folder) {
+    QStringList entries;
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        snapshot.insert(path.mid(folder.size() + 1), describe(path));
-    }
-    return snapshot;
+    while (it.hasNext())
+        entries.append(it.next());
+    return entries;
 }
 
 QStringList changedOutside(const TreeSnapshot& before, const TreeSnapshot& after,

@@ -11,6 +11,9 @@ using TreeSnapshot = QMap<QString, QString>;
 
 TreeSnapshot snapshotTree(const QString& folder);
 
+// The full path of every entry below the folder; links are listed, not entered.
+QStringList entriesBelow(const QString& folder);
+
 // The paths that appeared, vanished or changed between the two snapshots, less
 // those at or below one of the allowed paths (given below the same folder).
 QStringList changedOutside(const TreeSnapshot& before, const TreeSnapshot& after,

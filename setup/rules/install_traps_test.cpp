@@ -19,24 +19,17 @@ public:
     QString last;
 };
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
-
 // A relocated machine and home with things worth stealing or spoiling: a
 // protected key file beside the package, a system autostart folder, a store.
 struct Machine {
     explicit Machine(const TempHome& home) : home(home), package(home.path() + "/package") {
         for (const char* file : {"Geburtstage", "Uninstall", "Bilder/Rahmen.jpg"})
-            writeFile(package + "/" + file, file);
-        writeFile(home.path() + "/geheim/schluessel", "geheim");
+            writeTestFile(package + "/" + file, file);
+        writeTestFile(home.path() + "/geheim/schluessel", "geheim");
         QFile::setPermissions(home.path() + "/geheim", QFile::ReadOwner | QFile::ExeOwner);
-        writeFile(home.systemRoot() + "/etc/xdg/autostart/fremd.desktop", "[Desktop Entry]");
-        writeFile(home.systemRoot() + "/usr/bin/programm", "programm");
-        writeFile(home.systemRoot() + "/var/lib/Quendrix/anderes", "x");
+        writeTestFile(home.systemRoot() + "/etc/xdg/autostart/fremd.desktop", "[Desktop Entry]");
+        writeTestFile(home.systemRoot() + "/usr/bin/programm", "programm");
+        writeTestFile(home.systemRoot() + "/var/lib/Quendrix/anderes", "x");
         QDir().mkpath(folders::programFiles() + "/Quendrix");
         QFile::link(home.path() + "/geheim/schluessel", package + "/zum-schluessel");
         QFile::link(home.path() + "/geheim", package + "/zum-ordner");

@@ -15,13 +15,6 @@ namespace {
 const QString uninstallKey =
     QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Geburtstage");
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
-
 // A relocated machine with Geburtstage installed, other products and the user's
 // and the machine's own files around it. Paths are below the temporary home.
 struct Machine {
@@ -32,7 +25,7 @@ struct Machine {
               "system/etc/xdg/autostart/fremd.desktop", "data/Quendrix/Geburtstage/cache.dat",
               "data/Quendrix/Wecker/cache.dat", "data/wichtig/brief.txt", "Documents/brief.txt",
               "cwd/daten/x", "cwd/notiz.txt"})
-            writeFile(home.path() + "/" + file, file);
+            writeTestFile(home.path() + "/" + file, file);
         QDir::setCurrent(home.path() + "/cwd");
         auto entry = RegistryKey::openForWriting(Hive::LocalMachine, uninstallKey, true);
         entry->writeString("DisplayName", "Quendrix Geburtstage");
@@ -49,8 +42,8 @@ struct Machine {
         entry->writeString("UninstallString", path(folder) + "Uninstall Geburtstage");
     }
     void writeUninstallIni(const QString& line) const {
-        writeFile(home.path() + "/system/opt/Quendrix/Geburtstage/Uninstall.ini",
-                  path(line).toUtf8() + "\r\n");
+        writeTestFile(home.path() + "/system/opt/Quendrix/Geburtstage/Uninstall.ini",
+                      path(line).toUtf8() + "\r\n");
     }
     const TempHome& home;
 };

@@ -8,7 +8,6 @@
 #include "testing/tree_snapshot.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -46,13 +45,6 @@ private:
     bool created = false;
 };
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
-
 // Runs the work in a child process that acts as Setup and Uninstall do when
 // started through sudo by the user; gives its exit code.
 int asStartedThroughSudo(const UnprivilegedUser& user, const std::function<int()>& work) {
@@ -74,10 +66,7 @@ int asStartedThroughSudo(const UnprivilegedUser& user, const std::function<int()
 // Paths below the folder that root owns.
 QStringList ownedByRoot(const QString& folder) {
     QStringList found;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
+    for (const QString& path : entriesBelow(folder)) {
         struct stat info {};
         if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && info.st_uid == 0)
             found.append(path.mid(folder.size() + 1));
@@ -99,8 +88,8 @@ TEST(OnBehalfOfUser, PlantedLinksInTheHomeLeadNowhere) {
         GTEST_SKIP() << "no user could be created (useradd)";
 
     const QString system = home.systemRoot();
-    writeFile(system + "/etc/xdg/autostart/fremd.desktop", "[Desktop Entry]");
-    writeFile(system + "/srv/fremd/Geburtstage/wichtig.dat", "wichtig");
+    writeTestFile(system + "/etc/xdg/autostart/fremd.desktop", "[Desktop Entry]");
+    writeTestFile(system + "/srv/fremd/Geburtstage/wichtig.dat", "wichtig");
     QDir().mkpath(userHome + "/.local/share");
     QDir().mkpath(userHome + "/.config");
     QFile::link(system + "/etc/xdg/autostart", userHome + "/Desktop");
@@ -109,7 +98,7 @@ TEST(OnBehalfOfUser, PlantedLinksInTheHomeLeadNowhere) {
 
     const QString package = home.path() + "/package";
     for (const char* file : {"Geburtstage", "Uninstall"})
-        writeFile(package + "/" + file, file);
+        writeTestFile(package + "/" + file, file);
     const TreeSnapshot systemBefore = snapshotTree(system);
 
     const int installed = asStartedThroughSudo(user, [&] {
