@@ -12,6 +12,7 @@
 #include "rules/seeding.h"
 #include "rules/song_choice.h"
 #include "widgets/form_helpers.h"
+#include "widgets/start_trace.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -403,6 +404,7 @@ void TGTForm::anzeigen(bool playein) {
     activateWindow();
     TrayIcon->hide();
     update();
+    traceNextPaint(centralWidget(), "panels");
 
     HideTimer->setInterval(layout.matchCount > 0 ? hideAfterMatchesMs : hideAfterNothingMs);
     if (playein)

@@ -1,0 +1,11 @@
+// The yardstick: a Qt window with one label and nothing else.
+#include <QApplication>
+#include <QLabel>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QLabel label("Geburtstage");
+    label.resize(300, 200);
+    label.show();
+    return app.exec();
+}

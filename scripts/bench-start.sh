@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Times the start of both reminders against a bare Qt window and a bare tray icon,
+# interleaved in one run on a virtual display with a notification area (Xvfb +
+# jwm), so a noisy machine weighs on all alike. Each start gets a fresh home; one
+# untimed round first warms the caches. Prints per program the medians and their
+# ratio to the bare window.
+#
+#     scripts/bench-start.sh [ROUNDS] [IDLE_SECONDS]     (defaults 7 and 30)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+rounds=${1:-7}
+idle=${2:-30}
+
+scripts/install-deps.sh
+dir=build-release
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+ninja -C "$dir" Geburtstage Wecker bare-window bare-tray start-watch >/dev/null
+
+work=$(mktemp -d)
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+jwm >/dev/null 2>&1 &
+wm=$!
+sleep 1
+
+programs=(bare-window bare-tray Geburtstage Wecker)
+command_of() {
+    case $1 in
+    bare-window | bare-tray) echo "$root/$dir/bench/$1" ;;
+    *) echo "$root/$dir/bin/$1" ;;
+    esac
+}
+
+# One start in a fresh home; the reminders in a folder with the sample list, as
+# scripts/run.sh starts them.
+run_once() {
+    local program=$1 idle_seconds=$2 place
+    place=$(mktemp -d "$work/run.XXXXXX")
+    mkdir -p "$place/home" "$place/runtime"
+    chmod 700 "$place/runtime"
+    cp -r resources/sample/. "$place/"
+    (cd "$place" && HOME="$place/home" XDG_CONFIG_HOME="$place/home/.config" \
+        XDG_DATA_HOME="$place/home/.local/share" XDG_RUNTIME_DIR="$place/runtime" \
+        "$root/$dir/bench/start-watch" "$idle_seconds" "$(command_of "$program")")
+    rm -rf "$place"
+}
+
+for program in "${programs[@]}"; do run_once "$program" 0 >/dev/null; done
+results="$work/results"
+for round in $(seq "$rounds"); do
+    for program in "${programs[@]}"; do
+        echo "$program $(run_once "$program" "$idle")" >>"$results"
+    done
+    echo "round $round of $rounds done" >&2
+done
+
+python3 - "$results" "$idle" <<'PY'
+import statistics, sys
+rows = {}
+for line in open(sys.argv[1]):
+    program, *pairs = line.split()
+    values = dict(pair.split("=") for pair in pairs)
+    rows.setdefault(program, []).append({k: float(v) for k, v in values.items()})
+idle = float(sys.argv[2])
+def median(program, key):
+    values = [r[key] for r in rows[program] if r[key] >= 0]
+    return statistics.median(values) if values else None
+keys = [("map_ms", "first window ms"), ("panels_ms", "panels ms"), ("tray_ms", "tray ms"),
+        ("rss_kb", "RSS MB"), ("dirty_kb", "private dirty MB"), ("switches", "switches/idle")]
+print(f"{len(rows['bare-window'])} rounds, idle {idle:.0f} s; medians, ratio to the bare window")
+print(f"{'program':<12}" + "".join(f"{label:>22}" for _, label in keys))
+for program in rows:
+    cells = []
+    for key, _ in keys:
+        value, bare = median(program, key), median("bare-window", key)
+        if key == "tray_ms" and bare is None:
+            bare = median("bare-tray", key)
+        if value is None:
+            cells.append(f"{'-':>22}")
+            continue
+        shown = value / 1024 if key.endswith("_kb") else value
+        ratio = f" (x{value / bare:.2f})" if bare else ""
+        cells.append(f"{shown:>13.1f}{ratio:>9}")
+    print(f"{program:<12}" + "".join(cells))
+PY
