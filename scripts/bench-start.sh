@@ -15,7 +15,7 @@ idle=${2:-30}
 scripts/install-deps.sh
 dir=build-release
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-ninja -C "$dir" Geburtstage Wecker bare-window bare-tray start-watch >/dev/null
+ninja -C "$dir" Geburtstage Wecker bare-window bare-tray start-watch >&2
 
 work=$(mktemp -d)
 display=:$((90 + RANDOM % 100))

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     label.show();
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::darkGreen);
-    QSystemTrayIcon tray(QIcon(pixmap));
+    QSystemTrayIcon tray{QIcon(pixmap)};
     tray.show();
     return app.exec();
 }
