@@ -2,21 +2,26 @@
 
 #include "platform/folders.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QUrl>
 #include <QtEndian>
 
+#include <cerrno>
 #include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
 // A frame is the magic, then message, wParam and lParam, little-endian.
 constexpr char frameMagic[4] = {'Q', 'W', 'M', '1'};
-constexpr qint64 frameSize = 4 + 4 + 8 + 8;
-constexpr int connectTimeoutMs = 1000;
-constexpr int writeTimeoutMs = 1000;
+constexpr qsizetype frameSize = 4 + 4 + 8 + 8;
+constexpr int timeoutMs = 1000;
 constexpr int lockTimeoutMs = 5000;
 
 QByteArray encodeFrame(quint32 message, quint64 wParam, qint64 lParam) {
@@ -29,12 +34,69 @@ QByteArray encodeFrame(quint32 message, quint64 wParam, qint64 lParam) {
     return frame;
 }
 
-bool connectTo(QLocalSocket& socket, const QString& path) {
-    socket.connectToServer(path);
-    return socket.waitForConnected(connectTimeoutMs);
+bool addressOf(const QString& path, sockaddr_un& address) {
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    address = {};
+    address.sun_family = AF_UNIX;
+    memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    return true;
+}
+
+int newSocket(int flags = 0) {
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0);
+}
+
+// A connected socket, or -1 when nobody listens at the path. Sending and
+// connecting give up after a second, so a hung peer cannot hang the caller.
+int connectTo(const QString& path) {
+    sockaddr_un address;
+    if (!addressOf(path, address))
+        return -1;
+    const int fd = newSocket();
+    if (fd < 0)
+        return -1;
+    const timeval timeout{timeoutMs / 1000, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool sendAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t sent = ::send(fd, data, size_t(left), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            return false;
+        data += sent;
+        left -= sent;
+    }
+    return true;
 }
 
 } // namespace
+
+// One accepted peer: its socket, what it sent that makes no whole frame yet, and
+// the notifier that watches it. Closed with the object.
+class MessageConnection : public QObject {
+public:
+    MessageConnection(int fd, QObject* parent)
+        : QObject(parent), fd(fd), notifier(fd, QSocketNotifier::Read) {}
+    ~MessageConnection() override {
+        notifier.setEnabled(false);
+        ::close(fd);
+    }
+    const int fd;
+    QSocketNotifier notifier;
+    QByteArray pending;
+};
 
 // Percent-encoding leaves no "/" and the prefix no "." or "..", so every title
 // names a file inside the runtime folder.
@@ -44,73 +106,109 @@ QString windowSocketPath(const QString& title) {
 
 WindowMessageReceiver::WindowMessageReceiver(QObject* parent) : QObject(parent) {}
 
-WindowMessageReceiver::~WindowMessageReceiver() = default;
+WindowMessageReceiver::~WindowMessageReceiver() {
+    if (listener < 0)
+        return;
+    ::close(listener);
+    ::unlink(QFile::encodeName(socketPath).constData());
+}
 
 bool WindowMessageReceiver::listen(const QString& title) {
-    if (server)
+    if (listener >= 0)
         return false;
     const QString path = windowSocketPath(title);
-    // Listening replaces a live socket of the same name without a word, so the
-    // check for a live one and the listen must happen under one lock.
+    sockaddr_un address;
+    if (!addressOf(path, address))
+        return false;
+    // Binding over a live socket's name would take it over without a word, so
+    // the check for a live one and the bind must happen under one lock.
     QLockFile lock(path + ".lock");
     if (!lock.tryLock(lockTimeoutMs))
         return false;
-    QLocalSocket probe;
-    if (connectTo(probe, path))
-        return false;
-    // Nobody answers: whatever lies there was left by a crash.
-    QLocalServer::removeServer(path);
-    auto* candidate = new QLocalServer(this);
-    candidate->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!candidate->listen(path)) {
-        delete candidate;
+    const int live = connectTo(path);
+    if (live >= 0) {
+        ::close(live);
         return false;
     }
-    server = candidate;
-    connect(server, &QLocalServer::newConnection, this, &WindowMessageReceiver::acceptConnections);
+    // Nobody answers: whatever lies there was left by a crash.
+    ::unlink(address.sun_path);
+    // Non-blocking, so that accepting stops when no peer waits.
+    const int fd = newSocket(SOCK_NONBLOCK);
+    if (fd < 0)
+        return false;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        ::close(fd);
+        return false;
+    }
+    listener = fd;
+    socketPath = path;
+    listening = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(listening, &QSocketNotifier::activated, this,
+            &WindowMessageReceiver::acceptConnections);
     return true;
 }
 
 void WindowMessageReceiver::acceptConnections() {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessages(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        readMessages(socket);
+    for (;;) {
+        const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (connection < 0)
+            return;
+        auto* peer = new MessageConnection(connection, this);
+        connect(&peer->notifier, &QSocketNotifier::activated, this,
+                [this, peer] { readMessages(*peer); });
+        readMessages(*peer);
     }
 }
 
-// The socket keeps an incomplete frame until the rest arrives.
-void WindowMessageReceiver::readMessages(QLocalSocket* socket) {
-    while (socket->bytesAvailable() >= frameSize) {
-        const QByteArray frame = socket->read(frameSize);
-        const char* in = frame.constData();
+// An incomplete frame waits for its rest; garbage or the peer's end closes the
+// connection, since without framing the rest cannot be trusted either.
+void WindowMessageReceiver::readMessages(MessageConnection& peer) {
+    QByteArray& pending = peer.pending;
+    bool open = true;
+    for (;;) {
+        char buffer[512];
+        const ssize_t got = ::recv(peer.fd, buffer, sizeof buffer, 0);
+        if (got > 0) {
+            pending.append(buffer, got);
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        open = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        break;
+    }
+    qsizetype used = 0;
+    while (pending.size() - used >= frameSize) {
+        const char* in = pending.constData() + used;
         if (memcmp(in, frameMagic, sizeof frameMagic) != 0) {
-            // Without framing the rest cannot be trusted either.
-            socket->abort();
-            return;
+            open = false;
+            break;
         }
         emit messageArrived(qFromLittleEndian<quint32>(in + 4), qFromLittleEndian<quint64>(in + 8),
                             qFromLittleEndian<qint64>(in + 16));
+        used += frameSize;
+    }
+    pending.remove(0, used);
+    if (!open) {
+        peer.notifier.setEnabled(false);
+        peer.deleteLater();
     }
 }
 
 bool findWindow(const QString& title) {
-    QLocalSocket socket;
-    return connectTo(socket, windowSocketPath(title));
+    const int fd = connectTo(windowSocketPath(title));
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
 }
 
 bool postWindowMessage(const QString& title, quint32 message, quint64 wParam, qint64 lParam) {
-    QLocalSocket socket;
-    if (!connectTo(socket, windowSocketPath(title)))
+    const int fd = connectTo(windowSocketPath(title));
+    if (fd < 0)
         return false;
-    const QByteArray frame = encodeFrame(message, wParam, lParam);
-    if (socket.write(frame) != frame.size())
-        return false;
-    socket.flush();
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(writeTimeoutMs))
-            return false;
-    }
-    socket.disconnectFromServer();
-    return true;
+    const bool sent = sendAll(fd, encodeFrame(message, wParam, lParam));
+    ::close(fd);
+    return sent;
 }

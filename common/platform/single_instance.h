@@ -3,13 +3,15 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class MessageConnection;
+class QSocketNotifier;
 
 // Window messages between processes of one user, in the place of FindWindowW and
 // PostMessageW: a top-level window listens under its title, another process finds
 // it by that title and posts it a message. Sockets live in folders::runtime(),
 // which only the user can enter; a socket left by a crashed process never blocks.
+// Plain Unix stream sockets watched by the event loop: a 24-byte message is no
+// reason to load a network stack at every start.
 class WindowMessageReceiver : public QObject {
     Q_OBJECT
 public:
@@ -25,9 +27,11 @@ signals:
     void messageArrived(quint32 message, quint64 wParam, qint64 lParam);
 
 private:
-    QLocalServer* server = nullptr;
+    int listener = -1;
+    QString socketPath;
+    QSocketNotifier* listening = nullptr;
     void acceptConnections();
-    void readMessages(QLocalSocket* socket);
+    void readMessages(MessageConnection& peer);
 };
 
 // The socket a window listens on: a file of its own in folders::runtime(), whatever

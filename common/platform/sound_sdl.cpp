@@ -8,8 +8,9 @@
 // neither the clip channel nor the music sounds. A music file that is open but
 // silent is let go before the device closes and loaded again from its path when it
 // is played.
-#include "platform/sound.h"
 #include "platform/sound_sdl.h"
+#include "platform/sdl_mixer_library.h"
+#include "platform/sound.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -17,9 +18,6 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QPointer>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -52,7 +50,7 @@ public:
     // Clips.
     void playClip(const QString& name);
     void stopClip();
-    bool clipPlaying() const { return isOpen && Mix_Playing(clipChannel) != 0; }
+    bool clipPlaying() const { return isOpen && sdl->Playing(clipChannel) != 0; }
 
     // Music.
     bool openMusic(const QString& path);
@@ -63,6 +61,7 @@ public:
     QString musicError() const { return musicErrorText; }
 
 private:
+    const SdlMixer* sdl = nullptr; // loaded with the first sound
     bool subsystemUp = false;
     bool isOpen = false;
     bool fellBackToDummy = false;
@@ -101,32 +100,42 @@ Engine& engine() {
     return instance;
 }
 
-void SDLCALL onChannelFinished(int) { engine().scheduleIdleCheck(); }
-void SDLCALL onMusicFinished() { engine().scheduleIdleCheck(); }
+void SDLCALL onChannelFinished(int) {
+    engine().scheduleIdleCheck();
+}
+void SDLCALL onMusicFinished() {
+    engine().scheduleIdleCheck();
+}
 
-void shutdownAtExit() { engine().shutdown(); }
+void shutdownAtExit() {
+    engine().shutdown();
+}
 
 bool Engine::openDevice() {
     if (!subsystemUp) {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         subsystemUp = true;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
+    if (sdl->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
         return false;
     isOpen = true;
-    Mix_QuerySpec(&openFrequency, &openFormat, &openChannels);
-    Mix_AllocateChannels(1);
-    Mix_ReserveChannels(1);
-    Mix_ChannelFinished(onChannelFinished);
-    Mix_HookMusicFinished(onMusicFinished);
+    sdl->QuerySpec(&openFrequency, &openFormat, &openChannels);
+    sdl->AllocateChannels(1);
+    sdl->ReserveChannels(1);
+    sdl->ChannelFinished(onChannelFinished);
+    sdl->HookMusicFinished(onMusicFinished);
     return true;
 }
 
 bool Engine::acquire() {
     if (isOpen)
         return true;
+    if (!sdl)
+        sdl = sdlMixer();
+    if (!sdl)
+        return false;
     if (!poster && QCoreApplication::instance()) {
         poster = new QObject;
         poster->moveToThread(QCoreApplication::instance()->thread());
@@ -138,7 +147,7 @@ bool Engine::acquire() {
     // SDL reads SDL_AUDIODRIVER itself; an environment variable wins over the hint.
     const bool driverChosen = qEnvironmentVariableIsSet("SDL_AUDIODRIVER");
     if (fellBackToDummy && !driverChosen)
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        sdl->SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (openDevice())
         return true;
     release();
@@ -146,7 +155,7 @@ bool Engine::acquire() {
         return false;
     // No sound card: play silently on the dummy driver, and say nothing.
     fellBackToDummy = true;
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    sdl->SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (openDevice())
         return true;
     release();
@@ -156,27 +165,29 @@ bool Engine::acquire() {
 void Engine::release() {
     if (isOpen) {
         // Halting inside Mix_CloseAudio calls the callbacks: unhook them first.
-        Mix_ChannelFinished(nullptr);
-        Mix_HookMusicFinished(nullptr);
+        sdl->ChannelFinished(nullptr);
+        sdl->HookMusicFinished(nullptr);
         parkMusic();
-        Mix_CloseAudio();
+        sdl->CloseAudio();
         isOpen = false;
     }
     if (subsystemUp) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
         subsystemUp = false;
     }
 }
 
 void Engine::shutdown() {
     if (isOpen)
-        Mix_HaltChannel(-1);
+        sdl->HaltChannel(-1);
     closeMusic();
     freeClips();
     release();
-    Mix_Quit();
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-        SDL_Quit();
+    if (sdl) {
+        sdl->MixQuit();
+        if (sdl->WasInit(SDL_INIT_EVERYTHING) == 0)
+            sdl->Quit();
+    }
     delete poster.data();
     checkPending = false;
 }
@@ -189,28 +200,29 @@ void Engine::scheduleIdleCheck() {
         checkPending = false;
         return;
     }
-    QMetaObject::invokeMethod(target, [this] { idleCheck(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        target, [this] { idleCheck(); }, Qt::QueuedConnection);
 }
 
 void Engine::idleCheck() {
     checkPending = false;
     if (!isOpen)
         return;
-    if (Mix_Playing(clipChannel) || Mix_PlayingMusic())
+    if (sdl->Playing(clipChannel) || sdl->PlayingMusic())
         return;
     release();
 }
 
 void Engine::freeClips() {
     for (auto& [name, chunk] : clips)
-        Mix_FreeChunk(chunk);
+        sdl->FreeChunk(chunk);
     clips.clear();
 }
 
 void Engine::parkMusic() {
     if (!music)
         return;
-    Mix_FreeMusic(music);
+    sdl->FreeMusic(music);
     music = nullptr;
     musicStream.clear();
 }
@@ -256,7 +268,8 @@ QString clipResource(const QString& name) {
 }
 
 Mix_Chunk* Engine::loadClip(const QString& name) {
-    if (cacheFrequency != openFrequency || cacheFormat != openFormat || cacheChannels != openChannels) {
+    if (cacheFrequency != openFrequency || cacheFormat != openFormat ||
+        cacheChannels != openChannels) {
         // Chunks are converted to the device's format when loaded.
         freeClips();
         cacheFrequency = openFrequency;
@@ -277,21 +290,21 @@ Mix_Chunk* Engine::loadClip(const QString& name) {
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
     const QByteArray bytes = file.readAll();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
+    SDL_RWops* rw = sdl->RWFromConstMem(bytes.constData(), int(bytes.size()));
     if (!rw)
         return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    Mix_Chunk* chunk = sdl->LoadWAV_RW(rw, 1);
     if (!chunk) {
         const QByteArray stream = mp3InsideWave(bytes);
         if (stream.isEmpty())
             return nullptr;
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(stream.constData(), int(stream.size())), 1);
+        chunk = sdl->LoadWAV_RW(sdl->RWFromConstMem(stream.constData(), int(stream.size())), 1);
         if (!chunk)
             return nullptr;
     }
     clips.emplace_front(key, chunk);
     while (clips.size() > cachedClips) {
-        Mix_FreeChunk(clips.back().second);
+        sdl->FreeChunk(clips.back().second);
         clips.pop_back();
     }
     return chunk;
@@ -299,43 +312,44 @@ Mix_Chunk* Engine::loadClip(const QString& name) {
 
 void Engine::playClip(const QString& name) {
     if (isOpen)
-        Mix_HaltChannel(clipChannel);
+        sdl->HaltChannel(clipChannel);
     // Only a clip that exists opens the device.
     if (clipResource(name).isEmpty() || !acquire()) {
         scheduleIdleCheck();
         return;
     }
     if (Mix_Chunk* chunk = loadClip(name))
-        Mix_PlayChannel(clipChannel, chunk, 0);
+        sdl->PlayChannelTimed(clipChannel, chunk, 0, -1);
     scheduleIdleCheck();
 }
 
 void Engine::stopClip() {
     if (isOpen)
-        Mix_HaltChannel(clipChannel);
+        sdl->HaltChannel(clipChannel);
     scheduleIdleCheck();
 }
 
 bool Engine::loadMusic(const QString& path) {
     // By content, not by extension (Mix_LoadMUS goes by the extension).
-    SDL_RWops* rw = SDL_RWFromFile(QFile::encodeName(path).constData(), "rb");
+    SDL_RWops* rw = sdl->RWFromFile(QFile::encodeName(path).constData(), "rb");
     if (!rw)
         return false;
-    music = Mix_LoadMUS_RW(rw, 1);
+    music = sdl->LoadMUS_RW(rw, 1);
     if (music)
         return true;
-    const QString error = QString::fromUtf8(Mix_GetError());
+    const QString error = QString::fromUtf8(sdl->GetError());
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && file.peek(4) == "RIFF") {
         // The stream is read while the music plays: keep it until the music is freed.
         musicStream = mp3InsideWave(file.readAll());
         if (!musicStream.isEmpty())
-            music = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicStream.constData(), int(musicStream.size())), 1);
+            music = sdl->LoadMUS_RW(
+                sdl->RWFromConstMem(musicStream.constData(), int(musicStream.size())), 1);
         if (music)
             return true;
         musicStream.clear();
     }
-    Mix_SetError("%s", error.toUtf8().constData());
+    sdl->SetError("%s", error.toUtf8().constData());
     return false;
 }
 
@@ -343,13 +357,13 @@ bool Engine::openMusic(const QString& path) {
     closeMusic();
     musicErrorText.clear();
     if (!acquire()) {
-        musicErrorText = QString::fromUtf8(SDL_GetError());
+        musicErrorText = sdl ? QString::fromUtf8(sdl->GetError()) : sdlMixerLoadError();
         if (musicErrorText.isEmpty())
             musicErrorText = QStringLiteral("No audio device available");
         return false;
     }
     if (!loadMusic(path)) {
-        musicErrorText = QString::fromUtf8(Mix_GetError());
+        musicErrorText = QString::fromUtf8(sdl->GetError());
         if (musicErrorText.isEmpty())
             musicErrorText = QStringLiteral("Unrecognized audio format");
         scheduleIdleCheck();
@@ -368,7 +382,7 @@ void Engine::playMusic() {
         return;
     case MusicPlayer::Mode::Paused:
         if (isOpen && music) {
-            Mix_ResumeMusic();
+            sdl->ResumeMusic();
             mode = MusicPlayer::Mode::Playing;
             return;
         }
@@ -385,13 +399,13 @@ void Engine::playMusic() {
     }
     if (!music)
         loadMusic(musicPath);
-    if (music && Mix_PlayMusic(music, 0) == 0)
+    if (music && sdl->PlayMusic(music, 0) == 0)
         mode = MusicPlayer::Mode::Playing;
     scheduleIdleCheck();
 }
 
 MusicPlayer::Mode Engine::musicMode() {
-    if (mode == MusicPlayer::Mode::Playing && !(isOpen && music && Mix_PlayingMusic()))
+    if (mode == MusicPlayer::Mode::Playing && !(isOpen && music && sdl->PlayingMusic()))
         mode = MusicPlayer::Mode::Stopped;
     return mode;
 }
@@ -401,15 +415,15 @@ void Engine::stopMusic() {
     if (now == MusicPlayer::Mode::NotOpen)
         return;
     if (now == MusicPlayer::Mode::Playing || now == MusicPlayer::Mode::Paused)
-        Mix_HaltMusic();
+        sdl->HaltMusic();
     mode = MusicPlayer::Mode::Stopped;
     scheduleIdleCheck();
 }
 
 void Engine::closeMusic() {
     if (music) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(music);
+        sdl->HaltMusic();
+        sdl->FreeMusic(music);
         music = nullptr;
     }
     musicStream.clear();
@@ -448,8 +462,14 @@ MusicPlayer& systemMusicPlayer() {
 
 namespace sound_sdl {
 
-bool deviceOpen() { return engine().deviceOpen(); }
-bool clipPlaying() { return engine().clipPlaying(); }
-void shutdown() { engine().shutdown(); }
+bool deviceOpen() {
+    return engine().deviceOpen();
+}
+bool clipPlaying() {
+    return engine().clipPlaying();
+}
+void shutdown() {
+    engine().shutdown();
+}
 
 } // namespace sound_sdl
