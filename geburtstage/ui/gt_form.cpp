@@ -257,6 +257,10 @@ void TGTForm::delkeys() {
 }
 
 void TGTForm::FormCloseQuery() {
+    if (ended)
+        return;
+    ended = true;
+    machaus();
     writeStoredSettings(y(), x(), Edittag, closingMomentText(clock.now()));
     delkeys();
 }
