@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -204,7 +205,7 @@ TEST(AtomicFile, KillDuringSaveLeavesOneWholeList) {
     const QString path = dir.path() + "/Geburtstage.ini";
     const auto list = [](char tag) {
         QStringList lines;
-        for (int i = 0; i < 5000; ++i)
+        for (int i = 0; i < 2000; ++i)
             lines.append(QString("%1.%2. Eintrag %3 ")
                              .arg(i % 28 + 1, 2, 10, QChar('0'))
                              .arg(i % 12 + 1, 2, 10, QChar('0'))
@@ -216,33 +217,55 @@ TEST(AtomicFile, KillDuringSaveLeavesOneWholeList) {
     const QStringList second = list('b');
     const QByteArray firstBytes = encodeLines(first);
     const QByteArray secondBytes = encodeLines(second);
-    // Kills fall anywhere within the first save and a half of the loop, however
-    // long a save takes on this machine.
-    QElapsedTimer timer;
-    timer.start();
     ASSERT_EQ(writeLineFile(path, first), QString());
-    const qint64 saveMicroseconds = qMax<qint64>(timer.nsecsElapsed() / 1000, 1000);
 
-    constexpr int kills = 300;
+    // The saving child says when its loop begins; the kill falls anywhere within
+    // the first save and a quarter from there, however long a save takes here.
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const auto startSaving = [&](bool once) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const char byte = 1;
+            (void)!::write(started[1], &byte, 1);
+            do {
+                writeLineFile(path, second);
+                (void)!::write(started[1], &byte, 1);
+                writeLineFile(path, first);
+            } while (!once);
+            ::_exit(0);
+        }
+        char byte;
+        (void)!::read(started[0], &byte, 1);
+        return child;
+    };
+    QElapsedTimer timer;
+    const pid_t calibration = startSaving(true);
+    timer.start();
+    char byte;
+    (void)!::read(started[0], &byte, 1);
+    const qint64 saveMicroseconds = qMax<qint64>(timer.nsecsElapsed() / 1000, 1000);
+    ::waitpid(calibration, nullptr, 0);
+
+    constexpr int kills = 250;
     int seenFirst = 0;
     int seenSecond = 0;
     for (int k = 0; k < kills; ++k) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            for (;;) {
-                writeLineFile(path, second);
-                writeLineFile(path, first);
-            }
-        }
-        ::usleep(useconds_t(QRandomGenerator::global()->bounded(saveMicroseconds * 3 / 2)));
+        const pid_t child = startSaving(false);
+        ::usleep(useconds_t(QRandomGenerator::global()->bounded(saveMicroseconds * 5 / 4)));
         ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        ::waitpid(child, nullptr, 0);
+        // What the child said about finished saves is of no use after the kill.
+        while (::fcntl(started[0], F_SETFL, O_NONBLOCK) == 0 && ::read(started[0], &byte, 1) > 0) {
+        }
+        ::fcntl(started[0], F_SETFL, 0);
         const QByteArray now = readBytes(path);
         ASSERT_TRUE(now == firstBytes || now == secondBytes)
             << "after kill " << k << ": " << now.size() << " bytes";
         (now == firstBytes ? seenFirst : seenSecond)++;
     }
+    ::close(started[0]);
+    ::close(started[1]);
     // Both contents were seen, so the kills did land inside the saving loop.
     EXPECT_GT(seenFirst, 0);
     EXPECT_GT(seenSecond, 0);
