@@ -11,6 +11,7 @@
 #include "ui/help_form.h"
 #include "ui/message_boxes.h"
 #include "ui/test_form.h"
+#include "widgets/session_end.h"
 
 #include <QApplication>
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     THelpForm HelpForm;
     TAboutBox AboutBox(GTForm);
     GTForm.setDialogs({&EingabeForm, &CountdownForm, &EditForm, &TestForm, &HelpForm, &AboutBox});
+    routeSessionEnd(GTForm, [&GTForm] { GTForm.FormCloseQuery(); });
 
     GTForm.show();
     return app.exec();

@@ -7,6 +7,7 @@
 #include "ui/help_form.h"
 #include "ui/message_boxes.h"
 #include "ui/weck_form.h"
+#include "widgets/session_end.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     SystemMessageBoxes messages;
 
     TWeckForm WeckForm(clock, systemMusicPlayer(), messages);
+    messages.setWindow(&WeckForm);
     QObject::connect(
         &WeckForm, &TWeckForm::programEnded, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
         return 0;
     WeckForm.setHelpForm(&HelpForm);
     WeckForm.setAboutBox(&AboutBox);
+    routeSessionEnd(WeckForm, [&WeckForm] { WeckForm.FormCloseQuery(); });
 
     WeckForm.show();
     return app.exec();

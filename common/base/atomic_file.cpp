@@ -1,9 +1,9 @@
 #include "base/atomic_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,8 +11,43 @@
 
 namespace {
 
+// As many links as the kernel follows in one path.
+constexpr int linkLimit = 40;
+
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.left(slash);
+}
+
+// The file a chain of symbolic links ends at; the path itself when it is no link.
+// A link whose target does not exist yet names the file to create. Only links of
+// this process's own user are followed: run as root, a link a user planted must
+// not lead the write to a file of the system.
+bool followLinks(QByteArray& path, int& error) {
+    for (int hops = 0; hops < linkLimit; ++hops) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode) ||
+            info.st_uid != ::geteuid())
+            return true;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.constData(), target, sizeof target - 1);
+        if (length < 0) {
+            error = errno;
+            return false;
+        }
+        const QByteArray text(target, length);
+        path = text.startsWith('/') ? text : folderOf(path) + "/" + text;
+    }
+    error = ELOOP;
+    return false;
 }
 
 bool writeAll(int fd, const QByteArray& bytes) {
@@ -22,38 +57,84 @@ bool writeAll(int fd, const QByteArray& bytes) {
         const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
             return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
         data += n;
         left -= n;
     }
     return true;
 }
 
+mode_t creationMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Owner and group of the old file where the system allows; a user may at least
+// hand the file to another of his groups. The mode comes after, as a change of
+// owner clears the set-id bits.
+int takeOver(int fd, const struct stat* old) {
+    if (!old)
+        return ::fchmod(fd, creationMode()) == 0 ? 0 : errno;
+    if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
+    }
+    return ::fchmod(fd, old->st_mode & 07777) == 0 ? 0 : errno;
+}
+
+int syncFolder(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    // A file system that cannot sync folders says EINVAL; the rename stands.
+    int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+int writeNewFile(int fd, const struct stat* old, const QByteArray& bytes) {
+    int error = takeOver(fd, old);
+    if (error == 0 && !writeAll(fd, bytes))
+        error = errno;
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
 } // namespace
 
 QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temp = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
+    QByteArray target = QFile::encodeName(path);
+    int error = 0;
+    if (!followLinks(target, error))
+        return systemError(error);
+
+    // A link left unfollowed is replaced itself and hands on nothing.
+    struct stat old {};
+    const bool exists = ::lstat(target.constData(), &old) == 0 && !S_ISLNK(old.st_mode);
+    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
         return systemError(errno);
 
-    // Keep the permissions of the file being replaced, else the usual ones.
-    struct stat old {};
-    const mode_t mode = ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    ::fchmod(fd, mode);
-
-    int error = 0;
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
-        error = errno ? errno : EIO;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    QByteArray temp = target + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return systemError(errno);
+    error = writeNewFile(fd, exists ? &old : nullptr, bytes);
     if (error == 0 && ::rename(temp.constData(), target.constData()) != 0)
         error = errno;
     if (error != 0) {
         ::unlink(temp.constData());
         return systemError(error);
     }
-    return QString();
+    error = syncFolder(folderOf(target));
+    return error == 0 ? QString() : systemError(error);
 }

@@ -3,8 +3,15 @@
 #include <QByteArray>
 #include <QString>
 
-// Writes the bytes to a new file in the target's folder, flushes it to disk and
-// renames it over the target, so readers see the old file or the new one, never
-// a half. Every write and the close are checked; on any failure the new file is
-// removed and the system's error text is returned. Empty text on success.
+// Replaces a whole file so that readers, and a machine that stops at any moment,
+// see the old content or the new one, never a half:
+// - a symbolic link of the user's own is followed and its target replaced; the
+//   link stays (a link of another user is replaced itself, so root writing in a
+//   user's folder is not led elsewhere);
+// - the new file is written beside the target, takes the target's mode (and
+//   owner where the system allows), is synced, renamed over it, and the folder
+//   is synced;
+// - a target the user may not write is not replaced, as a plain write would not.
+// Every call is checked; on any failure the new file is removed, the old one is
+// left whole and the system's error text is returned. Empty text on success.
 QString writeFileAtomically(const QString& path, const QByteArray& bytes);

@@ -1,5 +1,6 @@
 #include "platform/picture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -122,14 +123,61 @@ LoadedPicture loadJpeg(const QString& path) {
     return picture;
 }
 
+quint32 littleEndian(const QByteArray& data, qsizetype at, int bytes) {
+    quint32 value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = value << 8 | quint8(data[at + i]);
+    return value;
+}
+
+// Qt's BMP reader leaves the rows it cannot read uninitialised and still reports
+// success; the header says how many bytes of pixels the file must hold.
+bool bmpPixelsComplete(const QByteArray& data, QSize decoded) {
+    if (data.size() < 26)
+        return false;
+    const quint32 pixelsAt = littleEndian(data, 10, 4);
+    const quint32 headerSize = littleEndian(data, 14, 4);
+    const bool core = headerSize == 12;
+    if (!core && data.size() < 38)
+        return false;
+    const qint64 width = core ? littleEndian(data, 18, 2) : qint32(littleEndian(data, 18, 4));
+    const qint64 height =
+        core ? littleEndian(data, 20, 2) : qAbs(qint64(qint32(littleEndian(data, 22, 4))));
+    if (decoded != QSize(int(width), int(height)))
+        return false;
+    const quint32 bitsPerPixel = littleEndian(data, core ? 24 : 28, 2);
+    const quint32 compression = core ? 0 : littleEndian(data, 30, 4);
+    qint64 pixelBytes = 0;
+    switch (compression) {
+    case 0: // uncompressed
+    case 3: // bit fields
+    case 6: // bit fields with alpha
+        pixelBytes = (width * bitsPerPixel + 31) / 32 * 4 * height;
+        break;
+    case 1: // run-length coded, the stream's length is in the header
+    case 2:
+        pixelBytes = qMax<qint64>(littleEndian(data, 34, 4), 2);
+        break;
+    default:
+        return false;
+    }
+    return data.size() >= qint64(pixelsAt) + pixelBytes;
+}
+
 LoadedPicture loadBmp(const QString& path) {
-    QImageReader reader(path, "bmp");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, "Das Bild lässt sich nicht lesen: " + path};
+    QByteArray data = file.readAll();
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "bmp");
     LoadedPicture picture;
     if (!reader.read(&picture.image)) {
         picture.image = QImage();
-        picture.error = reader.error() == QImageReader::FileNotFoundError
-                            ? "Das Bild lässt sich nicht lesen: " + path
-                            : damaged(path, reader.errorString());
+        picture.error = damaged(path, reader.errorString());
+    } else if (!bmpPixelsComplete(data, picture.image.size())) {
+        picture.image = QImage();
+        picture.error = damaged(path, "Die Bilddaten sind unvollständig");
     }
     return picture;
 }

@@ -149,6 +149,8 @@ TEST(Picture, BadFilesGiveAnErrorWithThePath) {
         {"leer.jpeg", {}, "Das Bild ist beschädigt: Empty input file (%1)"},
         {"text.bmp", "Geburtstage\r\n", "Das Bild ist beschädigt: Unable to read image data (%1)"},
         {"leer.bmp", {}, "Das Bild ist beschädigt: Unable to read image data (%1)"},
+        {"kurz.bmp", bmp.left(300),
+         "Das Bild ist beschädigt: Die Bilddaten sind unvollständig (%1)"},
         {"bild.png", jpeg, "Unbekanntes Bildformat: %1"},
         {"bild", jpeg, "Unbekanntes Bildformat: %1"},
     };

@@ -258,6 +258,10 @@ void TGTForm::delkeys() {
 }
 
 void TGTForm::FormCloseQuery() {
+    if (ended)
+        return;
+    ended = true;
+    machaus();
     writeStoredSettings(y(), x(), Edittag, closingMomentText(clock.now()));
     delkeys();
 }
@@ -332,8 +336,10 @@ void TGTForm::CountdownTimerTimer() {
 }
 
 // A locked or not yet ready desktop postpones the display; events go on meanwhile.
+// The end of the program ends the wait, or a session that ends while the screen
+// is locked would hold the program here.
 void TGTForm::waitForDesktop() {
-    while (!Vordergrund) {
+    while (!Vordergrund && !ended) {
         if (desktop.ready()) {
             Vordergrund = true;
         } else {

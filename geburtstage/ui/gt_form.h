@@ -67,6 +67,9 @@ public:
     void TrayEvent(QSystemTrayIcon::ActivationReason reason);
     void playlied(int tt, int mm, const QString& gbt);
     void countdownzeigen();
+    // The end of the program: silence, the settings, the foreign autostart
+    // values. Runs once, whether the window closes or the display is gone.
+    void FormCloseQuery();
 
     // Where the window and its dialogs take today from.
     const Clock& windowClock() const { return clock; }
@@ -158,12 +161,12 @@ private:
     MusicPlayer& music;
     GTDialogs dialogs;
     bool otherCopyFound = false;
+    bool ended = false;
     WindowMessageReceiver* aboutReceiver = nullptr;
     bool autostartMarked = false;
     std::array<PanelWidgets, panelCount> panels{};
 
     void FormCreate();
-    void FormCloseQuery();
     void AnzeigeTimerTimer();
     void HideTimerTimer();
     void CountdownTimerTimer();

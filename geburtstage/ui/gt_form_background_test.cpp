@@ -186,4 +186,24 @@ TEST_F(BackgroundTest, ANewDayShowsThePanelsWithinOneTickUnlessTheDesktopIsLocke
     EXPECT_TRUE(form->AnzeigeTimer->isActive());
 }
 
+// At the end of a session the screen may well be locked: the display that waits
+// for the desktop must not hold the program after its end.
+TEST_F(BackgroundTest, TheEndOfTheProgramEndsTheWaitForALockedDesktop) {
+    form->insymbol();
+    desktop.locked = true;
+    QTimer end;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, form.get(), [this] { form->close(); });
+    end.start(100);
+    // Unlocks at last, so that a wait that does not end cannot hang the test.
+    QTimer unlock;
+    unlock.setSingleShot(true);
+    QObject::connect(&unlock, &QTimer::timeout, [this] { desktop.locked = false; });
+    unlock.start(5000);
+
+    form->TrayEvent(QSystemTrayIcon::Trigger);
+
+    EXPECT_TRUE(desktop.locked) << "the wait went on until the desktop was unlocked";
+}
+
 } // namespace

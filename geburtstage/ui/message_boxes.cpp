@@ -1,9 +1,9 @@
 #include "message_boxes.h"
 
+#include "widgets/message_box.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 void SystemMessageBoxes::showMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
-    box.exec();
+    showMessageBox(nullptr, QApplication::applicationName(), text);
 }

@@ -48,7 +48,7 @@ void TEditForm::FormCreate() {
     if (!QFile::exists(path)) {
         const QString error = writeLineFile(path, memoLines());
         if (!error.isEmpty()) {
-            messages.inform(error);
+            messages.inform("Schreibfehler " + path + ": " + error);
             return;
         }
         QThread::msleep(250);
@@ -72,13 +72,15 @@ void TEditForm::FormShow() {
             messages.inform(file.errorString());
     }
     Memo->document()->setModified(false);
+    // Typing goes to the text, not to the button that closed the window last.
+    Memo->setFocus();
 }
 
 void TEditForm::EditOKBitBtnClick() {
     if (Memo->document()->isModified()) {
         const QString error = writeLineFile(weckForm.tablePath(), memoLines());
         if (!error.isEmpty()) {
-            messages.inform(error);
+            messages.inform("Schreibfehler " + weckForm.tablePath() + ": " + error);
             return;
         }
     }

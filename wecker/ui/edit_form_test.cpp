@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -121,6 +123,22 @@ TEST_F(EditFormTest, EditsFollowedByAbbrLeaveTheFileAndAreGoneAtTheNextShowing) 
     }
 }
 
+TEST_F(EditFormTest, TheTextFieldHasTheFocusAtEveryShowing) {
+    startWith({"", "1111111 09:00 Kaffee"});
+    for (QPushButton* closing : {editForm->EditAbbrBitBtn, editForm->EditOKBitBtn}) {
+        SCOPED_TRACE(closing->text().toStdString());
+        form->WeckzeitItemClick();
+        EXPECT_EQ(editForm->focusWidget(), editForm->Memo);
+        closing->setFocus();
+        QTest::mouseClick(closing, Qt::LeftButton);
+        ASSERT_FALSE(editForm->isVisible());
+
+        form->WeckzeitItemClick();
+        EXPECT_EQ(editForm->focusWidget(), editForm->Memo);
+        editForm->hide();
+    }
+}
+
 TEST_F(EditFormTest, ChoosingWeckzeitenAgainDoesNotLoadTheFileAgain) {
     startWith({"", "1111111 09:00 Kaffee"});
     form->WeckzeitItemClick();
@@ -164,9 +182,8 @@ TEST_F(EditFormTest, AFailedWriteOnOkKeepsTheWindowOpenWithItsEditsAndReadsNothi
 
     editForm->EditOKBitBtn->click();
 
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_NE(messages.shown[0], "");
-    EXPECT_NE(messages.shown[0], "Kein Wecker aktiv !");
+    EXPECT_EQ(messages.shown, QStringList{"Schreibfehler " + daten + "Weckzeit.ini: " +
+                                          QString::fromLocal8Bit(std::strerror(EISDIR))});
     EXPECT_TRUE(editForm->isVisible());
     EXPECT_TRUE(editForm->Memo->document()->isModified());
     EXPECT_TRUE(editForm->Memo->toPlainText().endsWith("10:00 Neu"));
@@ -191,9 +208,8 @@ TEST_F(EditFormTest, ADefaultTableThatCannotBeWrittenIsReportedAndNothingIsRead)
 
     createEditor();
 
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_NE(messages.shown[0], "");
-    EXPECT_NE(messages.shown[0], "Kein Wecker aktiv !");
+    EXPECT_EQ(messages.shown, QStringList{"Schreibfehler " + daten + "Weckzeit.ini: " +
+                                          QString::fromLocal8Bit(std::strerror(ENOENT))});
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(form->alarmTable().entries.isEmpty());
 }

@@ -1,8 +1,7 @@
 #include "message_boxes.h"
 
-#include <QMessageBox>
+#include "widgets/message_box.h"
 
 void SystemMessageBoxes::inform(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, "Wecker", text, QMessageBox::Ok);
-    box.exec();
+    showMessageBox(window, "Wecker", text);
 }

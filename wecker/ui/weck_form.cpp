@@ -255,15 +255,21 @@ void TWeckForm::ring(const AlarmEntry& entry) {
     const QString soundPath = folder + entry.sound;
     if (!entry.sound.isEmpty() && QFileInfo(soundPath).isFile())
         playSound(soundPath);
+    // A message box about the sound took the focus away.
+    activateWindow();
     OKBitBtn->setFocus();
     KlingelTimer->start();
 }
 
 void TWeckForm::playSound(const QString& path) {
-    if (player.open(path))
+    if (player.open(path)) {
         player.play();
-    else
-        messages.inform(player.errorText());
+        return;
+    }
+    QString text = "Die Datei " + path + " kann nicht abgespielt werden.";
+    if (!player.errorText().isEmpty())
+        text += "\n" + player.errorText();
+    messages.inform(text);
 }
 
 void TWeckForm::klingelaus() {
@@ -399,17 +405,19 @@ void TWeckForm::bringToFront() {
 
 void TWeckForm::closeEvent(QCloseEvent* event) {
     FormCloseQuery();
+    TrayIcon->hide();
     event->accept();
     emit programEnded();
 }
 
 void TWeckForm::FormCloseQuery() {
+    if (ended)
+        return;
     klingelaus();
     const DateTimeValue now = clock.now();
     if (LogItem->isChecked())
         schreiblog(folder, LogKind::Stop, now, table.hourOffset);
     writeWeckSettings(datumzeittext(now), y(), x(), LogItem->isChecked());
-    TrayIcon->hide();
     ended = true;
 }
 

@@ -49,6 +49,9 @@ public:
     void klingelaus();
     // Restores the window from the tray or the task bar and puts it in front.
     void bringToFront();
+    // The end of the program: silence, the Stop line, the settings. Runs once,
+    // whether the window closes or the display is gone.
+    void FormCloseQuery();
 
     QLabel* Image0;
     QLabel* AutostartLabel;
@@ -125,5 +128,4 @@ private:
     void minimiseApplication();
     void showCommandWindow(QWidget* window);
     void showAutostartState();
-    void FormCloseQuery();
 };

@@ -1,9 +1,12 @@
 #include "weck_form_fixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -166,7 +169,9 @@ TEST_F(WeckFormTest, SoundProblemsLeaveTheRingWithoutSound) {
                "1111111 09:02 Still"});
 
     tickAt(monday(9, 0, 0));
-    EXPECT_EQ(messages.shown, QStringList{"Unrecognized audio format"});
+    EXPECT_EQ(messages.shown,
+              QStringList{"Die Datei " + sound("Kaputt.wav") +
+                          " kann nicht abgespielt werden.\nUnrecognized audio format"});
     EXPECT_TRUE(ringing());
     EXPECT_TRUE(form->KlingelTimer->isActive());
     EXPECT_EQ(form->focusWidget(), form->OKBitBtn);
@@ -178,6 +183,52 @@ TEST_F(WeckFormTest, SoundProblemsLeaveTheRingWithoutSound) {
     EXPECT_EQ(form->HinweisLabel->text(), "Still");
     EXPECT_EQ(player.calls, QStringList{"open " + sound("Kaputt.wav")});
     EXPECT_EQ(messages.shown.size(), 1);
+}
+
+// The real box: it belongs to the window that stays on top, sits in the middle of
+// the screen, and once it is closed Enter reaches OK again.
+TEST_F(WeckFormTest, SoundBoxIsCentredOnTheScreenAndGivesTheFocusBackToOK) {
+    QDir().mkpath(daten);
+    QFile noise(sound("Kaputt.wav"));
+    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+    noise.write("kein Klang");
+    noise.close();
+    player.unplayable.insert(sound("Kaputt.wav"));
+    writeLineFile(daten + "Weckzeit.ini", {"", "1111111 09:00 Kaputt>Kaputt.wav"});
+    SystemMessageBoxes boxes;
+    TWeckForm weckForm(clock, player, boxes);
+    boxes.setWindow(&weckForm);
+    TEditForm editor(weckForm, boxes);
+    weckForm.show();
+    weckForm.activateWindow();
+
+    QWidget* boxParent = nullptr;
+    QRect boxGeometry;
+    QString boxText;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        closer.stop();
+        boxParent = box->parentWidget();
+        boxGeometry = box->frameGeometry();
+        boxText = box->text();
+        box->accept();
+    });
+    closer.start(10);
+    clock.set(monday(9, 0, 0));
+    weckForm.WeckTimerTimer();
+
+    EXPECT_EQ(boxText.section('\n', 0, 0),
+              "Die Datei " + sound("Kaputt.wav") + " kann nicht abgespielt werden.");
+    EXPECT_EQ(boxParent, &weckForm);
+    const QPoint middle = weckForm.screen()->availableGeometry().center();
+    EXPECT_LE((boxGeometry.center() - middle).manhattanLength(), 1)
+        << boxGeometry.center().x() << "," << boxGeometry.center().y();
+    EXPECT_TRUE(weckForm.WeckPanel->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &weckForm; }));
+    EXPECT_EQ(QApplication::focusWidget(), weckForm.OKBitBtn);
 }
 
 } // namespace
