@@ -32,7 +32,12 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-bool isEmbedded(Display* display, Window window) {
+// Qt gives every window _XEMBED_INFO; a tray icon is the small one among them.
+bool isTrayIcon(Display* display, Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.width > 64 ||
+        attributes.height > 64)
+        return false;
     const Atom info = XInternAtom(display, "_XEMBED_INFO", True);
     if (info == None)
         return false;
@@ -76,6 +81,11 @@ long contextSwitches(pid_t pid) {
     return total;
 }
 
+// A window may be gone by the time it is looked at.
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
 void sleepUntil(Clock::time_point start, double ms) {
     const double left = ms - msSince(start);
     if (left > 0)
@@ -95,6 +105,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "start-watch: no X display\n");
         return 1;
     }
+    XSetErrorHandler(ignoreErrors);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
@@ -125,7 +136,7 @@ int main(int argc, char** argv) {
             if (event.type == MapNotify && mapped < 0 && !event.xmap.override_redirect)
                 mapped = msSince(start);
             if (event.type == ReparentNotify && tray < 0 &&
-                isEmbedded(display, event.xreparent.window))
+                isTrayIcon(display, event.xreparent.window))
                 tray = msSince(start);
         }
         char buffer[4096];
