@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Times the start of both reminders against a bare Qt window and a bare tray icon,
 # interleaved in one run on a virtual display with a notification area (Xvfb +
-# jwm), so a noisy machine weighs on all alike. Each start gets a fresh home; one
-# untimed round first warms the caches. Prints per program the medians and their
-# ratio to the bare window.
+# jwm), so a noisy machine weighs on all alike. One untimed start of each program
+# warms the caches and leaves a home behind (the list seeded, the settings and
+# default sounds written); every timed start gets a fresh copy of it. Prints per
+# program the medians and their ratio to the bare window.
 #
 #     scripts/bench-start.sh [ROUNDS] [IDLE_SECONDS]     (defaults 7 and 30)
 set -euo pipefail
@@ -36,21 +37,30 @@ command_of() {
     esac
 }
 
-# One start in a fresh home; the reminders in a folder with the sample list, as
-# scripts/run.sh starts them.
-run_once() {
-    local program=$1 idle_seconds=$2 place
-    place=$(mktemp -d "$work/run.XXXXXX")
-    mkdir -p "$place/home" "$place/runtime"
-    chmod 700 "$place/runtime"
-    cp -r resources/sample/. "$place/"
+# One start in the given folder with its home; the reminders start in a folder
+# with the sample list, as scripts/run.sh starts them.
+start_in() {
+    local place=$1 program=$2 idle_seconds=$3
     (cd "$place" && HOME="$place/home" XDG_CONFIG_HOME="$place/home/.config" \
         XDG_DATA_HOME="$place/home/.local/share" XDG_RUNTIME_DIR="$place/runtime" \
         "$root/$dir/bench/start-watch" "$idle_seconds" "$(command_of "$program")")
-    rm -rf "$place"
 }
 
-for program in "${programs[@]}"; do run_once "$program" 0 >/dev/null; done
+for program in "${programs[@]}"; do
+    template="$work/template-$program"
+    mkdir -p "$template/home" "$template/runtime"
+    chmod 700 "$template/runtime"
+    cp -r resources/sample/. "$template/"
+    start_in "$template" "$program" 0 >/dev/null
+done
+
+run_once() {
+    local program=$1 idle_seconds=$2 place
+    place=$(mktemp -d "$work/run.XXXXXX")
+    cp -a "$work/template-$program/." "$place/"
+    start_in "$place" "$program" "$idle_seconds"
+    rm -rf "$place"
+}
 results="$work/results"
 for round in $(seq "$rounds"); do
     for program in "${programs[@]}"; do

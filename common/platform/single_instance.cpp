@@ -3,13 +3,15 @@
 #include "platform/folders.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QUrl>
 #include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -23,6 +25,7 @@ constexpr char frameMagic[4] = {'Q', 'W', 'M', '1'};
 constexpr qsizetype frameSize = 4 + 4 + 8 + 8;
 constexpr int timeoutMs = 1000;
 constexpr int lockTimeoutMs = 5000;
+constexpr int lockRetryMs = 20;
 
 QByteArray encodeFrame(quint32 message, quint64 wParam, qint64 lParam) {
     QByteArray frame(frameSize, Qt::Uninitialized);
@@ -81,6 +84,34 @@ bool sendAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
+// Held while the check for a live socket and the bind happen. The kernel lets go
+// of the lock when its holder dies, so no stale lock file can block a start, and
+// nothing is written or synced for it.
+class SocketLock {
+public:
+    explicit SocketLock(const QString& path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        for (int waited = 0; fd >= 0 && waited < lockTimeoutMs; waited += lockRetryMs) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                locked = true;
+                return;
+            }
+            QThread::msleep(lockRetryMs);
+        }
+    }
+    ~SocketLock() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    SocketLock(const SocketLock&) = delete;
+    SocketLock& operator=(const SocketLock&) = delete;
+    bool held() const { return locked; }
+
+private:
+    int fd;
+    bool locked = false;
+};
+
 } // namespace
 
 // One accepted peer: its socket, what it sent that makes no whole frame yet, and
@@ -122,8 +153,8 @@ bool WindowMessageReceiver::listen(const QString& title) {
         return false;
     // Binding over a live socket's name would take it over without a word, so
     // the check for a live one and the bind must happen under one lock.
-    QLockFile lock(path + ".lock");
-    if (!lock.tryLock(lockTimeoutMs))
+    const SocketLock lock(path + ".lock");
+    if (!lock.held())
         return false;
     const int live = connectTo(path);
     if (live >= 0) {
