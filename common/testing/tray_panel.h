@@ -39,8 +39,8 @@ private:
 
     QVariant property(const QString& service, const QString& path, const QString& interface,
                       const QString& name) const {
-        QDBusMessage get = QDBusMessage::createMethodCall(
-            service, path, "org.freedesktop.DBus.Properties", "Get");
+        QDBusMessage get =
+            QDBusMessage::createMethodCall(service, path, "org.freedesktop.DBus.Properties", "Get");
         get << interface << name;
         const QDBusMessage reply = answered(get);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())

@@ -33,11 +33,8 @@ TEST(DisplayPlatform, XWhereOfferedUnlessTheUserChose) {
         const char* expected;
     };
     const Case cases[] = {
-        {nullptr, ":0", "xcb"},
-        {nullptr, nullptr, nullptr},
-        {nullptr, "", nullptr},
-        {"wayland", ":0", "wayland"},
-        {"offscreen", nullptr, "offscreen"},
+        {nullptr, ":0", "xcb"},       {nullptr, nullptr, nullptr},         {nullptr, "", nullptr},
+        {"wayland", ":0", "wayland"}, {"offscreen", nullptr, "offscreen"},
     };
     const QByteArray savedPlatform = qgetenv("QT_QPA_PLATFORM");
     const QByteArray savedDisplay = qgetenv("DISPLAY");
@@ -90,7 +87,8 @@ TEST(FramedGroupBox, FrameLineRunsThroughTheCaptionAboveTheContent) {
 }
 
 TEST(TextLeftCheckBox, TextAtTheLeftEdgeBoxAtTheRightEdge) {
-    for (const QString& text : {QString("&Desktop:"), QString("Autostart:"), QString("Daten löschen")}) {
+    for (const QString& text :
+         {QString("&Desktop:"), QString("Autostart:"), QString("Daten löschen")}) {
         QWidget window;
         QFont font("Arial");
         font.setPixelSize(13);

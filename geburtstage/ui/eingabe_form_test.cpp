@@ -490,9 +490,10 @@ TEST_F(EingabeFormTest, ThePictureDialogSpeaksGerman) {
         dialog->reject();
     });
     click(form->BildsuchBitBtn);
-    for (const QString expected : {"&Öffnen", "Abbrechen", "Suchen in:", "Dateiname:", "Dateityp:"})
-        EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << " not in "
-                                              << texts.join(" | ").toStdString();
+    for (const QString expected :
+         {"&Öffnen", "Abbrechen", "Suchen in:", "Datei&name:", "Dateien des Typs:"})
+        EXPECT_TRUE(texts.contains(expected))
+            << expected.toStdString() << " not in " << texts.join(" | ").toStdString();
 }
 
 } // namespace

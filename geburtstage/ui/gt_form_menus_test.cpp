@@ -88,10 +88,10 @@ TEST_F(MenusTest, ShortcutsReadInGermanWithQtsGermanTexts) {
     ASSERT_TRUE(german) << "Qt's German texts are not installed";
     start();
     const std::pair<QAction*, QString> rows[] = {
-        {form->FileEingItem, "Strg+E"},      {form->FileCountdownItem, "Strg+T"},
-        {form->FileOpenItem, "Strg+O"},      {form->FileCheckItem, "Strg+D"},
-        {form->FileSymbolItem, "Strg+X"},    {form->FileExitItem, "Alt+X"},
-        {form->WeckerItem, "Strg+W"},        {form->HelpItem, "F1"},
+        {form->FileEingItem, "Strg+E"},   {form->FileCountdownItem, "Strg+T"},
+        {form->FileOpenItem, "Strg+O"},   {form->FileCheckItem, "Strg+D"},
+        {form->FileSymbolItem, "Strg+X"}, {form->FileExitItem, "Alt+X"},
+        {form->WeckerItem, "Strg+W"},     {form->HelpItem, "F1"},
     };
     for (const auto& [action, shown] : rows)
         EXPECT_EQ(action->shortcut().toString(QKeySequence::NativeText), shown)

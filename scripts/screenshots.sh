@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# Pictures of every window of the four programs, as a user sees them, in
+# out/screenshots/: the reminders in German, Setup and Uninstall in German and in
+# English. The programs run on a virtual display with a window manager, each in a
+# scratch home; Setup and Uninstall (run as root) install into a scratch system
+# folder, never into the real one. Expects a build in build/ (scripts/build.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+if [[ -z "${QUENDRIX_SCREENSHOT_DESKTOP:-}" ]]; then
+    export QUENDRIX_SCREENSHOT_DESKTOP=1
+    exec common/testing/on_private_desktop.sh --xembed -- "$0" "$@"
+fi
+
+bin=$root/build/bin
+out=$root/out/screenshots
+rm -rf "$out"
+mkdir -p "$out"
+scratch=$(mktemp -d)
+apps=()
+finish() {
+    for pid in "${apps[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$scratch"
+}
+trap finish EXIT
+
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_DATA_HOME=$scratch/home/.local/share
+export XDG_RUNTIME_DIR=$scratch/runtime SDL_AUDIODRIVER=dummy QUENDRIX_SYSTEM_ROOT=$scratch/system
+unset QT_QPA_PLATFORM SUDO_UID SUDO_GID SUDO_USER PKEXEC_UID
+mkdir -p "$HOME/Documents" "$HOME/Desktop" "$XDG_RUNTIME_DIR" "$QUENDRIX_SYSTEM_ROOT"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# The newest visible window whose title matches.
+window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)
+        if [[ -n "$id" ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "screenshots.sh: no window \"$1\"" >&2
+    return 1
+}
+gone() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    echo "screenshots.sh: window \"$1\" did not close" >&2
+    return 1
+}
+# A window with its frame, or the whole screen for menus, which are windows of their own.
+shot() {
+    sleep 0.8
+    if [[ "$2" == root ]]; then
+        import -window root "$out/$1.png"
+    else
+        import -frame -window "$2" "$out/$1.png"
+    fi
+    echo "$out/$1.png"
+}
+focus() {
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+}
+key() { xdotool key --clearmodifiers "$@"; }
+clickAt() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; }
+
+# Geburtstage on the day of an entry with a picture, from a folder with the sample list.
+program=$scratch/geburtstage
+mkdir -p "$program"
+cp "$bin/Geburtstage" "$program/"
+cp -r resources/sample/. "$program/"
+(cd "$program" && exec faketime '2025-01-26 10:00:00' ./Geburtstage) &
+apps+=($!)
+main=$(window "Nicht vergessen")
+focus "$main"
+shot geburtstage-hauptfenster "$main"
+key alt+d
+shot geburtstage-menue-datei root
+key Escape Escape
+for dialog in "ctrl+e Eingabe eingabe" "ctrl+t Countdown countdown" "ctrl+o ^Edit$ editor" \
+    "ctrl+d Checking checking" "F1 ^Hilfe$ hilfe"; do
+    read -r keys title name <<<"$dialog"
+    focus "$main"
+    key "$keys"
+    id=$(window "$title")
+    shot "geburtstage-$name" "$id"
+    if [[ $name == eingabe ]]; then
+        clickAt "$id" 50 244
+        picker=$(window "Öffnen")
+        shot geburtstage-bild-suchen "$picker"
+        key Escape
+        gone "Öffnen"
+    fi
+    focus "$id"
+    key Escape
+    gone "$title"
+done
+focus "$main"
+key alt+h Down Return
+shot geburtstage-info "$(window "^Info")"
+key Escape
+gone "^Info"
+clickAt "$main" 400 380 3
+shot geburtstage-kontextmenue root
+key Escape
+kill "${apps[0]}"
+
+# Wecker a few seconds before an alarm, so it rings soon after the start.
+mkdir -p "$HOME/Documents/Wecker"
+printf 'MDMDFSS Zeit: Meldung>Sound  h+0\r\n1111111 09:00 Kaffee\r\n' >"$HOME/Documents/Wecker/Weckzeit.ini"
+program=$scratch/wecker
+mkdir -p "$program"
+cp "$bin/Wecker" "$program/"
+(cd "$program" && exec faketime '2024-12-02 08:59:57' ./Wecker) &
+apps+=($!)
+main=$(window "Pemos Wecker")
+shot wecker-uhr "$main"
+sleep 3
+shot wecker-klingelt "$main"
+focus "$main"
+key Return
+clickAt "$main" 140 60 3
+shot wecker-menue root
+key Escape
+for dialog in "ctrl+o Weckzeiten weckzeiten" "F1 ^Hilfe$ hilfe"; do
+    read -r keys title name <<<"$dialog"
+    focus "$main"
+    key "$keys"
+    id=$(window "$title")
+    shot "wecker-$name" "$id"
+    focus "$id"
+    key Escape
+    gone "$title"
+done
+clickAt "$main" 140 60 3
+key Up Up Return
+shot wecker-info "$(window "^Info")"
+key Escape
+kill "${apps[1]}"
+
+# Setup and Uninstall change the machine side, so they run only as root, on the
+# scratch system folder.
+if [[ $(id -u) -ne 0 ]]; then
+    echo "screenshots.sh: Setup and Uninstall only as root" >&2
+    exit 0
+fi
+package=$scratch/package
+cp -r build/packages/Geburtstage "$package"
+for language in "de_DE.UTF-8 de" "C en"; do
+    read -r locale suffix <<<"$language"
+    (cd "$package" && LC_ALL=$locale exec ./Setup) &
+    setup=$(window "Geburtstage Setup")
+    focus "$setup"
+    shot "setup-$suffix" "$setup"
+    clickAt "$setup" 200 68 3
+    shot "setup-$suffix-feldmenue" root
+    key Escape
+    if [[ $suffix == de ]]; then
+        clickAt "$setup" 277 124
+        sleep 4
+        shot setup-de-fertig "$setup"
+    fi
+    focus "$setup"
+    key Escape
+    gone "Geburtstage Setup"
+done
+uninstall=$(find "$QUENDRIX_SYSTEM_ROOT/opt" -name Uninstall -type f | head -n 1)
+for language in "de_DE.UTF-8 de" "C en"; do
+    read -r locale suffix <<<"$language"
+    LC_ALL=$locale "$uninstall" Geburtstage &
+    id=$(window "^Uninstall$")
+    shot "uninstall-$suffix" "$id"
+    focus "$id"
+    key Escape
+    gone "^Uninstall$"
+done
