@@ -19,8 +19,14 @@ rm -rf "$out"
 mkdir -p "$out"
 scratch=$(mktemp -d)
 apps=()
+# A started program and, under faketime, the program faketime runs.
+end() {
+    local child
+    for child in $(pgrep -P "$1" 2>/dev/null || true); do kill "$child" 2>/dev/null || true; done
+    kill "$1" 2>/dev/null || true
+}
 finish() {
-    for pid in "${apps[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${apps[@]}"; do end "$pid"; done
     rm -rf "$scratch"
 }
 trap finish EXIT
@@ -53,6 +59,18 @@ gone() {
     echo "screenshots.sh: window \"$1\" did not close" >&2
     return 1
 }
+# Escape, as a user would; the window manager's close where a window keeps Escape.
+close() {
+    focus "$2"
+    key Escape
+    for _ in $(seq 10); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    focus "$2"
+    key alt+F4
+    gone "$1"
+}
 # A window with its frame, or the whole screen for menus, which are windows of their own.
 shot() {
     sleep 0.8
@@ -67,6 +85,17 @@ focus() {
     xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
 }
 key() { xdotool key --clearmodifiers "$@"; }
+# Ends a program through its menu's "Beenden" (Alt+X), as a user would.
+quit() {
+    focus "$2"
+    key alt+x
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    echo "screenshots.sh: Alt+X did not end the program" >&2
+    return 1
+}
 clickAt() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; }
 
 # Geburtstage on the day of an entry with a picture, from a folder with the sample list.
@@ -96,19 +125,17 @@ for dialog in "ctrl+e Eingabe eingabe" "ctrl+t Countdown countdown" "ctrl+o ^Edi
         key Escape
         gone "Öffnen"
     fi
-    focus "$id"
-    key Escape
-    gone "$title"
+    close "$title" "$id"
 done
 focus "$main"
 key alt+h Down Return
-shot geburtstage-info "$(window "^Info")"
-key Escape
-gone "^Info"
+id=$(window "^Info")
+shot geburtstage-info "$id"
+close "^Info" "$id"
 clickAt "$main" 400 380 3
 shot geburtstage-kontextmenue root
 key Escape
-kill "${apps[0]}"
+quit "${apps[0]}" "$main"
 
 # Wecker a few seconds before an alarm, so it rings soon after the start.
 mkdir -p "$HOME/Documents/Wecker"
@@ -133,15 +160,14 @@ for dialog in "ctrl+o Weckzeiten weckzeiten" "F1 ^Hilfe$ hilfe"; do
     key "$keys"
     id=$(window "$title")
     shot "wecker-$name" "$id"
-    focus "$id"
-    key Escape
-    gone "$title"
+    close "$title" "$id"
 done
 clickAt "$main" 140 60 3
 key Up Up Return
-shot wecker-info "$(window "^Info")"
-key Escape
-kill "${apps[1]}"
+id=$(window "^Info")
+shot wecker-info "$id"
+close "^Info" "$id"
+quit "${apps[1]}" "$main"
 
 # Setup and Uninstall change the machine side, so they run only as root, on the
 # scratch system folder.
@@ -153,7 +179,7 @@ package=$scratch/package
 cp -r build/packages/Geburtstage "$package"
 for language in "de_DE.UTF-8 de" "C en"; do
     read -r locale suffix <<<"$language"
-    (cd "$package" && LC_ALL=$locale exec ./Setup) &
+    (cd "$package" && exec env LC_ALL="$locale" ./Setup) &
     setup=$(window "Geburtstage Setup")
     focus "$setup"
     shot "setup-$suffix" "$setup"
@@ -165,17 +191,13 @@ for language in "de_DE.UTF-8 de" "C en"; do
         sleep 4
         shot setup-de-fertig "$setup"
     fi
-    focus "$setup"
-    key Escape
-    gone "Geburtstage Setup"
+    close "Geburtstage Setup" "$setup"
 done
 uninstall=$(find "$QUENDRIX_SYSTEM_ROOT/opt" -name Uninstall -type f | head -n 1)
 for language in "de_DE.UTF-8 de" "C en"; do
     read -r locale suffix <<<"$language"
-    LC_ALL=$locale "$uninstall" Geburtstage &
+    env LC_ALL="$locale" "$uninstall" Geburtstage &
     id=$(window "^Uninstall$")
     shot "uninstall-$suffix" "$id"
-    focus "$id"
-    key Escape
-    gone "^Uninstall$"
+    close "^Uninstall$" "$id"
 done
