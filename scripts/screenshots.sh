@@ -48,7 +48,8 @@ window() {
         fi
         sleep 0.1
     done
-    echo "screenshots.sh: no window \"$1\"" >&2
+    echo "screenshots.sh: no window \"$1\", the screen is in $out/failed.png" >&2
+    import -window root "$out/failed.png"
     return 1
 }
 gone() {
@@ -82,7 +83,8 @@ shot() {
     echo "$out/$1.png"
 }
 focus() {
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+    timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 ||
+        timeout 5 xdotool windowfocus --sync "$1"
 }
 key() { xdotool key --clearmodifiers "$@"; }
 # Ends a program through its menu's "Beenden" (Alt+X), as a user would.
@@ -120,10 +122,11 @@ for dialog in "ctrl+e Eingabe eingabe" "ctrl+t Countdown countdown" "ctrl+o ^Edi
     shot "geburtstage-$name" "$id"
     if [[ $name == eingabe ]]; then
         clickAt "$id" 50 244
-        picker=$(window "Öffnen")
+        # The title's umlaut is not found outside a UTF-8 locale.
+        picker=$(window "ffnen$")
         shot geburtstage-bild-suchen "$picker"
         key Escape
-        gone "Öffnen"
+        gone "ffnen$"
     fi
     close "$title" "$id"
 done
