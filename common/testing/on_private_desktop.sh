@@ -26,8 +26,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Generous, as a loaded machine starts an X server slowly.
 wait_for() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         eval "$1" && return 0
         sleep 0.05
     done
