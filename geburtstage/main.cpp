@@ -11,13 +11,17 @@
 #include "ui/help_form.h"
 #include "ui/message_boxes.h"
 #include "ui/test_form.h"
+#include "widgets/display_platform.h"
+#include "widgets/qt_texts.h"
 #include "widgets/session_end.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     reportFileSizeLimitAsWriteError();
+    chooseDisplayPlatform();
     QApplication app(argc, argv);
+    loadGermanQtTexts();
     app.setWindowIcon(programIcon());
     SystemClock clock;
     SystemMessageBoxes messages;

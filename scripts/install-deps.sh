@@ -9,6 +9,7 @@ packages=(
     fonts-liberation
     xvfb xauth x11-utils jwm xdotool imagemagick faketime
     desktop-file-utils
+    qt6-translations-l10n dbus-daemon dbus-session-bus-common procps
 )
 
 missing=()

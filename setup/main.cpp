@@ -1,8 +1,11 @@
 #include "setup_form.h"
+#include "start_folders.h"
 
 #include "platform/elevation.h"
 #include "platform/file_size_limit.h"
 #include "platform/invoking_user.h"
+#include "widgets/display_platform.h"
+#include "widgets/qt_texts.h"
 
 #include <QApplication>
 
@@ -16,7 +19,10 @@ int main(int argc, char** argv) {
     } else if (const std::optional<invoking_user::User> user = invoking_user::find()) {
         invoking_user::adopt(*user);
     }
+    chooseDisplayPlatform();
     QApplication app(argc, argv);
+    if (readStartFolders().german)
+        loadGermanQtTexts();
     TSetupForm form;
     form.show();
     return app.exec();

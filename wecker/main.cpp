@@ -7,13 +7,17 @@
 #include "ui/help_form.h"
 #include "ui/message_boxes.h"
 #include "ui/weck_form.h"
+#include "widgets/display_platform.h"
+#include "widgets/qt_texts.h"
 #include "widgets/session_end.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     reportFileSizeLimitAsWriteError();
+    chooseDisplayPlatform();
     QApplication app(argc, argv);
+    loadGermanQtTexts();
     WindowMessageReceiver infoWecker;
     if (!claimInfoWecker(infoWecker))
         return 0;

@@ -3,16 +3,19 @@
 #include "gt_form.h"
 #include "gt_form_fixture.h"
 #include "message_boxes.h"
+#include "widgets/qt_texts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -459,6 +462,38 @@ TEST_F(EingabeFormTest, LayoutTabOrderAndHints) {
     enter();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(focused(), form->EingabeEdit);
+}
+
+// Qt's own dialog, with the German texts the program loads at start.
+TEST_F(EingabeFormTest, ThePictureDialogSpeaksGerman) {
+    const std::unique_ptr<QTranslator> german(loadGermanQtTexts());
+    ASSERT_TRUE(german) << "Qt's German texts are not installed";
+    writeList({});
+    gt = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+    form = std::make_unique<TEingabeForm>(*gt, messages);
+    reopen();
+    typeText("Mit Bild");
+
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = nullptr;
+        waitFor([&] {
+            dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return dialog && dialog->isVisible();
+        });
+        if (!dialog)
+            return;
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            texts.append(button->text());
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            texts.append(label->text());
+        dialog->reject();
+    });
+    click(form->BildsuchBitBtn);
+    for (const QString expected :
+         {"&Öffnen", "Abbrechen", "Suchen in:", "Datei&name:", "Dateien des Typs:"})
+        EXPECT_TRUE(texts.contains(expected))
+            << expected.toStdString() << " not in " << texts.join(" | ").toStdString();
 }
 
 } // namespace

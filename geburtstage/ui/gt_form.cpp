@@ -12,6 +12,7 @@
 #include "rules/seeding.h"
 #include "rules/song_choice.h"
 #include "widgets/form_helpers.h"
+#include "widgets/framed_group_box.h"
 #include "widgets/start_trace.h"
 
 #include <QCloseEvent>
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QStatusBar>
@@ -117,7 +117,7 @@ void TGTForm::createPanels() {
     for (int p = Vorgestern; p < panelCount; ++p) {
         const QString name = panelDesigns[p].name;
         const QString caption = panelDesigns[p].caption;
-        auto* box = new QGroupBox(caption, client);
+        auto* box = new FramedGroupBox(caption, client);
         box->setObjectName(name + "GroupBox");
         // Opaque, as the design's group boxes are: in the bottom middle slot the
         // panel must hide the countdown and maker labels beneath it.

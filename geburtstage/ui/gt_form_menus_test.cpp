@@ -8,6 +8,7 @@
 #include "help_form.h"
 #include "platform/registry.h"
 #include "test_form.h"
+#include "widgets/qt_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -78,6 +80,22 @@ void expectRows(const QMenu* menu, const std::vector<MenuRow>& expected) {
         EXPECT_EQ(rows[i].shortcut, expected[i].shortcut) << expected[i].caption.toStdString();
         EXPECT_EQ(rows[i].glyph, expected[i].glyph) << expected[i].caption.toStdString();
     }
+}
+
+// The program loads Qt's German texts at start, so its menus name the keys in German.
+TEST_F(MenusTest, ShortcutsReadInGermanWithQtsGermanTexts) {
+    const std::unique_ptr<QTranslator> german(loadGermanQtTexts());
+    ASSERT_TRUE(german) << "Qt's German texts are not installed";
+    start();
+    const std::pair<QAction*, QString> rows[] = {
+        {form->FileEingItem, "Strg+E"},   {form->FileCountdownItem, "Strg+T"},
+        {form->FileOpenItem, "Strg+O"},   {form->FileCheckItem, "Strg+D"},
+        {form->FileSymbolItem, "Strg+X"}, {form->FileExitItem, "Alt+X"},
+        {form->WeckerItem, "Strg+W"},     {form->HelpItem, "F1"},
+    };
+    for (const auto& [action, shown] : rows)
+        EXPECT_EQ(action->shortcut().toString(QKeySequence::NativeText), shown)
+            << action->objectName().toStdString();
 }
 
 TEST_F(MenusTest, CaptionsHintsShortcutsAndGlyphs) {

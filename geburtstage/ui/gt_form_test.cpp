@@ -3,6 +3,7 @@
 #include "about_box.h"
 #include "gt_form_fixture.h"
 #include "platform/registry.h"
+#include "testing/ink.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -166,6 +167,24 @@ TEST_F(GTFormTest, PicturesAreFoundByNameAndABrokenOneLeavesTheTextAlone) {
     EXPECT_EQ(form->GesternLabel->text(), "dann kaputt");
     EXPECT_TRUE(form->GesternImage->isVisible());
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// The frame's top line runs through the caption, above the picture placed 16 down.
+TEST_F(GTFormTest, APanelsPictureLiesInsideItsFrame) {
+    QFile::copy(QString(SAMPLE_FOLDER) + "/noten.jpg", prog + "noten.jpg");
+    writeList({entry(0, "Noten>noten.jpg")});
+    auto form = start();
+    form->anzeigen(false);
+    QWidget* panel = form->HeuteGroupBox;
+    ASSERT_TRUE(form->HeuteImage->isVisible());
+
+    const QImage shot = pictureOf(*panel, panel->rect());
+    const QRgb background = backgroundOf(*panel);
+    const int frameTop = firstInkRow(shot, panel->width() - 4, background);
+    ASSERT_GT(frameTop, 0);
+    EXPECT_LT(frameTop, form->HeuteImage->y());
+    EXPECT_LT(frameTop, form->HeuteLabel->y());
+    EXPECT_EQ(firstInkRow(shot, 0, background), frameTop);
 }
 
 TEST_F(GTFormTest, FirstStartSeedsTheListFromTheSampleInTheProgramFolder) {

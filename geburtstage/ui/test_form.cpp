@@ -9,8 +9,8 @@
 #include "rules/check_line.h"
 #include "rules/file_name_part.h"
 #include "widgets/form_helpers.h"
+#include "widgets/framed_group_box.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -70,7 +70,7 @@ TTestForm::TTestForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent)
 }
 
 void TTestForm::createGroupBox() {
-    GroupBox = new QGroupBox(this);
+    GroupBox = new FramedGroupBox(this);
     GroupBox->setObjectName("GroupBox");
     GroupBox->setGeometry(8, 8, 289, 177);
 

@@ -6,6 +6,7 @@
 
 #include "platform/process_start.h"
 #include "widgets/form_helpers.h"
+#include "widgets/text_left_check_box.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -53,13 +54,6 @@ bool leavesTheField(QEvent* event) {
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
-// The box sits at the right end, its text before it. The style's usual gap
-// would push the text's first letters out of the narrow box.
-void putTextLeftOfBox(QCheckBox* box) {
-    box->setLayoutDirection(Qt::RightToLeft);
-    box->setStyleSheet("QCheckBox { spacing: 1px; }");
-}
-
 void setText(QLabel* label, const ElementText& text) {
     label->setText(text.caption);
     label->setToolTip(text.hint);
@@ -100,17 +94,15 @@ void TSetupForm::createControls() {
     ZielordnerEdit->installEventFilter(this);
     ZielordnerLabel->setBuddy(ZielordnerEdit);
 
-    DesktopCheckBox = new QCheckBox(this);
+    DesktopCheckBox = new TextLeftCheckBox(this);
     DesktopCheckBox->setGeometry(8, 88, 77, 17);
-    putTextLeftOfBox(DesktopCheckBox);
     DesktopCheckBox->setChecked(true);
     FilecopyLabel = new QLabel("     ", this);
     FilecopyLabel->setGeometry(96, 88, 306, 16);
     FilecopyLabel->setAutoFillBackground(true);
     FilecopyLabel->setToolTip(filecopyHint);
-    AutostartCheckBox = new QCheckBox(autostartCaption, this);
+    AutostartCheckBox = new TextLeftCheckBox(autostartCaption, this);
     AutostartCheckBox->setGeometry(8, 112, 77, 17);
-    putTextLeftOfBox(AutostartCheckBox);
     AutostartCheckBox->setToolTip(autostartHint);
 
     AbbrBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "", this);

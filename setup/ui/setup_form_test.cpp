@@ -2,7 +2,9 @@
 
 #include "platform/folders.h"
 #include "platform/registry.h"
+#include "testing/ink.h"
 #include "testing/temp_home.h"
+#include "widgets/text_left_check_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,10 +20,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -104,13 +106,17 @@ private:
     QTimer timer;
 };
 
-// Whether the style leaves the box's whole text room beside the box.
+// Whether the box's whole text fits before the box.
 bool textFitsBesideBox(const QCheckBox* box) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    option.text = box->text();
-    const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-    return room.width() >= box->fontMetrics().horizontalAdvance(QString(box->text()).remove('&'));
+    const auto* textLeft = qobject_cast<const TextLeftCheckBox*>(box);
+    return textLeft && box->fontMetrics().horizontalAdvance(QString(box->text()).remove('&')) <
+                           textLeft->boxRect().left();
+}
+
+// What a control draws, in the window's coordinates.
+QRect inkOn(QWidget& window, const QWidget* control) {
+    return inkBounds(pictureOf(window, control->geometry()), backgroundOf(window))
+        .translated(control->pos());
 }
 
 void press(QWidget* widget, int key) {
@@ -185,6 +191,16 @@ TEST(SetupForm, EmptySetupIniInEitherLanguage) {
         EXPECT_EQ(form.size(), QSize(424, 152));
         EXPECT_EQ(form.ZielordnerEdit->geometry(), QRect(96, 56, 306, 24));
         EXPECT_EQ(form.OKBitBtn->geometry(), QRect(240, 112, 75, 25));
+
+        // The check boxes' texts start where the folder label's does, their boxes
+        // end at the controls' right edges.
+        form.AutostartCheckBox->show();
+        const int labelLeft = inkOn(form, form.ZielordnerLabel).left();
+        for (const QCheckBox* box : {form.DesktopCheckBox, form.AutostartCheckBox}) {
+            const QRect ink = inkOn(form, box);
+            EXPECT_LE(std::abs(ink.left() - labelLeft), 1) << box->text().toStdString();
+            EXPECT_EQ(ink.right(), box->geometry().right()) << box->text().toStdString();
+        }
     }
 }
 

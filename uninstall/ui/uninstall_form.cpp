@@ -2,6 +2,7 @@
 
 #include "rules/removal_run.h"
 #include "widgets/form_helpers.h"
+#include "widgets/text_left_check_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,13 +21,6 @@ constexpr int designWidth = 424;
 constexpr int designHeight = 90;
 constexpr int spareWidth = 30;
 constexpr int okRightDistance = 9;
-
-// The box sits at the right end, its text before it. The style's usual gap
-// would push the text's first letters out of the narrow box.
-void putTextLeftOfBox(QCheckBox* box) {
-    box->setLayoutDirection(Qt::RightToLeft);
-    box->setStyleSheet("QCheckBox { spacing: 1px; }");
-}
 
 TUninstallForm::Seams realSeams() {
     return {[] { QThread::msleep(closingPauseMs); }};
@@ -57,9 +51,8 @@ void TUninstallForm::createControls() {
     Frage12Label->move(8, 8);
     Frage34Label = new QLabel("Frage34", this);
     Frage34Label->move(8, 32);
-    DatenCheckBox = new QCheckBox(this);
+    DatenCheckBox = new TextLeftCheckBox(this);
     DatenCheckBox->setGeometry(8, 56, 105, 17);
-    putTextLeftOfBox(DatenCheckBox);
 
     AbbrBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton), "", this);
     AbbrBitBtn->setGeometry(256, 56, 75, 25);

@@ -4,7 +4,9 @@
 
 #include "platform/folders.h"
 #include "platform/registry.h"
+#include "testing/ink.h"
 #include "testing/temp_home.h"
+#include "widgets/text_left_check_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,10 +17,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -59,13 +61,22 @@ QSet<QString> everythingBelow(const QString& folder) {
     return found;
 }
 
-// Whether the style leaves the box's whole text room beside the box.
+// Whether the box's whole text fits before the box.
 bool textFitsBesideBox(const QCheckBox* box) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    option.text = box->text();
-    const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-    return room.width() >= box->fontMetrics().horizontalAdvance(QString(box->text()).remove('&'));
+    const auto* textLeft = qobject_cast<const TextLeftCheckBox*>(box);
+    return textLeft && box->fontMetrics().horizontalAdvance(QString(box->text()).remove('&')) <
+                           textLeft->boxRect().left();
+}
+
+// The box's text starts where the question's does, its box ends at its right edge.
+void expectTextAtTheLeftEdge(TUninstallForm& form) {
+    const auto inkOn = [&form](const QWidget* control) {
+        return inkBounds(pictureOf(form, control->geometry()), backgroundOf(form))
+            .translated(control->pos());
+    };
+    const QRect box = inkOn(form.DatenCheckBox);
+    EXPECT_LE(std::abs(box.left() - inkOn(form.Frage12Label).left()), 1);
+    EXPECT_EQ(box.right(), form.DatenCheckBox->geometry().right());
 }
 
 QStringList subKeys(Hive hive, const QString& key) {
@@ -172,6 +183,7 @@ TEST(UninstallForm, WithoutArgumentsOnlyNoRemains) {
         QStringList({form.DatenCheckBox->text(), form.AbbrBitBtn->text(), form.OKBitBtn->text()}),
         QStringList({QString::fromUtf8("Daten löschen"), "&Nein", "&Ja"}));
     EXPECT_TRUE(textFitsBesideBox(form.DatenCheckBox));
+    expectTextAtTheLeftEdge(form);
     EXPECT_FALSE(form.DatenCheckBox->isChecked());
     EXPECT_TRUE(form.AbbrBitBtn->isEnabled());
     QTest::keyClick(form.DatenCheckBox, Qt::Key_Escape);
@@ -196,6 +208,7 @@ TEST(UninstallForm, EnglishTextsWidthAndEnterAnswersNo) {
               QStringList({"Delete data", "Delete temporary data", "No", "Yes"}));
     EXPECT_TRUE(form.DatenCheckBox->toolTip().isEmpty());
     EXPECT_TRUE(textFitsBesideBox(form.DatenCheckBox));
+    expectTextAtTheLeftEdge(form);
 
     const int wider = std::max(form.Frage12Label->width(), form.Frage34Label->width());
     EXPECT_GT(wider + 30, 424);

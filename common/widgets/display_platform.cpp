@@ -1,0 +1,9 @@
+#include "widgets/display_platform.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+void chooseDisplayPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Wayland lets no program place its windows, keep them on top or raise them, and the
+// programs need all three: where X is offered too (XWayland, DISPLAY set), they run
+// there. A platform the user chose through QT_QPA_PLATFORM stays. Called before the
+// application object exists.
+void chooseDisplayPlatform();
