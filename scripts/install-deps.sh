@@ -9,6 +9,7 @@ packages=(
     fonts-liberation
     xvfb xauth x11-utils jwm xdotool imagemagick faketime
     desktop-file-utils
+    clang libclang-rt-14-dev
 )
 
 missing=()
