@@ -4,6 +4,8 @@
 // the keys and values in the store.
 #include "fuzz_home.h"
 
+#include "platform/desktop_entry_reading.h"
+#include "platform/folders.h"
 #include "platform/reg_command.h"
 #include "platform/registry.h"
 
@@ -201,6 +203,17 @@ void checkAdd(const QStringList& arguments) {
                 "a number reads back otherwise");
 }
 
+// Every autostart entry is one desktops accept.
+void checkAutostartEntries() {
+    const QDir folder(folders::userAutostart());
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        QFile entry(folder.filePath(name));
+        require(entry.open(QIODevice::ReadOnly), "an autostart entry cannot be read");
+        require(readDesktopEntry(entry.readAll()).has_value(),
+                "an autostart entry breaks the Desktop Entry rules");
+    }
+}
+
 void resetStore() {
     QDir(fuzzHome() + "/config").removeRecursively();
     QDir(fuzzHome() + "/system").removeRecursively();
@@ -235,6 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             checkExport(exportFile);
         else if (arguments[0].toLower() == "add")
             checkAdd(arguments);
+        checkAutostartEntries();
     }
     return 0;
 }
