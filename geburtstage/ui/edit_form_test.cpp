@@ -134,7 +134,7 @@ TEST_F(EditFormTest, AnEditElsewhereKeepsANoBreakSpaceByteForByte) {
     const QByteArray withNoBreakSpace = listBytes + "12.06. Dr.\xa0M\xfcller\r\n";
     writeFile(withNoBreakSpace);
     const bool closed = whileOpen([&] {
-        typeAtEnd("13.06. Zoë\n");
+        typeAtEnd("\n13.06. Zoë\n");
         QTest::mouseClick(dialog->EditOKBitBtn, Qt::LeftButton);
     });
     EXPECT_TRUE(closed);
