@@ -23,8 +23,7 @@ TEST(DesktopEntry, ControlCharactersAreDroppedBeforeEscaping) {
     DesktopEntry entry;
     entry.name = "Link";
     entry.program = "/opt/x/prog";
-    entry.arguments = {QString("\x03"), QString(" \x04"
-                                                "a ")};
+    entry.arguments = {QString("\x03"), " " + QString(QChar(4)) + "a "};
     entry.workingFolder = QString("\x05 /opt/x/");
     const std::optional<DesktopEntry> read = readDesktopEntry(desktopEntryText(entry));
     ASSERT_TRUE(read);
