@@ -13,8 +13,53 @@ bool isReservedInExec(QChar c) {
     return reserved.contains(c);
 }
 
-QString quotedWord(const QString& word) {
-    QString text = word;
+bool isDropped(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0x7f;
+}
+
+void addLine(QString& text, const char* key, const QString& value) {
+    if (!withoutControlCharacters(value).isEmpty())
+        text += QString::fromLatin1(key) + "=" + escapedEntryValue(value) + "\n";
+}
+
+} // namespace
+
+QString withoutControlCharacters(const QString& text) {
+    QString kept = text;
+    kept.removeIf(isDropped);
+    return kept;
+}
+
+QString escapedEntryValue(const QString& value) {
+    const QString kept = withoutControlCharacters(value);
+    qsizetype inner = 0;
+    while (inner < kept.size() && kept[inner] == ' ')
+        ++inner;
+    qsizetype innerEnd = kept.size();
+    while (innerEnd > inner && kept[innerEnd - 1] == ' ')
+        --innerEnd;
+    QString text;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const QChar c = kept[i];
+        if (c == '\\')
+            text += "\\\\";
+        else if (c == '\n')
+            text += "\\n";
+        else if (c == '\t')
+            text += "\\t";
+        else if (c == '\r')
+            text += "\\r";
+        else if (c == ' ' && (i < inner || i >= innerEnd))
+            text += "\\s";
+        else
+            text += c;
+    }
+    return text;
+}
+
+QString execWord(const QString& word) {
+    QString text = withoutControlCharacters(word);
     text.replace("%", "%%");
     const bool needsQuotes =
         text.isEmpty() || std::any_of(text.cbegin(), text.cend(), isReservedInExec);
@@ -29,55 +74,26 @@ QString quotedWord(const QString& word) {
     return quoted + "\"";
 }
 
-// Blanks at either end become "\s", since readers may trim them.
-QString escapedValue(const QString& value) {
-    qsizetype inner = 0;
-    while (inner < value.size() && value[inner] == ' ')
-        ++inner;
-    qsizetype innerEnd = value.size();
-    while (innerEnd > inner && value[innerEnd - 1] == ' ')
-        --innerEnd;
-    QString text;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c == '\\')
-            text += "\\\\";
-        else if (c == '\n')
-            text += "\\n";
-        else if (c == '\t')
-            text += "\\t";
-        else if (c == '\r')
-            text += "\\r";
-        else if (c == ' ' && (i < inner || i >= innerEnd))
-            text += "\\s";
-        else if (c.unicode() >= 0x20 && c.unicode() != 0x7f)
-            text += c;
-    }
-    return text;
-}
-
-void addLine(QString& text, const char* key, const QString& value) {
-    if (!value.isEmpty())
-        text += QString::fromLatin1(key) + "=" + escapedValue(value) + "\n";
-}
-
-} // namespace
-
 QString execValue(const QString& program, const QStringList& arguments) {
-    QStringList words = {quotedWord(program)};
+    QStringList words = {execWord(program)};
     for (const QString& argument : arguments)
-        words += quotedWord(argument);
+        words += execWord(argument);
     return words.join(' ');
 }
 
 QByteArray desktopEntryText(const DesktopEntry& entry) {
+    const QString exec = entry.commandLine.isEmpty()
+                             ? execValue(entry.program, entry.arguments)
+                             : QString(entry.commandLine).replace("%", "%%");
     QString text = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
-    text += "Name=" + escapedValue(entry.name) + "\n";
+    text += "Name=" + escapedEntryValue(entry.name) + "\n";
     addLine(text, "Comment", entry.comment);
     addLine(text, "Icon", entry.icon);
-    text += "Exec=" + escapedValue(execValue(entry.program, entry.arguments)) + "\n";
+    text += "Exec=" + escapedEntryValue(exec) + "\n";
     addLine(text, "Path", entry.workingFolder);
     text += "Terminal=false\n";
+    if (entry.autostart)
+        text += "X-GNOME-Autostart-enabled=true\n";
     return text.toUtf8();
 }
 

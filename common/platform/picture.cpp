@@ -1,5 +1,7 @@
 #include "platform/picture.h"
 
+#include "platform/jpeg_scans.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -12,10 +14,21 @@
 
 namespace {
 
+// A progressive file may hold hundreds of scans, each a pass over the whole
+// picture: a small file could keep the window busy for many seconds. Common
+// files have up to about a dozen.
+constexpr int maxScans = 100;
+// Scans times pixels: at most about a second of decoding.
+constexpr qint64 decodingBudget = 400'000'000;
+
 // libjpeg reports errors by calling error_exit, which would end the program;
-// ours jumps back to the decoder with the library's text instead.
+// ours jumps back to the decoder with the library's text instead. The progress
+// monitor jumps back the same way when the decoding goes over its budget.
 struct JpegErrors {
     jpeg_error_mgr manager;
+    jpeg_progress_mgr progress;
+    qint64 pixels;
+    bool overBudget;
     std::jmp_buf jump;
     char text[JMSG_LENGTH_MAX];
 };
@@ -32,13 +45,39 @@ void failOnWarning(j_common_ptr info, int level) {
         jumpBack(info);
 }
 
+bool withinBudget(int scans, qint64 pixels) {
+    return scans <= maxScans && scans * pixels <= decodingBudget;
+}
+
+// Called by libjpeg as it reads each row of blocks, scan by scan.
+void checkBudget(j_common_ptr common) {
+    auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    if (!withinBudget(info->input_scan_number, errors->pixels)) {
+        errors->overBudget = true;
+        std::longjmp(errors->jump, 1);
+    }
+}
+
 QString damaged(const QString& path, const QString& reason) {
     return "Das Bild ist beschädigt: " + reason + " (" + path + ")";
 }
 
-bool withinAllocationLimit(JDIMENSION width, JDIMENSION height) {
-    const qint64 bytes = qint64(width) * height * 4;
-    return bytes <= qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+QString tooLarge(const QString& path) {
+    return "Das Bild ist zu groß: " + path;
+}
+
+qint64 allocationLimit() {
+    return qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+}
+
+// The picture itself and, for a file of several scans, the coefficients libjpeg
+// keeps for all of them, two bytes per sample: checked from the header, before
+// libjpeg allocates either.
+bool withinAllocationLimit(const jpeg_decompress_struct& info, int scans) {
+    const qint64 pixels = qint64(info.image_width) * info.image_height;
+    const qint64 coefficients = scans > 1 ? pixels * info.num_components * 2 : 0;
+    return pixels * 4 + coefficients <= allocationLimit();
 }
 
 // Adobe writes CMYK inverted (0 = full ink), as nearly every CMYK JPEG is made.
@@ -58,13 +97,23 @@ bool decodeJpeg(jpeg_decompress_struct& info, JpegErrors& errors, const QByteArr
                 QImage& image, QString& error, const QString& path) {
     if (setjmp(errors.jump)) {
         image = QImage();
-        error = damaged(path, QString::fromLocal8Bit(errors.text));
+        error =
+            errors.overBudget ? tooLarge(path) : damaged(path, QString::fromLocal8Bit(errors.text));
         return false;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
+    const int scans = jpegScanCount(data);
+    errors.pixels = qint64(info.image_width) * info.image_height;
+    if (!withinAllocationLimit(info, scans) || !withinBudget(scans, errors.pixels)) {
+        error = tooLarge(path);
+        return false;
+    }
+    info.mem->max_memory_to_use = allocationLimit();
+    errors.progress.progress_monitor = checkBudget;
+    info.progress = &errors.progress;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     switch (info.jpeg_color_space) {
     case JCS_GRAYSCALE:
@@ -81,13 +130,9 @@ bool decodeJpeg(jpeg_decompress_struct& info, JpegErrors& errors, const QByteArr
         return false;
     }
     jpeg_start_decompress(&info);
-    if (!withinAllocationLimit(info.output_width, info.output_height)) {
-        error = "Das Bild ist zu groß: " + path;
-        return false;
-    }
     image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
     if (image.isNull()) {
-        error = "Das Bild ist zu groß: " + path;
+        error = tooLarge(path);
         return false;
     }
     JSAMPARRAY cmykRow = cmyk ? info.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&info),

@@ -1,5 +1,7 @@
 #include "platform/picture.h"
 
+#include "platform/jpeg_scans.h"
+
 #include "testing/temp_home.h"
 
 #include <QBuffer>
@@ -131,6 +133,33 @@ TEST(Picture, ConvertsAdobeCmykAndYcckJpeg) {
         EXPECT_EQ(picture.image.size(), QSize(16, 16));
         EXPECT_TRUE(near(picture.image.pixel(8, 8), red)) << int(stored);
     }
+}
+
+// A header that promises a huge picture, and files of too many scans or too much
+// decoding work, are refused before libjpeg allocates or decodes much.
+TEST(Picture, RefusesJpegBombsAsTooLarge) {
+    const QString corpus = QString(FUZZ_CORPUS) + "/picture_jpeg/";
+    struct Case {
+        const char* file;
+        int scans;
+    };
+    const Case cases[] = {
+        {"size_bomb.jpg", 6},      // 16 x 16 with the header patched to 30000 x 30000
+        {"704_scans.jpg", 704},    // every coefficient bit in a scan of its own
+        {"64_scans_4096.jpg", 64}, // 4096 x 4096, too much work in all
+    };
+    for (const Case& c : cases) {
+        const QString path = corpus + c.file;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
+        EXPECT_EQ(jpegScanCount(file.readAll()), c.scans) << c.file;
+        const LoadedPicture picture = loadPicture(path);
+        EXPECT_FALSE(picture.ok()) << c.file;
+        EXPECT_EQ(picture.error, "Das Bild ist zu groß: " + path);
+    }
+    const LoadedPicture progressive = loadPicture(corpus + "progressive.jpg");
+    ASSERT_TRUE(progressive.ok()) << progressive.error.toStdString();
+    EXPECT_EQ(progressive.image.size(), QSize(16, 16));
 }
 
 TEST(Picture, BadFilesGiveAnErrorWithThePath) {

@@ -3,6 +3,8 @@
 #include "platform/registry_mapped.h"
 #include "platform/registry_store.h"
 
+#include <algorithm>
+
 using namespace registry_detail;
 
 namespace {
@@ -10,6 +12,19 @@ namespace {
 // "Software\Quendrix\" and "\Software\\Quendrix" name the same key.
 QStringList keyComponents(const QString& path) {
     return path.split('\\', Qt::SkipEmptyParts);
+}
+
+// Names an export can write and read back: no control character in a key or
+// value name, and no "]", which would end the key's line of the export early.
+bool hasControlCharacter(const QString& name) {
+    return std::any_of(name.cbegin(), name.cend(),
+                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+bool isExportableKey(const QStringList& key) {
+    return std::none_of(key.cbegin(), key.cend(), [](const QString& component) {
+        return hasControlCharacter(component) || component.contains(']');
+    });
 }
 
 QStringList withoutDuplicates(const QStringList& names) {
@@ -66,7 +81,7 @@ public:
     }
 
     bool write(const QString& name, const StoredValue& value) {
-        if (!writable)
+        if (!writable || hasControlCharacter(name))
             return false;
         switch (mapping) {
         case Mapping::Autostart:
@@ -161,7 +176,8 @@ std::optional<RegistryKey> RegistryKey::openForWriting(Hive hive, const QString&
             return std::nullopt;
         if (!key.isEmpty() && !store->keyExists(key)) {
             // The keys above mapped ones exist always; they get their row now.
-            if (!(create || alwaysExists(hive, key)) || !store->createKey(key))
+            if (!(create || alwaysExists(hive, key)) || !isExportableKey(key) ||
+                !store->createKey(key))
                 return std::nullopt;
         }
     }

@@ -40,8 +40,9 @@ public:
 
     // Empty when the key does not exist or the store cannot be read.
     static std::optional<RegistryKey> openReadOnly(Hive hive, const QString& path);
-    // Empty when the key is missing and create is false, or when the store cannot
-    // be written (no rights).
+    // Empty when the key is missing and create is false, when the store cannot be
+    // written (no rights), or when a new key's name holds a control character or
+    // "]", which no export could hold.
     static std::optional<RegistryKey> openForWriting(Hive hive, const QString& path, bool create);
 
     ValueType valueType(const QString& name) const;
@@ -50,7 +51,8 @@ public:
     std::optional<QString> readExpandString(const QString& name) const;
     std::optional<quint32> readDWord(const QString& name) const;
 
-    // False when the key was opened read-only or the write failed.
+    // False when the key was opened read-only, the name holds a control character
+    // (no export could hold it) or the write failed.
     bool writeString(const QString& name, const QString& data);
     bool writeExpandString(const QString& name, const QString& data);
     bool writeDWord(const QString& name, quint32 data);

@@ -1,6 +1,7 @@
 #include "platform/registry_mapped.h"
 
 #include "base/atomic_file.h"
+#include "platform/desktop_entry_reading.h"
 #include "platform/folders.h"
 #include "platform/registry_store.h"
 
@@ -110,55 +111,17 @@ QStringList entryFiles(const QString& name) {
     return found;
 }
 
-// Characters a quoted Exec argument escapes with a backslash.
-const QString quotedSpecials = QStringLiteral("\"`$\\");
-
-QString unquotedArgument(const QString& exec) {
-    if (exec.size() < 2 || !exec.startsWith('"') || !exec.endsWith('"'))
-        return exec;
-    QString plain;
-    for (qsizetype i = 1; i + 1 < exec.size(); ++i) {
-        if (exec[i] == '\\' && i + 2 < exec.size() && quotedSpecials.contains(exec[i + 1]))
-            ++i;
-        else if (exec[i] == '"')
-            return exec;
-        plain += exec[i];
-    }
-    return plain;
-}
-
-// The Exec of an entry that starts, read by the Desktop Entry rules.
+// The Exec of an entry that starts, as the command it was written for.
 std::optional<QString> entryCommand(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    std::optional<QString> exec;
-    bool inMainGroup = false;
-    for (QByteArray line : file.readAll().split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const QString text = QString::fromUtf8(line);
-        if (text.startsWith('[')) {
-            inMainGroup = text.trimmed() == QStringLiteral("[Desktop Entry]");
-            continue;
-        }
-        const qsizetype equals = text.indexOf('=');
-        if (!inMainGroup || text.startsWith('#') || equals < 0)
-            continue;
-        const QString key = text.left(equals).trimmed();
-        QString value = text.mid(equals + 1);
-        while (!value.isEmpty() && (value[0] == ' ' || value[0] == '\t'))
-            value.remove(0, 1);
-        if (key == QStringLiteral("Exec"))
-            exec = unquotedArgument(
-                unescapeEntryValue(value).replace(QStringLiteral("%%"), QStringLiteral("%")));
-        else if (key == QStringLiteral("Hidden") && value.trimmed() == QStringLiteral("true"))
-            return std::nullopt;
-        else if (key == QStringLiteral("X-GNOME-Autostart-enabled") &&
-                 value.trimmed() == QStringLiteral("false"))
-            return std::nullopt;
-    }
-    return exec;
+    const QMap<QString, QString> values = desktopEntryValues(file.readAll());
+    if (values.value(QStringLiteral("Hidden")) == QStringLiteral("true") ||
+        values.value(QStringLiteral("X-GNOME-Autostart-enabled")) == QStringLiteral("false") ||
+        !values.contains(QStringLiteral("Exec")))
+        return std::nullopt;
+    return autostartCommand(values.value(QStringLiteral("Exec")));
 }
 
 } // namespace
@@ -250,7 +213,7 @@ bool writeAutostart(const QString& name, const QString& command) {
     const QStringList existing = entryFiles(name);
     const QString path =
         existing.isEmpty() ? folder + '/' + name + desktopSuffix : existing.first();
-    return writeFileAtomically(path, autostartEntry(name, command)).isEmpty();
+    return writeFileAtomically(path, desktopEntryText(autostartEntry(name, command))).isEmpty();
 }
 
 bool deleteAutostart(const QString& name) {
@@ -274,80 +237,45 @@ QStringList autostartNames() {
     return names;
 }
 
-QString escapeEntryValue(const QString& value) {
-    qsizetype first = 0;
-    while (first < value.size() && value[first] == ' ')
-        ++first;
-    qsizetype last = value.size();
-    while (last > first && value[last - 1] == ' ')
-        --last;
-    QString escaped;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c == '\\')
-            escaped += QStringLiteral("\\\\");
-        else if (c == '\n')
-            escaped += QStringLiteral("\\n");
-        else if (c == '\t')
-            escaped += QStringLiteral("\\t");
-        else if (c == '\r')
-            escaped += QStringLiteral("\\r");
-        else if (c == ' ' && (i < first || i >= last))
-            escaped += QStringLiteral("\\s");
-        else
-            escaped += c;
-    }
-    return escaped;
+namespace {
+
+// The command as its Exec would hold it if written as it is.
+QString asExec(const QString& command) {
+    return QString(command).replace('%', QStringLiteral("%%"));
 }
 
-QString unescapeEntryValue(const QString& value) {
-    QString text;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] != '\\' || i + 1 == value.size()) {
-            text += value[i];
-            continue;
-        }
-        const QChar next = value[++i];
-        if (next == 's')
-            text += ' ';
-        else if (next == 'n')
-            text += '\n';
-        else if (next == 't')
-            text += '\t';
-        else if (next == 'r')
-            text += '\r';
-        else if (next == '\\')
-            text += '\\';
-        else
-            text += QString('\\') + next;
-    }
-    return text;
+// True when the Exec holds exactly one quoted program: the form written for a
+// command that is no command line by the rules.
+bool isOneProgram(const QString& exec, const std::optional<QStringList>& words) {
+    return words && words->size() == 1 && execWord(words->first()) == exec;
 }
 
-QString quotedArgument(const QString& argument) {
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : argument) {
-        if (quotedSpecials.contains(c))
-            quoted += '\\';
-        quoted += c;
-    }
-    return quoted + '"';
+} // namespace
+
+bool isCommandLine(const QString& command) {
+    if (QFileInfo(command).isFile())
+        return false;
+    const QString exec = asExec(command);
+    const std::optional<QStringList> words = execArguments(exec);
+    return words && !isOneProgram(exec, words);
 }
 
-QByteArray autostartEntry(const QString& name, const QString& command) {
-    QString exec = command;
-    // A program path with blanks, written bare as the programs do, would start
-    // nothing: the desktop splits Exec at blanks. Quote it as one argument.
-    if (command.contains(' ') && QFileInfo(command).isFile())
-        exec = quotedArgument(command);
-    exec.replace('%', QStringLiteral("%%")); // a literal "%", no field code
-    const QString text = QStringLiteral("[Desktop Entry]\n"
-                                        "Type=Application\n"
-                                        "Name=") +
-                         escapeEntryValue(name) + QStringLiteral("\nExec=") +
-                         escapeEntryValue(exec) +
-                         QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
-    return text.toUtf8();
+DesktopEntry autostartEntry(const QString& name, const QString& command) {
+    DesktopEntry entry;
+    entry.name = name;
+    if (isCommandLine(command))
+        entry.commandLine = command;
+    else
+        entry.program = command;
+    entry.autostart = true;
+    return entry;
+}
+
+QString autostartCommand(const QString& exec) {
+    const std::optional<QStringList> words = execArguments(exec);
+    if (isOneProgram(exec, words))
+        return words->first();
+    return QString(exec).replace(QStringLiteral("%%"), QStringLiteral("%"));
 }
 
 } // namespace registry_detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop_entry.h"
 #include "platform/registry.h"
 
 #include <QByteArray>
@@ -50,13 +51,14 @@ bool writeAutostart(const QString& name, const QString& command);
 bool deleteAutostart(const QString& name);
 QStringList autostartNames();
 
-// The Desktop Entry escapes of a string value: "\\", "\n", "\t", "\r", and "\s"
-// for blanks at either end, so the value stays on its line.
-QString escapeEntryValue(const QString& value);
-QString unescapeEntryValue(const QString& value);
-// The autostart entry's bytes for the name and command.
-// One Exec argument in double quotes, by the Desktop Entry quoting rules.
-QString quotedArgument(const QString& argument);
-QByteArray autostartEntry(const QString& name, const QString& command);
+// A Run value's command becomes an autostart entry. A command line the rules
+// accept as it is (say "wecker --leise") is written as it is; any other command,
+// a program's path above all, is one quoted word. An existing file counts as a
+// program path even where it would pass as a command line.
+bool isCommandLine(const QString& command);
+DesktopEntry autostartEntry(const QString& name, const QString& command);
+// The command back from an Exec value: the quoted word without its quotes when
+// that is all the Exec holds, else the Exec as it stands ("%%" as "%").
+QString autostartCommand(const QString& exec);
 
 } // namespace registry_detail

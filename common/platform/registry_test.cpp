@@ -1,3 +1,4 @@
+#include "platform/desktop_entry_reading.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/registry_mapped.h"
@@ -266,8 +267,10 @@ TEST(Registry, RunValueIsAnAutostartEntry) {
     const QString file = folders::userAutostart() + "/Geburtstage.desktop";
     EXPECT_EQ(readBytes(file), QByteArray("[Desktop Entry]\n"
                                           "Type=Application\n"
+                                          "Version=1.0\n"
                                           "Name=Geburtstage\n"
                                           "Exec=/opt/Quendrix/Geburtstage/Geburtstage\n"
+                                          "Terminal=false\n"
                                           "X-GNOME-Autostart-enabled=true\n"));
     EXPECT_EQ(run->valueType("GEBURTSTAGE"), ValueType::String);
     EXPECT_EQ(run->readString("geburtstage"), QString("/opt/Quendrix/Geburtstage/Geburtstage"));
@@ -307,6 +310,46 @@ TEST(Registry, RunValueOfAProgramPathWithBlanksStartsThatProgram) {
     EXPECT_EQ(run->readString("Wecker"), QString("wecker --leise"));
 }
 
+// Whatever the value, it reads back as written, and the entry is one desktops
+// accept: a program path with a reserved character is quoted, a command line the
+// rules accept stays as it is.
+TEST(Registry, RunValuesReadBackAsWrittenAndStartTheirProgram) {
+    TempHome home;
+    const QString program = home.file("Anna's/Geburtstage");
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntouch \"$0.lief\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    auto run = RegistryKey::openForWriting(Hive::CurrentUser, runKey, false);
+    ASSERT_TRUE(run);
+    const QStringList values = {program,          '"' + program + '"',  "\"/opt/a b/G\" --x",
+                                "wecker --leise", "wecker  --leise %f", "C:\\Programme\\G.exe",
+                                "$HOME/x",        "/opt/x\t",           ""};
+    for (const QString& value : values) {
+        ASSERT_TRUE(run->writeString("Wert", value)) << value.toStdString();
+        EXPECT_EQ(run->readString("Wert"), value);
+        const QString file = folders::userAutostart() + "/Wert.desktop";
+        EXPECT_TRUE(readDesktopEntry(readBytes(file))) << value.toStdString();
+        QProcess validate;
+        validate.start("desktop-file-validate", {file});
+        ASSERT_TRUE(validate.waitForFinished());
+        EXPECT_EQ(validate.exitCode(), 0)
+            << value.toStdString() << ": " << validate.readAllStandardOutput().constData();
+    }
+
+    ASSERT_TRUE(run->writeString("Geburtstage", program));
+    const QByteArray entry = readBytes(folders::userAutostart() + "/Geburtstage.desktop");
+    EXPECT_TRUE(entry.contains("Exec=\"" + QFile::encodeName(program) + "\"\n"))
+        << entry.constData();
+    const std::optional<DesktopEntry> started = readDesktopEntry(entry);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->program, program);
+    EXPECT_TRUE(started->arguments.isEmpty());
+    EXPECT_EQ(QProcess::execute(started->program, started->arguments), 0);
+    EXPECT_TRUE(QFileInfo::exists(program + ".lief"));
+}
+
 TEST(Registry, RunValueDataCannotAddLinesOrKeys) {
     TempHome home;
     auto run = RegistryKey::openForWriting(Hive::CurrentUser, runKey, false);
@@ -315,9 +358,10 @@ TEST(Registry, RunValueDataCannotAddLinesOrKeys) {
     ASSERT_TRUE(run->writeString("PemosWecker", data));
     const QByteArray bytes = readBytes(folders::userAutostart() + "/PemosWecker.desktop");
     const QList<QByteArray> lines = bytes.split('\n');
-    ASSERT_EQ(lines.size(), 6) << bytes.constData(); // five lines and the final newline
-    EXPECT_EQ(lines[3],
-              QByteArray("Exec=\\s\\s/opt/a b\\nHidden=true\\r\\n[Other]\\tX=1 \\\\ 100%%\\s"));
+    ASSERT_EQ(lines.size(), 8) << bytes.constData(); // seven lines and the final newline
+    // Not a command line by the rules (an unquoted line break), so one quoted word.
+    EXPECT_EQ(lines[4], QByteArray("Exec=\"  /opt/a b\\nHidden=true\\r\\n[Other]\\tX=1 "
+                                   "\\\\\\\\ 100%% \""));
     EXPECT_EQ(run->readString("PemosWecker"), data);
     EXPECT_EQ(run->valueNames(), QStringList{"PemosWecker"});
 
@@ -355,17 +399,6 @@ TEST(Registry, RunValueNamesThatAreNoPlainFileNameAreRefused) {
                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                     .isEmpty());
     EXPECT_TRUE(run->valueNames().isEmpty());
-}
-
-TEST(Registry, DesktopEntryEscapesRoundTrip) {
-    using registry_detail::escapeEntryValue;
-    using registry_detail::unescapeEntryValue;
-    const QStringList cases = {"", " ", "a b", "\\s", "x\\", "\n\n", " a\tb\r\n c ", "\\\\n"};
-    for (const QString& text : cases) {
-        EXPECT_FALSE(escapeEntryValue(text).contains('\n'));
-        EXPECT_EQ(unescapeEntryValue(escapeEntryValue(text)), text) << text.toStdString();
-    }
-    EXPECT_EQ(escapeEntryValue(" a b "), QString("\\sa b\\s"));
 }
 
 TEST(Registry, ShellFoldersAndMachineValuesComeFromTheSystem) {
@@ -557,4 +590,27 @@ TEST(RegTool, QueryAddDeleteExport) {
     EXPECT_EQ(bad.err.count('\n'), 1);
     EXPECT_EQ(runTool({"add", key, "/v", "N", "/t", "REG_DWORD", "/d", "4294967296"}).exitCode, 1);
     EXPECT_EQ(runTool({"add", "HKCU\\" + runKey, "/v", "../x", "/d", "/bin/true"}).exitCode, 1);
+}
+
+// An export has no way to write a line break in a name, nor a "]" in a key's
+// name; such names are refused when they would be stored.
+TEST(Registry, NamesNoExportCouldHoldAreRefused) {
+    TempHome home;
+    const QString key = "Software\\Quendrix\\Export";
+    for (const QString bad : {"a]b", "Zeile\nUmbruch", "Wagen\rRücklauf"})
+        EXPECT_FALSE(RegistryKey::openForWriting(Hive::CurrentUser, key + "\\" + bad, true))
+            << bad.toStdString();
+    auto stored = RegistryKey::openForWriting(Hive::CurrentUser, key, true);
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->writeString("Zeile\nUmbruch]", "x"));
+    EXPECT_FALSE(stored->writeDWord(QString("Tab\t"), 1));
+    EXPECT_TRUE(stored->writeString("[Klammer] \"x\"", "y"));
+
+    const QString file = home.file("export.reg");
+    EXPECT_EQ(runTool({"add", "HKCU\\" + key + "\\a]b", "/v", "x"}).exitCode, 1);
+    EXPECT_EQ(runTool({"export", "HKCU\\" + key, file}).exitCode, 0);
+    EXPECT_EQ(readBytes(file), QByteArray("Windows Registry Editor Version 5.00\n"
+                                          "\n"
+                                          "[HKEY_CURRENT_USER\\Software\\Quendrix\\Export]\n"
+                                          "\"[Klammer] \\\"x\\\"\"=\"y\"\n"));
 }

@@ -6,6 +6,7 @@
 #include "hints.h"
 #include "message_boxes.h"
 #include "widgets/form_helpers.h"
+#include "widgets/memo_text.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -93,7 +94,7 @@ void TEditForm::EditAbbrBitBtnClick() {
 
 // One line per text line; a line break at the very end starts no further line.
 QStringList TEditForm::memoLines() const {
-    QString text = Memo->toPlainText();
+    QString text = memoText(*Memo);
     if (text.isEmpty())
         return {};
     if (text.endsWith('\n'))

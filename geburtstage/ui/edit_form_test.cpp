@@ -129,6 +129,18 @@ TEST_F(EditFormTest, OkAfterAChangeWritesCodePageAndCrLfThenRedraws) {
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
+// The memo's plain text would turn the no-break space into a blank.
+TEST_F(EditFormTest, AnEditElsewhereKeepsANoBreakSpaceByteForByte) {
+    const QByteArray withNoBreakSpace = listBytes + "12.06. Dr.\xa0M\xfcller\r\n";
+    writeFile(withNoBreakSpace);
+    const bool closed = whileOpen([&] {
+        typeAtEnd("\n13.06. Zoë\n");
+        QTest::mouseClick(dialog->EditOKBitBtn, Qt::LeftButton);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(fileBytes(), withNoBreakSpace + "13.06. Zo\xeb\r\n");
+}
+
 TEST_F(EditFormTest, AbbrKeepsTheFileAndTheNextOpeningShowsItAgain) {
     whileOpen([&] {
         typeAtEnd("\n12.06. Weg");

@@ -1,12 +1,10 @@
 #include "makelink.h"
 
-#include "platform/desktop_entry.h"
-
 #include <QFileInfo>
 #include <QProcess>
 
-bool makelink(const QString& linkFile, const QString& target, const QString& arguments,
-              const QString& icon, const QString& description) {
+DesktopEntry linkEntry(const QString& linkFile, const QString& target, const QString& arguments,
+                       const QString& icon, const QString& description) {
     const QString folder = target.left(target.lastIndexOf('/') + 1);
     DesktopEntry entry;
     entry.name = QFileInfo(linkFile).fileName();
@@ -28,5 +26,11 @@ bool makelink(const QString& linkFile, const QString& target, const QString& arg
         entry.icon = icon.startsWith('/') ? icon : folder + icon;
     if (description.size() > 1)
         entry.comment = description;
-    return writeDesktopEntry(linkFile, entry).isEmpty();
+    return entry;
+}
+
+bool makelink(const QString& linkFile, const QString& target, const QString& arguments,
+              const QString& icon, const QString& description) {
+    return writeDesktopEntry(linkFile, linkEntry(linkFile, target, arguments, icon, description))
+        .isEmpty();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/desktop_entry.h"
+
 #include <QString>
 
 // Writes one shortcut as a desktop entry named after the link file: it starts the
@@ -10,3 +12,7 @@
 // given. False when the entry could not be written.
 bool makelink(const QString& linkFile, const QString& target, const QString& arguments,
               const QString& icon, const QString& description);
+
+// The entry makelink writes.
+DesktopEntry linkEntry(const QString& linkFile, const QString& target, const QString& arguments,
+                       const QString& icon, const QString& description);

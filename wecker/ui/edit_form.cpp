@@ -5,6 +5,7 @@
 #include "rules/alarm_table.h"
 #include "weck_form.h"
 #include "widgets/form_helpers.h"
+#include "widgets/memo_text.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -95,7 +96,7 @@ void TEditForm::EditAbbrBitBtnClick() {
 }
 
 QStringList TEditForm::memoLines() const {
-    return Memo->toPlainText().split('\n');
+    return memoText(*Memo).split('\n');
 }
 
 void TEditForm::resizeEvent(QResizeEvent* event) {

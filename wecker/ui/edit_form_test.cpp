@@ -103,6 +103,17 @@ TEST_F(EditFormTest, OkAfterAnEditWritesTheLinesAndReadsThem) {
     EXPECT_FALSE(editForm->isVisible());
 }
 
+// The field's plain text would turn the no-break space into a blank.
+TEST_F(EditFormTest, AnEditElsewhereKeepsANoBreakSpaceByteForByte) {
+    startWith({"", QString::fromUtf8("1111111 09:00 Dr.\u00a0M\u00fcller")});
+    editForm->show();
+    typeIntoMemo("\n1111111 09:01 Tee");
+    editForm->EditOKBitBtn->click();
+
+    EXPECT_EQ(tableBytes(),
+              QByteArray("\r\n1111111 09:00 Dr.\xa0M\xfcller\r\n1111111 09:01 Tee\r\n"));
+}
+
 TEST_F(EditFormTest, EditsFollowedByAbbrLeaveTheFileAndAreGoneAtTheNextShowing) {
     startWith({"", "1111111 09:00 Kaffee"});
     const QByteArray before = tableBytes();

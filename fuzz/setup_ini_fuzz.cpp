@@ -1,0 +1,68 @@
+// "Setup.ini" through the install plan, which is never carried out: every
+// desktop entry the plan would write reads back by the Desktop Entry rules as
+// the shortcut it stands for.
+#include "fuzz_home.h"
+
+#include "base/line_file.h"
+#include "platform/desktop_entry_reading.h"
+#include "rules/install_plan.h"
+#include "rules/makelink.h"
+#include "rules/package_description.h"
+
+#include <QProcess>
+
+namespace {
+
+QStringList withoutControlCharacters(const QStringList& words) {
+    QStringList kept;
+    for (const QString& word : words)
+        kept += withoutControlCharacters(word);
+    return kept;
+}
+
+void checkShortcut(const Shortcut& link) {
+    const DesktopEntry written =
+        linkEntry(link.linkFile, link.target, link.arguments, link.icon, link.description);
+    const std::optional<DesktopEntry> read = readDesktopEntry(desktopEntryText(written));
+    require(read.has_value(), "a shortcut's entry does not read");
+    require(read->name == withoutControlCharacters(written.name), "name");
+    require(read->program == withoutControlCharacters(written.program), "program");
+    require(read->arguments == withoutControlCharacters(written.arguments), "arguments");
+    require(read->workingFolder == withoutControlCharacters(written.workingFolder), "folder");
+    require(read->icon == withoutControlCharacters(written.icon), "icon");
+    require(read->comment == withoutControlCharacters(written.comment), "comment");
+    if (link.arguments.size() > 1) {
+        const QStringList words = QProcess::splitCommand(link.arguments);
+        require(read->arguments.mid(read->arguments.size() - words.size()) ==
+                    withoutControlCharacters(words),
+                "the shortcut's arguments");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes = fuzzBytes(data, size);
+    const PackageDescription package = readSetupLines(decodeLines(bytes));
+    const std::optional<PackageDescription> fromFile =
+        readSetupIni(writeFuzzFile("Setup.ini", bytes));
+    require(fromFile && fromFile->fileList == package.fileList &&
+                fromFile->programmExe == package.programmExe,
+            "the file reads as its bytes");
+    for (const QString& value : {package.programmName, package.programmExe, package.version,
+                                 package.parameter, package.symbol, package.beschreibung})
+        require(value.size() <= 255 && !value.endsWith(' '), "value cut and trimmed");
+
+    if (const std::optional<QString> base = baseName(package.programmExe))
+        require(!base->isEmpty() && !base->contains('/') && !base->contains('\\'), "base name");
+    const QString target = "/opt/Quendrix/" + package.programmOrdner + "/";
+    const QList<FileCopy> files = filesToCopy(package);
+    require(files.size() >= 2, "program and uninstaller");
+    appPathEntry(package, target);
+    uninstallEntry(package, target, baseName(package.programmExe).value_or("x"));
+    oldShortcuts("/usr/share/applications", package);
+    const QString menu = menuFolder("/usr/share/applications", package);
+    for (const Shortcut& link : shortcuts(package, target, menu, fuzzHome() + "/Desktop/", true))
+        checkShortcut(link);
+    return 0;
+}
