@@ -4,6 +4,7 @@
 #include "fuzz_home.h"
 
 #include "base/line_file.h"
+#include "base/posix_path.h"
 #include "platform/desktop_entry_reading.h"
 #include "rules/install_plan.h"
 #include "rules/makelink.h"
@@ -39,6 +40,40 @@ void checkShortcut(const Shortcut& link) {
     }
 }
 
+// A package that passes the check writes nothing outside T, the menu folder and
+// the desktop, and reads nothing outside the package.
+void checkStaysInItsFolders(const PackageDescription& package, const QString& target,
+                            const QString& menu, const QString& desktop) {
+    if (!packageStaysInItsFolders(package))
+        return;
+    for (const FileCopy& file : filesToCopy(package)) {
+        require(!file.relative.startsWith('/') && !file.source.startsWith('/'), "absolute file");
+        for (const QString& name : file.relative.split('/'))
+            require(name != "..", "a file steps out of T");
+    }
+    for (const Shortcut& link : shortcuts(package, target, menu, desktop, true)) {
+        const QString folder = link.linkFile.startsWith(menu) ? menu : desktop;
+        require(link.linkFile.startsWith(folder), "a shortcut outside its folder");
+        require(posix_path::isPlainName(link.linkFile.mid(folder.size())),
+                "a shortcut's name is no plain name");
+    }
+}
+
+// The folder field's text becomes T only as a folder strictly below /opt, other
+// than the maker's, in the clean form the entries store.
+void checkInstallFolder(const QString& field) {
+    const std::optional<QString> folder = installFolder(field, "/opt");
+    if (!folder)
+        return;
+    require(folder->startsWith("/opt/") && folder->endsWith('/') && *folder != "/opt/Quendrix/",
+            "T outside the program files");
+    require(!folder->contains("//") && !folder->contains("/./") && !folder->contains("/../"),
+            "T not clean");
+    require(field.size() <= 255 && field.endsWith('/'), "T from a cut field");
+    for (const QString& name : field.split('/'))
+        require(name != "..", "T from a field that steps up");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -64,5 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString menu = menuFolder("/usr/share/applications", package);
     for (const Shortcut& link : shortcuts(package, target, menu, fuzzHome() + "/Desktop/", true))
         checkShortcut(link);
+    checkStaysInItsFolders(package, target, menu, fuzzHome() + "/Desktop/");
+    checkInstallFolder(package.programmOrdner);
+    checkInstallFolder("/opt/Quendrix/" + package.programmOrdner + "/");
     return 0;
 }

@@ -4,30 +4,16 @@
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/single_instance.h"
+#include "testing/wait_for.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
-
-// Runs the event loop until the condition holds; false after a generous wait.
-bool waitFor(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 20000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 class ProgramTest : public testing::Test, public WeckFormFixture {
 protected:

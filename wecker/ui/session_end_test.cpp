@@ -1,30 +1,17 @@
 #include "weck_form_fixture.h"
 
 #include "platform/registry.h"
+#include "testing/wait_for.h"
 #include "testing/xvfb_display.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <functional>
 
 namespace {
-
-// Runs the event loop until the condition holds; false after a generous wait.
-bool waitFor(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 20000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 const QString settingsKey = "Software\\Quendrix\\Wecker";
 

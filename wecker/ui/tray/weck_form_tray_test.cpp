@@ -3,26 +3,13 @@
 
 #include "../weck_form_fixture.h"
 #include "testing/tray_panel.h"
+#include "testing/wait_for.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSystemTrayIcon>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
-
-bool waitFor(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 20000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 class TrayTest : public testing::Test, public WeckFormFixture {
 protected:
