@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,16 @@ QByteArray folderOf(const QByteArray& path) {
     return path.left(slash);
 }
 
+// Who this thread is to the file system: a program acting for another user may
+// have taken that user's identity for its file work alone.
+uid_t fileSystemUser() {
+    return static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)));
+}
+
+gid_t fileSystemGroup() {
+    return static_cast<gid_t>(::setfsgid(static_cast<gid_t>(-1)));
+}
+
 // The file a chain of symbolic links ends at; the path itself when it is no link.
 // A link whose target does not exist yet names the file to create. Only links of
 // this process's own user are followed: run as root, a link a user planted must
@@ -35,7 +46,7 @@ bool followLinks(QByteArray& path, int& error) {
     for (int hops = 0; hops < linkLimit; ++hops) {
         struct stat info {};
         if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode) ||
-            info.st_uid != ::geteuid())
+            info.st_uid != fileSystemUser())
             return true;
         char target[PATH_MAX];
         const ssize_t length = ::readlink(path.constData(), target, sizeof target - 1);
@@ -81,7 +92,7 @@ mode_t creationMode() {
 int takeOver(int fd, const struct stat* old) {
     if (!old)
         return ::fchmod(fd, creationMode()) == 0 ? 0 : errno;
-    if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
+    if (old->st_uid != fileSystemUser() || old->st_gid != fileSystemGroup()) {
         if (::fchown(fd, old->st_uid, old->st_gid) != 0)
             (void)::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
     }

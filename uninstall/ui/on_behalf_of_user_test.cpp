@@ -94,6 +94,11 @@ TEST(OnBehalfOfUser, PlantedLinksInTheHomeLeadNowhere) {
     QDir().mkpath(userHome + "/.config");
     QFile::link(system + "/etc/xdg/autostart", userHome + "/Desktop");
     QFile::link(system + "/srv/fremd", userHome + "/.local/share/Quendrix");
+    // The user's own link, into a folder of the user's dotfiles, is followed.
+    writeTestFile(userHome + "/dotfiles/Geburtstage.desktop", "");
+    QDir().mkpath(userHome + "/.config/autostart");
+    QFile::link(userHome + "/dotfiles/Geburtstage.desktop",
+                userHome + "/.config/autostart/Geburtstage.desktop");
     QProcess::execute("chown", {"-hR", user.name + ":" + user.name, userHome});
 
     const QString package = home.path() + "/package";
@@ -117,7 +122,10 @@ TEST(OnBehalfOfUser, PlantedLinksInTheHomeLeadNowhere) {
         return runInstall(choice, progress) ? 0 : 1;
     });
     EXPECT_EQ(installed, 0);
-    EXPECT_TRUE(QFile::exists(userHome + "/.config/autostart/Geburtstage.desktop"));
+    EXPECT_TRUE(QFileInfo(userHome + "/.config/autostart/Geburtstage.desktop").isSymLink());
+    QFile entry(userHome + "/dotfiles/Geburtstage.desktop");
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(entry.readAll().contains("Exec="));
     EXPECT_EQ(ownedByRoot(userHome), QStringList());
 
     const int removed = asStartedThroughSudo(user, [] {
