@@ -10,5 +10,6 @@ if [[ "${1:-}" == "--sanitize" ]]; then
     flags+=(-DQUENDRIX_SANITIZE=ON)
 fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
-ninja -C "$dir" -j "$(nproc)"
+# Progress and compiler messages on stderr; stdout names the folder alone.
+ninja -C "$dir" -j "$(nproc)" >&2
 echo "$dir"
