@@ -9,7 +9,7 @@
 #include "ui/gt_form.h"
 #include "ui/gt_pictures.h"
 #include "ui/help_form.h"
-#include "ui/message_boxes.h"
+#include "widgets/message_box.h"
 #include "ui/test_form.h"
 #include "widgets/display_platform.h"
 #include "widgets/qt_texts.h"

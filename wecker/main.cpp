@@ -1,11 +1,11 @@
 #include "base/clock.h"
 #include "platform/file_size_limit.h"
-#include "platform/single_instance.h"
+#include "platform/bring_forward.h"
 #include "platform/sound.h"
 #include "ui/about_box.h"
 #include "ui/edit_form.h"
 #include "ui/help_form.h"
-#include "ui/message_boxes.h"
+#include "widgets/message_box.h"
 #include "ui/weck_form.h"
 #include "widgets/display_platform.h"
 #include "widgets/qt_texts.h"
@@ -18,13 +18,13 @@ int main(int argc, char** argv) {
     chooseDisplayPlatform();
     QApplication app(argc, argv);
     loadGermanQtTexts();
-    WindowMessageReceiver infoWecker;
-    if (!claimInfoWecker(infoWecker))
+    const auto infoWecker = claimOrWake(infoWeckerTitle);
+    if (!infoWecker)
         return 0;
     // Only closing the main window ends the program, also while it sits in the tray.
     app.setQuitOnLastWindowClosed(false);
     SystemClock clock;
-    SystemMessageBoxes messages;
+    SystemMessageBoxes messages("Wecker");
 
     TWeckForm WeckForm(clock, systemMusicPlayer(), messages);
     messages.setWindow(&WeckForm);
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         Qt::QueuedConnection);
     TEditForm EditForm(WeckForm, messages);
     THelpForm HelpForm;
-    TAboutBox AboutBox(WeckForm, infoWecker);
+    TAboutBox AboutBox(WeckForm, *infoWecker);
     // The first read of the table failed: the end has run already.
     if (WeckForm.programHasEnded())
         return 0;

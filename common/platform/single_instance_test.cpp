@@ -1,5 +1,7 @@
 #include "platform/single_instance.h"
 
+#include "platform/bring_forward.h"
+
 #include "platform/folders.h"
 #include "testing/temp_home.h"
 
@@ -217,6 +219,20 @@ TEST(SingleInstance, AnotherUsersRuntimeFolderIsOutOfReach) {
     EXPECT_EQ(socket.permissions() &
                   (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
               QFile::Permissions());
+}
+
+TEST(SingleInstance, SecondClaimWakesTheFirstAndGetsNothing) {
+    TempHome home;
+    const auto first = claimOrWake(probeTitle);
+    ASSERT_TRUE(first);
+    QSignalSpy arrived(first.get(), &WindowMessageReceiver::messageArrived);
+
+    EXPECT_FALSE(claimOrWake(probeTitle));
+    waitForCount(arrived, 1);
+    ASSERT_EQ(arrived.size(), 1);
+    EXPECT_TRUE(isBringForward(arrived.at(0).at(0).toUInt(), arrived.at(0).at(1).toULongLong()));
+    EXPECT_FALSE(isBringForward(bringForwardMessage, 98));
+    EXPECT_TRUE(claimOrWake("Info Wecker"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "widgets/message_box.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -26,4 +27,8 @@ protected:
 void showMessageBox(QWidget* parent, const QString& title, const QString& text) {
     CentredMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+void SystemMessageBoxes::showMessage(const QString& text) {
+    showMessageBox(window, title.isEmpty() ? QApplication::applicationName() : title, text);
 }

@@ -6,7 +6,7 @@
 #include "rules/event_list.h"
 #include "testing/fake_sound.h"
 #include "ui/gt_form.h"
-#include "ui/message_boxes.h"
+#include "widgets/message_box.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,8 @@
 
 #include "gt_form.h"
 #include "gt_pictures.h"
-#include "message_boxes.h"
+#include "incomplete_mask.h"
+#include "widgets/message_box.h"
 #include "rules/countdown_field.h"
 #include "widgets/form_helpers.h"
 

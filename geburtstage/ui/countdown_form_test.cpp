@@ -2,7 +2,8 @@
 
 #include "gt_form.h"
 #include "gt_form_fixture.h"
-#include "message_boxes.h"
+#include "incomplete_mask.h"
+#include "widgets/message_box.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "gt_pictures.h"
 #include "gt_settings.h"
 #include "hints.h"
-#include "message_boxes.h"
+#include "widgets/message_box.h"
 #include "platform/desktop_state.h"
 #include "platform/picture.h"
 #include "platform/single_instance.h"

@@ -3,7 +3,7 @@
 #include "base/clock.h"
 #include "base/date_text.h"
 #include "base/line_file.h"
-#include "message_boxes.h"
+#include "testing/recorded_messages.h"
 #include "platform/desktop_state.h"
 #include "testing/fake_sound.h"
 #include "testing/temp_home.h"
@@ -52,13 +52,6 @@ inline void fire(QTimer* timer) {
     QTimerEvent tick(timer->timerId());
     QCoreApplication::sendEvent(timer, &tick);
 }
-
-// Records the messages a window would show, instead of blocking on a box.
-class RecordedMessages : public MessageBoxes {
-public:
-    QStringList shown;
-    void showMessage(const QString& text) override { shown.append(text); }
-};
 
 // A desktop that is ready unless a test locks it.
 class ReadyDesktop : public DesktopState {

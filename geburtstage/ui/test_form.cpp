@@ -4,7 +4,7 @@
 #include "gt_form.h"
 #include "gt_pictures.h"
 #include "hints.h"
-#include "message_boxes.h"
+#include "widgets/message_box.h"
 #include "platform/picture.h"
 #include "rules/check_line.h"
 #include "rules/file_name_part.h"

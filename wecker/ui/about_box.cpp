@@ -1,6 +1,6 @@
 #include "about_box.h"
 
-#include "platform/single_instance.h"
+#include "platform/bring_forward.h"
 #include "weck_form.h"
 #include "weck_settings.h"
 #include "widgets/form_helpers.h"
@@ -13,10 +13,6 @@
 
 namespace {
 
-const QString title = "Info Wecker";
-constexpr quint32 bringForwardMessage = 0x8190;
-constexpr quint64 bringForwardWParam = 99;
-
 QLabel* label(const QString& text, QWidget* parent, int x, int y) {
     auto* label = new QLabel(text, parent);
     label->move(x, y);
@@ -27,18 +23,10 @@ QLabel* label(const QString& text, QWidget* parent, int x, int y) {
 
 } // namespace
 
-bool claimInfoWecker(WindowMessageReceiver& receiver) {
-    // Listening first closes the gap between two starts at the same moment.
-    if (receiver.listen(title) || !findWindow(title))
-        return true;
-    postWindowMessage(title, bringForwardMessage, bringForwardWParam, 0);
-    return false;
-}
-
 TAboutBox::TAboutBox(TWeckForm& weckForm, WindowMessageReceiver& receiver, QWidget* parent)
     : QDialog(parent), weckForm(weckForm) {
     setObjectName("AboutBox");
-    setWindowTitle(title);
+    setWindowTitle(infoWeckerTitle);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setToolTip("Infofenster");
@@ -91,6 +79,6 @@ void TAboutBox::wwwLabelClick() {
 }
 
 void TAboutBox::messageArrived(quint32 message, quint64 wParam) {
-    if (message == bringForwardMessage && wParam == bringForwardWParam)
+    if (isBringForward(message, wParam))
         weckForm.bringToFront();
 }

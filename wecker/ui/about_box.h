@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QPushButton;
 class TWeckForm;
 class WindowMessageReceiver;
+
+// The title a second start looks for.
+inline const QString infoWeckerTitle = QStringLiteral("Info Wecker");
 
 // The About window "Info Wecker". By its title a second start finds this copy,
 // and the message it posts brings the main window to the front. Shown without
@@ -13,7 +17,7 @@ class WindowMessageReceiver;
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    // The receiver already listens under the window's title (claimInfoWecker).
+    // The receiver already listens under the window's title (claimOrWake).
     TAboutBox(TWeckForm& weckForm, WindowMessageReceiver& receiver, QWidget* parent = nullptr);
 
     QLabel* ProgramIcon;
@@ -33,8 +37,3 @@ private:
 
     void messageArrived(quint32 message, quint64 wParam);
 };
-
-// Claims the About window's title for this copy. When another alarm clock holds
-// it, asks that one to come to the front and returns false: this copy must end
-// before it reads or writes anything.
-bool claimInfoWecker(WindowMessageReceiver& receiver);

@@ -1,7 +1,7 @@
 #include "edit_form.h"
 
 #include "base/line_file.h"
-#include "message_boxes.h"
+#include "widgets/message_box.h"
 #include "rules/alarm_table.h"
 #include "weck_form.h"
 #include "widgets/form_helpers.h"
@@ -49,7 +49,7 @@ void TEditForm::FormCreate() {
     if (!QFile::exists(path)) {
         const QString error = writeLineFile(path, memoLines());
         if (!error.isEmpty()) {
-            messages.inform("Schreibfehler " + path + ": " + error);
+            messages.showMessage("Schreibfehler " + path + ": " + error);
             return;
         }
         QThread::msleep(250);
@@ -70,7 +70,7 @@ void TEditForm::FormShow() {
         if (file.open(QIODevice::ReadOnly))
             Memo->setPlainText(decodeLines(file.readAll()).join('\n'));
         else
-            messages.inform(file.errorString());
+            messages.showMessage(file.errorString());
     }
     Memo->document()->setModified(false);
     // Typing goes to the text, not to the button that closed the window last.
@@ -81,7 +81,7 @@ void TEditForm::EditOKBitBtnClick() {
     if (Memo->document()->isModified()) {
         const QString error = writeLineFile(weckForm.tablePath(), memoLines());
         if (!error.isEmpty()) {
-            messages.inform("Schreibfehler " + weckForm.tablePath() + ": " + error);
+            messages.showMessage("Schreibfehler " + weckForm.tablePath() + ": " + error);
             return;
         }
     }

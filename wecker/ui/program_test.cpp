@@ -3,7 +3,7 @@
 #include "about_box.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
-#include "platform/single_instance.h"
+#include "platform/bring_forward.h"
 #include "testing/wait_for.h"
 
 #include <QCoreApplication>
@@ -80,8 +80,9 @@ TEST_F(ProgramTest, ASecondStartEndsWithZeroBeforeItReadsOrWritesAnything) {
 }
 
 TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyOutOfTheTray) {
-    WindowMessageReceiver receiver;
-    ASSERT_TRUE(claimInfoWecker(receiver));
+    const auto claimed = claimOrWake(infoWeckerTitle);
+    ASSERT_TRUE(claimed);
+    WindowMessageReceiver& receiver = *claimed;
     startWith({"", "1111111 09:00 Kaffee"});
     TAboutBox about(*form, receiver);
     form->show();

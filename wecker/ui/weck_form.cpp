@@ -4,7 +4,7 @@
 #include "base/date_text.h"
 #include "base/line_file.h"
 #include "data_folder.h"
-#include "message_boxes.h"
+#include "widgets/message_box.h"
 #include "platform/sound.h"
 #include "rules/data_files.h"
 #include "rules/weck_log.h"
@@ -194,7 +194,7 @@ void TWeckForm::FormCreate() {
 
     const QString soundError = writeMissingDefaultSounds(folder);
     if (!soundError.isEmpty())
-        messages.inform(soundError);
+        messages.showMessage(soundError);
     // The table is read later, by the editor; the log and the first clock text
     // already follow the offset of the file as it lies here now.
     const int offset = hourOffsetOfTable(tablePath());
@@ -216,7 +216,7 @@ void TWeckForm::ladeweckzeit() {
     minuteCheck.reset();
     const std::optional<QStringList> lines = readLineFile(tablePath());
     if (!lines) {
-        messages.inform("Kein Wecker aktiv !");
+        messages.showMessage("Kein Wecker aktiv !");
         close();
         return;
     }
@@ -269,7 +269,7 @@ void TWeckForm::playSound(const QString& path) {
     QString text = "Die Datei " + path + " kann nicht abgespielt werden.";
     if (!player.errorText().isEmpty())
         text += "\n" + player.errorText();
-    messages.inform(text);
+    messages.showMessage(text);
 }
 
 void TWeckForm::klingelaus() {

@@ -3,7 +3,7 @@
 #include "base/clock.h"
 #include "base/line_file.h"
 #include "edit_form.h"
-#include "message_boxes.h"
+#include "testing/recorded_messages.h"
 #include "testing/fake_sound.h"
 #include "testing/temp_home.h"
 #include "weck_form.h"
@@ -19,13 +19,6 @@
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
-
-// Records the messages the windows would show, instead of blocking on a box.
-class RecordingMessages : public MessageBoxes {
-public:
-    QStringList shown;
-    void inform(const QString& text) override { shown.append(text); }
-};
 
 // 2 December 2024 is a Monday.
 inline DateTimeValue monday(int hour, int minute, int second) {
@@ -47,7 +40,7 @@ public:
     QString daten = home.path() + "/Documents/Wecker/";
     FixedClock clock{monday(8, 59, 58)};
     FakeMusicPlayer player;
-    RecordingMessages messages;
+    RecordedMessages messages;
     // Whether the desktop has a notification area.
     bool trayArea = true;
     std::unique_ptr<TWeckForm> form;

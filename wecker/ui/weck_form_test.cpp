@@ -195,7 +195,7 @@ TEST_F(WeckFormTest, SoundBoxIsCentredOnTheScreenAndGivesTheFocusBackToOK) {
     noise.close();
     player.unplayable.insert(sound("Kaputt.wav"));
     writeLineFile(daten + "Weckzeit.ini", {"", "1111111 09:00 Kaputt>Kaputt.wav"});
-    SystemMessageBoxes boxes;
+    SystemMessageBoxes boxes("Wecker");
     TWeckForm weckForm(clock, player, boxes);
     boxes.setWindow(&weckForm);
     TEditForm editor(weckForm, boxes);

@@ -3,7 +3,7 @@
 #include "about_box.h"
 #include "help_form.h"
 #include "platform/registry.h"
-#include "platform/single_instance.h"
+#include "platform/bring_forward.h"
 #include "weck_settings.h"
 
 #include <QAction>
@@ -275,8 +275,9 @@ TEST_F(HelpAboutTest, HelpTextIsShownAsWrittenAndOkHidesTheWindow) {
 
 TEST_F(HelpAboutTest, AboutWindowAnswersTheSingleStartMessageOnlyWithWParam99) {
     start();
-    WindowMessageReceiver receiver;
-    ASSERT_TRUE(claimInfoWecker(receiver));
+    const auto claimed = claimOrWake(infoWeckerTitle);
+    ASSERT_TRUE(claimed);
+    WindowMessageReceiver& receiver = *claimed;
     TAboutBox about(*form, receiver);
     form->setAboutBox(&about);
     EXPECT_EQ(about.windowTitle(), "Info Wecker");

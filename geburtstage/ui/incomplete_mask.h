@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// What a masked field says when it loses the focus with a digit missing.
+inline const QString incompleteMaskMessage =
+    "Ungültiger Eingabewert. Mit der Taste ESC machen Sie die Änderungen rückgängig";
