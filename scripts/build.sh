@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 dir=build
-flags=(-DCMAKE_BUILD_TYPE=Debug)
+# QUENDRIX_WERROR=ON (as CI sets it) fails the build on any warning.
+flags=(-DCMAKE_BUILD_TYPE=Debug "-DQUENDRIX_WERROR=${QUENDRIX_WERROR:-OFF}")
 if [[ "${1:-}" == "--sanitize" ]]; then
     dir=build-sanitize
     flags+=(-DQUENDRIX_SANITIZE=ON)

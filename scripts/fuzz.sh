@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 scripts/install-deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DQUENDRIX_FUZZ=ON >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DQUENDRIX_FUZZ=ON "-DQUENDRIX_WERROR=${QUENDRIX_WERROR:-OFF}" >/dev/null
 ninja -C build-fuzz -j 2 fuzz_targets >build-fuzz/ninja.log || {
     tail -n 40 build-fuzz/ninja.log
     exit 1

@@ -10,7 +10,7 @@ packages=(
     xvfb xauth x11-utils jwm xdotool imagemagick faketime
     desktop-file-utils
     qt6-translations-l10n dbus-daemon dbus-session-bus-common procps
-    clang libclang-rt-14-dev libx11-dev
+    clang libclang-rt-14-dev libx11-dev clang-format
 )
 
 missing=()

@@ -1,9 +1,9 @@
 #include "platform/process_start.h"
 
 #include "testing/temp_home.h"
+#include "testing/wait_for.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -16,10 +16,7 @@ QByteArray waitForLine(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    QElapsedTimer timer;
-    timer.start();
-    while (!content().endsWith('\n') && timer.elapsed() < 10000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    waitFor([&content] { return content().endsWith('\n'); });
     return content().trimmed();
 }
 

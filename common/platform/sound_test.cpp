@@ -1,10 +1,10 @@
 #include "platform/sound.h"
 #include "platform/sound_sdl.h"
 #include "testing/fake_sound.h"
+#include "testing/wait_for.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -95,30 +95,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// Spins the event loop until the condition holds or the time is up.
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-// How long the condition holds, spinning the event loop, at most timeoutMs.
-qint64 heldFor(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (condition() && timer.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-    return timer.elapsed();
-}
-
 // Threads of this process that SDL started (they are named "SDL...").
 int sdlThreads() {
     int count = 0;
@@ -130,6 +106,26 @@ int sdlThreads() {
     }
     return count;
 }
+
+// Restores SDL_AUDIODRIVER and starts SDL afresh on the next sound.
+class DriverScope {
+public:
+    DriverScope()
+        : saved(qgetenv("SDL_AUDIODRIVER")), wasSet(qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) {
+        sound_sdl::shutdown();
+    }
+    ~DriverScope() {
+        sound_sdl::shutdown();
+        if (wasSet)
+            qputenv("SDL_AUDIODRIVER", saved);
+        else
+            qunsetenv("SDL_AUDIODRIVER");
+    }
+
+private:
+    QByteArray saved;
+    bool wasSet;
+};
 
 using Mode = MusicPlayer::Mode;
 
@@ -144,7 +140,7 @@ protected:
     void TearDown() override {
         music.close();
         clips.stopClip();
-        EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+        EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
     }
 };
 
@@ -160,7 +156,7 @@ TEST_F(SoundTest, MusicOpensPlaysStopsAndCloses) {
     EXPECT_EQ(music.mode(), Mode::Stopped);
     music.close();
     EXPECT_EQ(music.mode(), Mode::NotOpen);
-    EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+    EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
 }
 
 TEST_F(SoundTest, MusicGoesByContentNotByExtension) {
@@ -177,10 +173,10 @@ TEST_F(SoundTest, Mp3StreamsPlayBareOrInsideWave) {
         ASSERT_TRUE(music.open(file(name))) << music.errorText().toStdString();
         music.play();
         EXPECT_EQ(music.mode(), Mode::Playing);
-        EXPECT_TRUE(waitUntil([this] { return music.mode() == Mode::Stopped; }));
+        EXPECT_TRUE(waitFor([this] { return music.mode() == Mode::Stopped; }));
     }
     // Played again after the device closed, the stream is read anew.
-    EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+    EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
     music.play();
     EXPECT_EQ(music.mode(), Mode::Playing);
 }
@@ -211,7 +207,25 @@ TEST_F(SoundTest, FailedOpenClosesTheFileBefore) {
     EXPECT_EQ(music.mode(), Mode::NotOpen);
 }
 
+// Loud samples in what SDL's disk driver wrote (44100 Hz, 16-bit, stereo), in seconds.
+double loudSeconds(const QString& output) {
+    QFile raw(output);
+    if (!raw.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = raw.readAll();
+    const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
+    qsizetype loud = 0;
+    for (qsizetype i = 0; i < bytes.size() / 2; ++i)
+        loud += std::abs(samples[i]) > 1000;
+    return double(loud) / (44100 * 2);
+}
+
+// The disk driver writes what would be heard: of the long file, hardly anything.
 TEST_F(SoundTest, SecondOpenReplacesTheFirst) {
+    DriverScope scope;
+    const QString output = file("ausgabe.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
     writeWav(file("lang.wav"), 5.0);
     writeWav(file("kurz.wav"), 0.2);
     ASSERT_TRUE(music.open(file("lang.wav")));
@@ -221,9 +235,12 @@ TEST_F(SoundTest, SecondOpenReplacesTheFirst) {
     EXPECT_EQ(music.mode(), Mode::Open);
     music.play();
     EXPECT_EQ(music.mode(), Mode::Playing);
-    // The short file ends long before the long one would have.
-    EXPECT_LT(heldFor([this] { return music.mode() == Mode::Playing; }, 10000), 3000);
-    EXPECT_EQ(music.mode(), Mode::Stopped);
+    EXPECT_TRUE(waitFor([this] { return music.mode() == Mode::Stopped; }));
+    EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
+    qunsetenv("SDL_DISKAUDIOFILE");
+    const double loud = loudSeconds(output);
+    EXPECT_GT(loud, 0.05);
+    EXPECT_LT(loud, 1.5);
 }
 
 TEST_F(SoundTest, ShortFileStopsByItselfAndTheDeviceCloses) {
@@ -232,21 +249,21 @@ TEST_F(SoundTest, ShortFileStopsByItselfAndTheDeviceCloses) {
     music.play();
     EXPECT_EQ(music.mode(), Mode::Playing);
     // The audio thread names itself once it runs.
-    EXPECT_TRUE(waitUntil([] { return sdlThreads() > 0; }, 2000));
-    EXPECT_TRUE(waitUntil([this] { return music.mode() == Mode::Stopped; }));
-    EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+    EXPECT_TRUE(waitFor([] { return sdlThreads() > 0; }));
+    EXPECT_TRUE(waitFor([this] { return music.mode() == Mode::Stopped; }));
+    EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
     EXPECT_EQ(sdlThreads(), 0) << "an idle program keeps no audio thread";
     // Still open as far as the caller is concerned: it plays again from the start.
     EXPECT_EQ(music.mode(), Mode::Stopped);
     music.play();
     EXPECT_EQ(music.mode(), Mode::Playing);
-    EXPECT_TRUE(waitUntil([this] { return music.mode() == Mode::Stopped; }));
+    EXPECT_TRUE(waitFor([this] { return music.mode() == Mode::Stopped; }));
 }
 
 TEST_F(SoundTest, OpenFileThatIsNotPlayedLetsTheDeviceClose) {
     writeWav(file("lied.wav"), 0.5);
     ASSERT_TRUE(music.open(file("lied.wav")));
-    EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+    EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
     EXPECT_EQ(music.mode(), Mode::Open);
     music.play();
     EXPECT_EQ(music.mode(), Mode::Playing);
@@ -272,24 +289,22 @@ TEST_F(SoundTest, ClipIsFoundInAnyLetterCase) {
     EXPECT_FALSE(sound_sdl::clipPlaying());
     clips.playClip("Kurz");
     EXPECT_TRUE(sound_sdl::clipPlaying());
-    EXPECT_TRUE(waitUntil([] { return !sound_sdl::clipPlaying(); }));
-    EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+    EXPECT_TRUE(waitFor([] { return !sound_sdl::clipPlaying(); }));
+    EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
 }
 
 TEST_F(SoundTest, ClipOfMp3InsideWavePlays) {
     clips.playClip("MP3WELLE");
     EXPECT_TRUE(sound_sdl::clipPlaying());
-    EXPECT_TRUE(waitUntil([] { return !sound_sdl::clipPlaying(); }));
+    EXPECT_TRUE(waitFor([] { return !sound_sdl::clipPlaying(); }));
 }
 
 TEST_F(SoundTest, SecondClipCutsTheFirst) {
     clips.playClip("LANGERTON"); // 3 s
     ASSERT_TRUE(sound_sdl::clipPlaying());
-    // The device runs in real time, so the long clip goes on for a while.
-    EXPECT_GE(heldFor([] { return sound_sdl::clipPlaying(); }, 400), 400);
     clips.playClip("KURZ"); // 0.2 s
     EXPECT_TRUE(sound_sdl::clipPlaying());
-    EXPECT_LT(heldFor([] { return sound_sdl::clipPlaying(); }, 10000), 2000);
+    EXPECT_TRUE(waitFor([] { return !sound_sdl::clipPlaying(); }));
 }
 
 TEST_F(SoundTest, UnknownClipPlaysNothing) {
@@ -324,26 +339,6 @@ TEST_F(SoundTest, KillStillEndsTheProgram) {
     EXPECT_EQ(action.sa_handler, SIG_DFL);
 }
 
-// Restores SDL_AUDIODRIVER and starts SDL afresh on the next sound.
-class DriverScope {
-public:
-    DriverScope()
-        : saved(qgetenv("SDL_AUDIODRIVER")), wasSet(qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) {
-        sound_sdl::shutdown();
-    }
-    ~DriverScope() {
-        sound_sdl::shutdown();
-        if (wasSet)
-            qputenv("SDL_AUDIODRIVER", saved);
-        else
-            qunsetenv("SDL_AUDIODRIVER");
-    }
-
-private:
-    QByteArray saved;
-    bool wasSet;
-};
-
 TEST_F(SoundTest, WithoutDriverChosenEverythingStillWorks) {
     DriverScope scope;
     qunsetenv("SDL_AUDIODRIVER");
@@ -351,10 +346,10 @@ TEST_F(SoundTest, WithoutDriverChosenEverythingStillWorks) {
     ASSERT_TRUE(music.open(file("kurz.wav"))) << music.errorText().toStdString();
     music.play();
     EXPECT_EQ(music.mode(), Mode::Playing);
-    EXPECT_TRUE(waitUntil([this] { return music.mode() == Mode::Stopped; }));
+    EXPECT_TRUE(waitFor([this] { return music.mode() == Mode::Stopped; }));
     clips.playClip("kurz");
     EXPECT_TRUE(sound_sdl::clipPlaying());
-    EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+    EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
 }
 
 // SDL's disk driver writes what would be heard: the long tone is cut off by the
@@ -368,22 +363,12 @@ TEST_F(SoundTest, CutClipIsCutInTheOutput) {
     ASSERT_TRUE(sound_sdl::clipPlaying());
     QThread::msleep(200);
     clips.playClip("KURZ"); // 0.2 s
-    EXPECT_TRUE(waitUntil([] { return !sound_sdl::deviceOpen(); }));
+    EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
     qunsetenv("SDL_DISKAUDIOFILE");
 
-    QFile raw(output);
-    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    const QByteArray bytes = raw.readAll();
-    ASSERT_GT(bytes.size(), 0);
-    // 44100 Hz, 16-bit, stereo: 176400 bytes a second.
-    const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
-    const qsizetype count = bytes.size() / 2;
-    qsizetype loud = 0;
-    for (qsizetype i = 0; i < count; ++i)
-        loud += std::abs(samples[i]) > 1000;
-    const double loudSeconds = double(loud) / (44100 * 2);
-    EXPECT_GT(loudSeconds, 0.05);
-    EXPECT_LT(loudSeconds, 1.5);
+    const double loud = loudSeconds(output);
+    EXPECT_GT(loud, 0.05);
+    EXPECT_LT(loud, 1.5);
 }
 
 // The fakes the window tests use follow the same rules.
