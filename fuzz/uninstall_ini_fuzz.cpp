@@ -8,6 +8,8 @@
 #include "rules/start_data.h"
 #include "rules/uninstall_ini.h"
 
+using namespace uninstall;
+
 namespace {
 
 // The model: a path is below a folder when, read as the kernel reads it, it

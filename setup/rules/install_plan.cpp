@@ -1,6 +1,9 @@
 #include "install_plan.h"
 
 #include "base/posix_path.h"
+#include "platform/store_keys.h"
+
+namespace setup {
 
 namespace {
 
@@ -89,7 +92,7 @@ QString installedProgram(const PackageDescription& package, const QString& targe
 }
 
 RegistryEntry appPathEntry(const PackageDescription& package, const QString& target) {
-    return {"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\" + package.programmExe,
+    return {store_keys::appPath(package.programmExe),
             {
                 {"", ValueType::String, installedProgram(package, target)},
                 {"Path", ValueType::String, target.chopped(1)},
@@ -98,7 +101,7 @@ RegistryEntry appPathEntry(const PackageDescription& package, const QString& tar
 
 RegistryEntry uninstallEntry(const PackageDescription& package, const QString& target,
                              const QString& base) {
-    RegistryEntry entry{"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + base, {}};
+    RegistryEntry entry{store_keys::uninstallEntry(base), {}};
     QList<RegistryValue>& values = entry.values;
     values.append({"DisplayName", ValueType::String, "Quendrix " + package.programmName});
     values.append({"DisplayIcon", ValueType::String, installedProgram(package, target)});
@@ -148,3 +151,5 @@ std::optional<OldShortcuts> oldShortcuts(const QString& commonPrograms,
                          folder + "Uninstall " + package.programmName + linkSuffix},
                         folder};
 }
+
+} // namespace setup

@@ -3,6 +3,8 @@
 #include "base/codepage.h"
 #include "platform/folders.h"
 
+namespace setup {
+
 namespace {
 
 constexpr qsizetype fieldLength = 255;
@@ -36,3 +38,5 @@ QString normaliseFolderField(const QString& text) {
         folder = (folder + '/').left(fieldLength);
     return folder;
 }
+
+} // namespace setup

@@ -8,12 +8,14 @@
 #include "platform/folders.h"
 #include "platform/invoking_user.h"
 #include "platform/registry.h"
+#include "platform/store_keys.h"
 
 #include <QList>
 
+namespace uninstall {
+
 namespace {
 
-const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 const QString linkSuffix = QStringLiteral(".desktop");
 
 // SM: the product's folder in the menu of all users, ending in "/". Empty when
@@ -55,16 +57,12 @@ void deleteUserValue(const QString& key, const QString& value) {
 // The user's entries live in the user's home, so the user removes them.
 void removeRegistryEntries(const StartData& data) {
     invoking_user::asInvokingUser([&] {
-        deleteUserValue(runKey, data.name);
-        deleteRegistryTree(Hive::CurrentUser, "Software\\Quendrix\\" + data.name);
+        deleteUserValue(store_keys::run, data.name);
+        deleteRegistryTree(Hive::CurrentUser, store_keys::program(data.name));
     });
-    deleteRegistryTree(Hive::LocalMachine,
-                       "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\" + data.exeName);
-    deleteRegistryTree(Hive::LocalMachine,
-                       "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + data.name);
-    deleteRegistryTree(Hive::LocalMachine,
-                       "SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" +
-                           data.name);
+    deleteRegistryTree(Hive::LocalMachine, store_keys::appPath(data.exeName));
+    deleteRegistryTree(Hive::LocalMachine, store_keys::uninstallEntry(data.name));
+    deleteRegistryTree(Hive::LocalMachine, store_keys::wowUninstallEntry(data.name));
 }
 
 void cleanStartMenu(const StartData& data) {
@@ -148,3 +146,5 @@ void runRemoval(const StartData& data, bool daten,
     if (daten)
         invoking_user::asInvokingUser([&] { removeTree(data.localAppData, data.dataFolder); });
 }
+
+} // namespace uninstall

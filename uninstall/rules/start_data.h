@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace uninstall {
+
 // What the uninstaller learns at start from its arguments and the settings store.
 struct StartData {
     QString name;        // N, the base name Setup gave the program
@@ -49,3 +51,5 @@ bool removalAllowed(const StartData& data);
 QString frage12Text(const UninstallTexts& texts, const StartData& data);
 QString frage34Text(const UninstallTexts& texts, const StartData& data);
 QString closingText(const UninstallTexts& texts, const StartData& data);
+
+} // namespace uninstall
