@@ -1,6 +1,7 @@
 #include "install_plan.h"
 
 #include "base/posix_path.h"
+#include "platform/install_layout.h"
 #include "platform/store_keys.h"
 
 namespace setup {
@@ -46,7 +47,7 @@ std::optional<QString> installFolder(const QString& fieldText, const QString& pr
     if (fieldText.size() > folderFieldLength || !fieldText.endsWith('/'))
         return std::nullopt;
     const std::optional<QStringList> below = posix_path::namesFrom(programFiles, fieldText);
-    if (!below || below->isEmpty() || *below == QStringList{"Quendrix"})
+    if (!below || below->isEmpty() || *below == QStringList{install_layout::makerFolder})
         return std::nullopt;
     return posix_path::joined(*posix_path::absoluteNames(fieldText)) + "/";
 }
@@ -103,7 +104,8 @@ RegistryEntry uninstallEntry(const PackageDescription& package, const QString& t
                              const QString& base) {
     RegistryEntry entry{store_keys::uninstallEntry(base), {}};
     QList<RegistryValue>& values = entry.values;
-    values.append({"DisplayName", ValueType::String, "Quendrix " + package.programmName});
+    values.append(
+        {"DisplayName", ValueType::String, install_layout::displayName(package.programmName)});
     values.append({"DisplayIcon", ValueType::String, installedProgram(package, target)});
     if (!package.version.isEmpty())
         values.append({"DisplayVersion", ValueType::String, package.version});
@@ -118,7 +120,7 @@ RegistryEntry uninstallEntry(const PackageDescription& package, const QString& t
 }
 
 QString menuFolder(const QString& commonPrograms, const PackageDescription& package) {
-    return commonPrograms + "/Quendrix/" + package.programmName + "/";
+    return install_layout::menuFolder(commonPrograms, package.programmName);
 }
 
 QList<Shortcut> shortcuts(const PackageDescription& package, const QString& target,

@@ -6,6 +6,7 @@
 
 #include "platform/process_start.h"
 #include "widgets/form_helpers.h"
+#include "widgets/installer_window.h"
 #include "widgets/text_left_check_box.h"
 
 #include <QCheckBox>
@@ -77,11 +78,8 @@ TSetupForm::TSetupForm(Seams seams) : seams(std::move(seams)) {
 TSetupForm::~TSetupForm() = default;
 
 void TSetupForm::createControls() {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    makeInstallerWindow(this, "Setup");
     setFixedSize(424, 152);
-    setWindowTitle("Setup");
-    setFont(pixelFont("Arial", 13));
 
     WillkommenLabel = new QLabel(this);
     WillkommenLabel->move(8, 8);

@@ -6,6 +6,7 @@
 #include "base/posix_path.h"
 #include "platform/drive_type.h"
 #include "platform/folders.h"
+#include "platform/install_layout.h"
 #include "platform/invoking_user.h"
 #include "platform/registry.h"
 #include "platform/store_keys.h"
@@ -25,7 +26,7 @@ const QString linkSuffix = QStringLiteral(".desktop");
 QString startMenuFolder(const StartData& data) {
     if (!posix_path::isPlainName(data.product))
         return {};
-    return data.commonPrograms + "/Quendrix/" + data.product + "/";
+    return install_layout::menuFolder(data.commonPrograms, data.product);
 }
 
 // Removes the product's shortcut from one folder; the name is plain, so it
@@ -42,7 +43,7 @@ bool installFolderUsable(const StartData& data) {
         return false;
     const std::optional<QStringList> names =
         posix_path::namesFrom(folders::programFiles(), data.installFolder);
-    return names && !names->isEmpty() && *names != QStringList{"Quendrix"};
+    return names && !names->isEmpty() && *names != QStringList{install_layout::makerFolder};
 }
 
 // Looked up read-only first: opening for writing would create the user's store

@@ -3,6 +3,7 @@
 #include "base/posix_path.h"
 #include "platform/folders.h"
 #include "platform/install_language.h"
+#include "platform/install_layout.h"
 #include "platform/registry.h"
 #include "platform/store_keys.h"
 
@@ -11,8 +12,6 @@
 namespace uninstall {
 
 namespace {
-
-const QString makerPrefix = QStringLiteral("Quendrix ");
 
 // Stands for the local application data, and for I, when the store has no
 // value: a folder of no program.
@@ -57,10 +56,6 @@ QString installFolderOf(const QString& uninstallString) {
     return uninstallString.left(uninstallString.lastIndexOf('/') + 1);
 }
 
-QString productOf(const QString& displayName) {
-    return displayName.mid(makerPrefix.size());
-}
-
 StartData readStartData(const QStringList& arguments) {
     StartData data;
     data.desktop = folders::system("etc/skel/Desktop");
@@ -88,7 +83,7 @@ StartData readStartData(const QStringList& arguments) {
         }
     }
     data.dataFolder = data.localAppData + "/Quendrix/" + data.name + "/";
-    data.product = productOf(data.displayName);
+    data.product = install_layout::productOf(data.displayName);
     return data;
 }
 
@@ -105,7 +100,7 @@ QString frage34Text(const UninstallTexts& texts, const StartData& data) {
 }
 
 QString closingText(const UninstallTexts& texts, const StartData& data) {
-    return makerPrefix + data.product + texts.closingAfter;
+    return install_layout::displayName(data.product) + texts.closingAfter;
 }
 
 } // namespace uninstall

@@ -36,9 +36,6 @@ QString nameFromArguments(const QStringList& arguments);
 // empty when it has none.
 QString installFolderOf(const QString& uninstallString);
 
-// The display name without the maker's nine characters "Quendrix ".
-QString productOf(const QString& displayName);
-
 // Reads the shell folders, the install language and the uninstall entry of the
 // name. An entry is only taken for a name that can be one key and one folder:
 // not empty, no "\" or "/", not "." or "..", so that no removal can reach the

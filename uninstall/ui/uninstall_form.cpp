@@ -2,6 +2,7 @@
 
 #include "rules/removal_run.h"
 #include "widgets/form_helpers.h"
+#include "widgets/installer_window.h"
 #include "widgets/text_left_check_box.h"
 
 #include <QApplication>
@@ -34,11 +35,8 @@ TUninstallForm::TUninstallForm(const QStringList& arguments, Seams seams)
 }
 
 void TUninstallForm::createControls() {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle("Uninstall");
+    makeInstallerWindow(this, "Uninstall");
     resize(designWidth, designHeight);
-    setFont(pixelFont("Arial", 13));
 
     Frage12Label = new QLabel("Frage12", this);
     Frage12Label->move(8, 8);
