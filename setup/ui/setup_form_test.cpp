@@ -2,10 +2,9 @@
 
 #include "platform/folders.h"
 #include "platform/registry.h"
-#include "testing/ink.h"
+#include "testing/control_ink.h"
 #include "testing/language.h"
 #include "testing/temp_home.h"
-#include "widgets/text_left_check_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,19 +112,6 @@ public:
 private:
     QTimer timer;
 };
-
-// Whether the box's whole text fits before the box.
-bool textFitsBesideBox(const QCheckBox* box) {
-    const auto* textLeft = qobject_cast<const TextLeftCheckBox*>(box);
-    return textLeft && box->fontMetrics().horizontalAdvance(QString(box->text()).remove('&')) <
-                           textLeft->boxRect().left();
-}
-
-// What a control draws, in the window's coordinates.
-QRect inkOn(QWidget& window, const QWidget* control) {
-    return inkBounds(pictureOf(window, control->geometry()), backgroundOf(window))
-        .translated(control->pos());
-}
 
 void press(QWidget* widget, int key) {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);

@@ -3,10 +3,9 @@
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/store_keys.h"
-#include "testing/ink.h"
+#include "testing/control_ink.h"
 #include "testing/language.h"
 #include "testing/temp_home.h"
-#include "widgets/text_left_check_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,21 +39,10 @@ void writeEntry(const QString& name, const QString& folder) {
     entry->writeString("UninstallString", folder + "Uninstall " + name);
 }
 
-// Whether the box's whole text fits before the box.
-bool textFitsBesideBox(const QCheckBox* box) {
-    const auto* textLeft = qobject_cast<const TextLeftCheckBox*>(box);
-    return textLeft && box->fontMetrics().horizontalAdvance(QString(box->text()).remove('&')) <
-                           textLeft->boxRect().left();
-}
-
 // The box's text starts where the question's does, its box ends at its right edge.
 void expectTextAtTheLeftEdge(TUninstallForm& form) {
-    const auto inkOn = [&form](const QWidget* control) {
-        return inkBounds(pictureOf(form, control->geometry()), backgroundOf(form))
-            .translated(control->pos());
-    };
-    const QRect box = inkOn(form.DatenCheckBox);
-    EXPECT_LE(std::abs(box.left() - inkOn(form.Frage12Label).left()), 1);
+    const QRect box = inkOn(form, form.DatenCheckBox);
+    EXPECT_LE(std::abs(box.left() - inkOn(form, form.Frage12Label).left()), 1);
     EXPECT_EQ(box.right(), form.DatenCheckBox->geometry().right());
 }
 
