@@ -20,7 +20,8 @@ class InstallRun;
 class ProgressLine;
 
 // The installer window: proposes a target folder for the package in the current
-// folder and installs it on OK.
+// folder and installs it on OK, a step per tick of StepTimer so that the window
+// keeps answering while the progress line shows each step for a while.
 class TSetupForm : public QWidget {
     Q_OBJECT
 public:
