@@ -12,6 +12,8 @@
 
 #include <QProcess>
 
+using namespace setup;
+
 namespace {
 
 QStringList withoutControlCharacters(const QStringList& words) {

@@ -5,8 +5,11 @@
 
 #include "base/line_file.h"
 #include "base/posix_path.h"
+#include "platform/install_layout.h"
 #include "rules/start_data.h"
 #include "rules/uninstall_ini.h"
+
+using namespace uninstall;
 
 namespace {
 
@@ -61,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(folderOfValue.isEmpty() ||
                     (folderOfValue.endsWith('/') && line.value.startsWith(folderOfValue)),
                 "install folder of an uninstall string");
-        require(line.value.endsWith(productOf(line.value)), "product of a display name");
+        require(line.value.endsWith(install_layout::productOf(line.value)),
+                "product of a display name");
     }
     return 0;
 }

@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
     }
     chooseDisplayPlatform();
     QApplication app(argc, argv);
-    if (readStartFolders().german)
+    if (setup::readStartFolders().german)
         loadGermanQtTexts();
-    TSetupForm form;
+    setup::TSetupForm form;
     form.show();
     return app.exec();
 }

@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
     }
     chooseDisplayPlatform();
     QApplication app(argc, argv);
-    if (readStartData(arguments).german)
+    if (uninstall::readStartData(arguments).german)
         loadGermanQtTexts();
-    TUninstallForm form(arguments);
+    uninstall::TUninstallForm form(arguments);
     form.show();
     return app.exec();
 }

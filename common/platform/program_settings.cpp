@@ -1,8 +1,9 @@
 #include "platform/program_settings.h"
 
+#include "platform/store_keys.h"
+
 namespace {
 
-const QString runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 const QString homePageValue = "Homepage";
 const QString defaultHomePageHost = "www.quendrix.example";
 
@@ -27,12 +28,12 @@ std::optional<int> readSignedValue(const RegistryKey& key, const QString& name) 
 }
 
 bool autostartValueExists(const QString& name) {
-    const auto key = RegistryKey::openReadOnly(Hive::CurrentUser, runKey);
+    const auto key = RegistryKey::openReadOnly(Hive::CurrentUser, store_keys::run);
     return key && key->valueType(name) == ValueType::String;
 }
 
 void setAutostartValue(const QString& name, bool on, const QString& command) {
-    auto key = RegistryKey::openForWriting(Hive::CurrentUser, runKey, false);
+    auto key = RegistryKey::openForWriting(Hive::CurrentUser, store_keys::run, false);
     if (!key)
         return;
     if (on)
@@ -42,7 +43,7 @@ void setAutostartValue(const QString& name, bool on, const QString& command) {
 }
 
 void deleteAutostartValues(const QStringList& names) {
-    auto key = RegistryKey::openForWriting(Hive::CurrentUser, runKey, false);
+    auto key = RegistryKey::openForWriting(Hive::CurrentUser, store_keys::run, false);
     if (!key)
         return;
     for (const QString& name : names)

@@ -17,7 +17,7 @@
 // - HKCU "...\Explorer\Shell Folders" ("Personal", "Desktop", "Local AppData") and
 //   HKLM "...\Explorer\Shell Folders" ("Common Programs", "Common Startup",
 //   "Common Desktop"): read-only strings from folders.h.
-// - HKLM "SOFTWARE\Microsoft\Windows\CurrentVersion" "ProgramFilesDir" and
+// - HKLM "Software\Microsoft\Windows\CurrentVersion" "ProgramFilesDir" and
 //   HKLM "SYSTEM\ControlSet001\Control\Nls\Language" "InstallLanguage"
 //   ("CurrentControlSet" answers the same).
 // The Run key takes only plain strings, and refuses value names that are no plain
@@ -25,7 +25,7 @@
 // other mapped values are read-only; the rest of the CurrentVersion key (App
 // Paths, Uninstall, ...) is stored as usual. Mapped keys and the keys above them
 // always exist and cannot be deleted; Run, Shell Folders and Language have no
-// subkeys. Store layout: registry_store.h.
+// subkeys. Store layout: registry_store.h; the keys named here: store_keys.h.
 enum class Hive { CurrentUser, LocalMachine };
 
 enum class ValueType { Missing, String, ExpandString, DWord };

@@ -4,6 +4,7 @@
 #include "platform/desktop_entry_reading.h"
 #include "platform/folders.h"
 #include "platform/registry_store.h"
+#include "platform/store_keys.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,52 +22,44 @@ struct MappedKey {
     Mapping mapping;
 };
 
-// The paths the programs use, matched without regard to case. "CurrentControlSet"
-// is the usual alias of "ControlSet001".
+// The paths the programs use, matched without regard to case.
 const MappedKey mappedKeys[] = {
-    {Hive::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Run", Mapping::Autostart},
-    {Hive::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-     Mapping::Fixed},
-    {Hive::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", Mapping::StoredWithFixed},
-    {Hive::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-     Mapping::Fixed},
-    {Hive::LocalMachine, "SYSTEM\\ControlSet001\\Control\\Nls\\Language", Mapping::Fixed},
-    {Hive::LocalMachine, "SYSTEM\\CurrentControlSet\\Control\\Nls\\Language", Mapping::Fixed},
+    {Hive::CurrentUser, store_keys::run, Mapping::Autostart},
+    {Hive::CurrentUser, store_keys::userShellFolders, Mapping::Fixed},
+    {Hive::LocalMachine, store_keys::currentVersion, Mapping::StoredWithFixed},
+    {Hive::LocalMachine, store_keys::machineShellFolders, Mapping::Fixed},
+    {Hive::LocalMachine, store_keys::language, Mapping::Fixed},
+    {Hive::LocalMachine, store_keys::currentLanguage, Mapping::Fixed},
 };
 
 struct FixedValue {
     Hive hive;
-    const char* key; // the key's path lower-cased
+    const char* key;
     const char* name;
     std::function<QString()> data;
 };
 
 const QList<FixedValue>& fixedValues() {
     static const QList<FixedValue> values = {
-        {Hive::CurrentUser, "software\\microsoft\\windows\\currentversion\\explorer\\shell folders",
-         "Personal", folders::documents},
-        {Hive::CurrentUser, "software\\microsoft\\windows\\currentversion\\explorer\\shell folders",
-         "Desktop", folders::desktop},
-        {Hive::CurrentUser, "software\\microsoft\\windows\\currentversion\\explorer\\shell folders",
-         "Local AppData", folders::localAppData},
-        {Hive::LocalMachine, "software\\microsoft\\windows\\currentversion", "ProgramFilesDir",
-         folders::programFiles},
-        {Hive::LocalMachine,
-         "software\\microsoft\\windows\\currentversion\\explorer\\shell folders", "Common Programs",
+        {Hive::CurrentUser, store_keys::userShellFolders, "Personal", folders::documents},
+        {Hive::CurrentUser, store_keys::userShellFolders, "Desktop", folders::desktop},
+        {Hive::CurrentUser, store_keys::userShellFolders, "Local AppData", folders::localAppData},
+        {Hive::LocalMachine, store_keys::currentVersion, "ProgramFilesDir", folders::programFiles},
+        {Hive::LocalMachine, store_keys::machineShellFolders, "Common Programs",
          folders::commonPrograms},
-        {Hive::LocalMachine,
-         "software\\microsoft\\windows\\currentversion\\explorer\\shell folders", "Common Startup",
+        {Hive::LocalMachine, store_keys::machineShellFolders, "Common Startup",
          folders::commonStartup},
         // The desktop of the user who runs Setup; for now the current user's.
-        {Hive::LocalMachine,
-         "software\\microsoft\\windows\\currentversion\\explorer\\shell folders", "Common Desktop",
-         folders::desktop},
-        {Hive::LocalMachine, "system\\controlset001\\control\\nls\\language", "InstallLanguage",
-         folders::installLanguage},
-        {Hive::LocalMachine, "system\\currentcontrolset\\control\\nls\\language", "InstallLanguage",
+        {Hive::LocalMachine, store_keys::machineShellFolders, "Common Desktop", folders::desktop},
+        {Hive::LocalMachine, store_keys::language, "InstallLanguage", folders::installLanguage},
+        {Hive::LocalMachine, store_keys::currentLanguage, "InstallLanguage",
          folders::installLanguage},
     };
     return values;
+}
+
+bool isFixedValueKey(const FixedValue& value, const QString& foldedKey) {
+    return foldedKey == folded(QString::fromLatin1(value.key));
 }
 
 QStringList components(const char* path) {
@@ -173,7 +166,7 @@ QStringList fixedValueNames(Hive hive, const QStringList& key) {
     QStringList names;
     const QString path = foldedPath(key);
     for (const FixedValue& value : fixedValues()) {
-        if (value.hive == hive && path == QLatin1String(value.key))
+        if (value.hive == hive && isFixedValueKey(value, path))
             names.append(QString::fromLatin1(value.name));
     }
     return names;
@@ -182,7 +175,7 @@ QStringList fixedValueNames(Hive hive, const QStringList& key) {
 std::optional<QString> fixedValue(Hive hive, const QStringList& key, const QString& name) {
     const QString path = foldedPath(key);
     for (const FixedValue& value : fixedValues()) {
-        if (value.hive == hive && path == QLatin1String(value.key) &&
+        if (value.hive == hive && isFixedValueKey(value, path) &&
             folded(name) == folded(QString::fromLatin1(value.name)))
             return value.data();
     }

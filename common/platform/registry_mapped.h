@@ -18,7 +18,7 @@ enum class Mapping {
     Autostart,
     // Read-only keys whose values all come from folders.h; no subkeys.
     Fixed,
-    // HKLM SOFTWARE\Microsoft\Windows\CurrentVersion: a stored key whose
+    // HKLM Software\Microsoft\Windows\CurrentVersion: a stored key whose
     // "ProgramFilesDir" is mapped (read-only).
     StoredWithFixed,
 };

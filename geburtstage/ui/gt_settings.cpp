@@ -2,6 +2,7 @@
 
 #include "platform/program_settings.h"
 #include "platform/registry.h"
+#include "platform/store_keys.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,9 +10,7 @@
 
 namespace {
 
-const QString settingsKey = "Software\\Quendrix\\Geburtstage";
-const QString shellFoldersKey =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+const QString settingsKey = store_keys::program("Geburtstage");
 const QString personalValue = "Personal";
 const QString autostartName = "Geburtstage";
 const QString topValue = "Top";
@@ -22,7 +21,7 @@ const QString datumValue = "Datum";
 } // namespace
 
 std::optional<QString> readPersonalFolder() {
-    const auto key = RegistryKey::openReadOnly(Hive::CurrentUser, shellFoldersKey);
+    const auto key = RegistryKey::openReadOnly(Hive::CurrentUser, store_keys::userShellFolders);
     if (!key)
         return std::nullopt;
     return key->readString(personalValue);

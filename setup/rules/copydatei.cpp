@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace setup {
+
 namespace {
 
 constexpr size_t blockSize = 65536;
@@ -106,3 +108,5 @@ bool copydatei(const FolderHandle& package, const QString& source, const FolderH
         ::unlinkat(folder.handle(), temporary.constData(), 0);
     return ok;
 }
+
+} // namespace setup

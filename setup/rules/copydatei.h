@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace setup {
+
 // Copies one file in blocks of 64 KiB, keeping the source's modification time and
 // permissions. The source is the regular file the relative path names below the
 // package folder, the destination the path below the target folder; no link is
@@ -14,3 +16,5 @@
 // running can be replaced.
 bool copydatei(const FolderHandle& package, const QString& source, const FolderHandle& target,
                const QString& destination);
+
+} // namespace setup

@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+namespace setup {
+
 namespace {
 
 QByteArray pattern(qsizetype size) {
@@ -150,3 +152,5 @@ TEST(Copydatei, FileSizeLimitIsAFailedWrite) {
 }
 
 } // namespace
+
+} // namespace setup

@@ -1,6 +1,10 @@
 #include "install_plan.h"
 
 #include "base/posix_path.h"
+#include "platform/install_layout.h"
+#include "platform/store_keys.h"
+
+namespace setup {
 
 namespace {
 
@@ -43,7 +47,7 @@ std::optional<QString> installFolder(const QString& fieldText, const QString& pr
     if (fieldText.size() > folderFieldLength || !fieldText.endsWith('/'))
         return std::nullopt;
     const std::optional<QStringList> below = posix_path::namesFrom(programFiles, fieldText);
-    if (!below || below->isEmpty() || *below == QStringList{"Quendrix"})
+    if (!below || below->isEmpty() || *below == QStringList{install_layout::makerFolder})
         return std::nullopt;
     return posix_path::joined(*posix_path::absoluteNames(fieldText)) + "/";
 }
@@ -89,7 +93,7 @@ QString installedProgram(const PackageDescription& package, const QString& targe
 }
 
 RegistryEntry appPathEntry(const PackageDescription& package, const QString& target) {
-    return {"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\" + package.programmExe,
+    return {store_keys::appPath(package.programmExe),
             {
                 {"", ValueType::String, installedProgram(package, target)},
                 {"Path", ValueType::String, target.chopped(1)},
@@ -98,9 +102,10 @@ RegistryEntry appPathEntry(const PackageDescription& package, const QString& tar
 
 RegistryEntry uninstallEntry(const PackageDescription& package, const QString& target,
                              const QString& base) {
-    RegistryEntry entry{"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + base, {}};
+    RegistryEntry entry{store_keys::uninstallEntry(base), {}};
     QList<RegistryValue>& values = entry.values;
-    values.append({"DisplayName", ValueType::String, "Quendrix " + package.programmName});
+    values.append(
+        {"DisplayName", ValueType::String, install_layout::displayName(package.programmName)});
     values.append({"DisplayIcon", ValueType::String, installedProgram(package, target)});
     if (!package.version.isEmpty())
         values.append({"DisplayVersion", ValueType::String, package.version});
@@ -115,7 +120,7 @@ RegistryEntry uninstallEntry(const PackageDescription& package, const QString& t
 }
 
 QString menuFolder(const QString& commonPrograms, const PackageDescription& package) {
-    return commonPrograms + "/Quendrix/" + package.programmName + "/";
+    return install_layout::menuFolder(commonPrograms, package.programmName);
 }
 
 QList<Shortcut> shortcuts(const PackageDescription& package, const QString& target,
@@ -148,3 +153,5 @@ std::optional<OldShortcuts> oldShortcuts(const QString& commonPrograms,
                          folder + "Uninstall " + package.programmName + linkSuffix},
                         folder};
 }
+
+} // namespace setup

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace setup {
+
 // The program files have no ".exe" here; the uninstaller is "Uninstall".
 inline const QString uninstallerFile = QStringLiteral("Uninstall");
 
@@ -56,8 +58,6 @@ struct RegistryEntry {
     bool operator==(const RegistryEntry&) const = default;
 };
 
-inline const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-
 // T followed by PROGRAMMEXE: the Run value's data and the shortcuts' target.
 QString installedProgram(const PackageDescription& package, const QString& target);
 RegistryEntry appPathEntry(const PackageDescription& package, const QString& target);
@@ -89,3 +89,5 @@ struct OldShortcuts {
 };
 std::optional<OldShortcuts> oldShortcuts(const QString& commonPrograms,
                                          const PackageDescription& package);
+
+} // namespace setup

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace setup {
+
 namespace {
 
 const QString target = "/opt/Quendrix/Geburtstage/";
@@ -133,3 +135,5 @@ TEST(OldShortcuts, NamedAfterTheProgramBelowTheMenu) {
 }
 
 } // namespace
+
+} // namespace setup

@@ -1,36 +1,20 @@
 #include "install_run.h"
 
 #include "copydatei.h"
-#include "install_plan.h"
 #include "makelink.h"
 
 #include "base/posix_path.h"
-#include "platform/folder_handle.h"
 #include "platform/folders.h"
 #include "platform/invoking_user.h"
 #include "platform/registry.h"
+#include "platform/store_keys.h"
 
 #include <QDir>
 #include <QFile>
 
-namespace {
+namespace setup {
 
-// The package's files, read from the current folder and written below T; the
-// folders of an entry are made below T, never beside it.
-bool copyFiles(const InstallChoice& choice, const FolderHandle& target, InstallProgress& progress) {
-    const FolderHandle package = FolderHandle::openTop(".");
-    bool ok = true;
-    for (const FileCopy& file : filesToCopy(choice.package)) {
-        progress.show(file.progressText);
-        const QStringList names = posix_path::relativeNames(file.relative).value_or(QStringList());
-        if (names.size() > 1)
-            target.below(names.mid(0, names.size() - 1), true);
-        if (ok)
-            ok = copydatei(package, file.source, target, file.relative);
-        progress.pause();
-    }
-    return ok;
-}
+namespace {
 
 bool writeEntry(const RegistryEntry& entry) {
     std::optional<RegistryKey> key =
@@ -51,7 +35,7 @@ bool writeEntry(const RegistryEntry& entry) {
 void writeRunValue(const InstallChoice& choice, const QString& base) {
     invoking_user::asInvokingUser([&] {
         std::optional<RegistryKey> key =
-            RegistryKey::openForWriting(Hive::CurrentUser, runKey, false);
+            RegistryKey::openForWriting(Hive::CurrentUser, store_keys::run, false);
         if (key)
             key->writeString(base, installedProgram(choice.package, choice.target));
     });
@@ -98,45 +82,102 @@ FolderHandle makeTarget(const QString& target) {
     return FolderHandle::openTop(programFiles).below(*names, true);
 }
 
-bool install(const InstallChoice& choice, const QString& base, InstallProgress& progress) {
-    const FolderHandle target = makeTarget(choice.target);
-    if (!target.isOpen())
-        return false;
-    bool ok = copyFiles(choice, target, progress);
-
-    progress.show("Set registry");
-    if (ok) {
-        progress.pause();
-        ok = writeRegistry(choice, base);
-    }
-
-    progress.show("Create link");
-    removeOldShortcuts(choice);
-    const QString menu = menuFolder(choice.commonPrograms, choice.package);
-    if (ok) {
-        progress.pause();
-        QDir().mkpath(menu);
-        ok = QDir(menu).exists();
-    }
-    if (ok) {
-        makeShortcuts(choice, menu);
-        progress.show("OK");
-    }
-    return ok;
-}
-
 } // namespace
 
-bool runInstall(const InstallChoice& choice, InstallProgress& progress) {
-    const std::optional<QString> base = baseName(choice.package.programmExe);
-    const std::optional<QString> target = installFolder(choice.target, folders::programFiles());
-    bool ok = base && target && packageStaysInItsFolders(choice.package);
+InstallRun::InstallRun(const InstallChoice& choice, InstallProgress& progress)
+    : choice(choice), progress(progress) {}
+
+bool InstallRun::step() {
+    switch (stage) {
+    case Stage::Start:
+        return start();
+    case Stage::Files:
+        return copyNextFile();
+    case Stage::Registry:
+        ok = writeRegistry(choice, base);
+        return afterRegistry();
+    case Stage::Links:
+        QDir().mkpath(menu);
+        ok = QDir(menu).exists();
+        if (ok) {
+            makeShortcuts(choice, menu);
+            progress.show("OK");
+        }
+        return finish();
+    case Stage::Done:
+        break;
+    }
+    return false;
+}
+
+bool InstallRun::succeeded() const {
+    return stage == Stage::Done && ok;
+}
+
+bool InstallRun::start() {
+    const std::optional<QString> judgedBase = baseName(choice.package.programmExe);
+    const std::optional<QString> judgedTarget =
+        installFolder(choice.target, folders::programFiles());
+    ok = judgedBase && judgedTarget && packageStaysInItsFolders(choice.package);
     if (ok) {
-        InstallChoice judged = choice;
-        judged.target = *target;
-        ok = install(judged, *base, progress);
+        base = *judgedBase;
+        choice.target = *judgedTarget;
+        target = makeTarget(choice.target);
+        ok = target.isOpen();
     }
     if (!ok)
-        progress.show("Error");
-    return ok;
+        return finish();
+    package = FolderHandle::openTop(".");
+    files = filesToCopy(choice.package);
+    stage = Stage::Files;
+    return copyNextFile();
 }
+
+// The package's files, read from the current folder and written below T; the
+// folders of an entry are made below T, never beside it.
+bool InstallRun::copyNextFile() {
+    if (nextFile == files.size())
+        return afterFiles();
+    const FileCopy& file = files[nextFile++];
+    progress.show(file.progressText);
+    const QStringList names = posix_path::relativeNames(file.relative).value_or(QStringList());
+    if (names.size() > 1)
+        target.below(names.mid(0, names.size() - 1), true);
+    if (ok)
+        ok = copydatei(package, file.source, target, file.relative);
+    return true;
+}
+
+bool InstallRun::afterFiles() {
+    progress.show("Set registry");
+    if (!ok)
+        return afterRegistry();
+    stage = Stage::Registry;
+    return true;
+}
+
+bool InstallRun::afterRegistry() {
+    progress.show("Create link");
+    removeOldShortcuts(choice);
+    menu = menuFolder(choice.commonPrograms, choice.package);
+    if (!ok)
+        return finish();
+    stage = Stage::Links;
+    return true;
+}
+
+bool InstallRun::finish() {
+    if (!ok)
+        progress.show("Error");
+    stage = Stage::Done;
+    return false;
+}
+
+bool runInstall(const InstallChoice& choice, InstallProgress& progress) {
+    InstallRun run(choice, progress);
+    while (run.step()) {
+    }
+    return run.succeeded();
+}
+
+} // namespace setup

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "install_plan.h"
 #include "package_description.h"
 
+#include "platform/folder_handle.h"
+
+#include <QList>
 #include <QString>
 
-// What the window does while the install runs: show a text in the progress line
-// and wait between steps.
+namespace setup {
+
+// Where the install run shows its progress line.
 class InstallProgress {
 public:
     virtual ~InstallProgress() = default;
     virtual void show(const QString& text) = 0;
-    virtual void pause() = 0;
 };
 
 struct InstallChoice {
@@ -24,8 +28,45 @@ struct InstallChoice {
 
 // The install run: copies the package from the current folder into T, writes the
 // Run value, the application path and uninstall entries, and makes the shortcuts.
-// Gives ok; the last progress text is "OK" or "Error". Nothing done before a
-// failure is undone. A T or a package that would reach outside its folders
-// (installFolder, packageStaysInItsFolders) fails before anything is written.
-// What lands in the invoking user's home is written as that user.
+// The last progress text is "OK" or "Error". Nothing done before a failure is
+// undone. A T or a package that would reach outside its folders (installFolder,
+// packageStaysInItsFolders) fails before anything is written. What lands in the
+// invoking user's home is written as that user.
+//
+// The run goes in steps with a pause between them: one step per file, then the
+// store entries, then the shortcuts, so that the window can show each text for a
+// while without blocking.
+class InstallRun {
+public:
+    InstallRun(const InstallChoice& choice, InstallProgress& progress);
+
+    // Does the next step; true when another one follows after a pause.
+    bool step();
+    // Whether the run is over and went well.
+    bool succeeded() const;
+
+private:
+    enum class Stage { Start, Files, Registry, Links, Done };
+
+    InstallChoice choice;
+    InstallProgress& progress;
+    QString base;
+    FolderHandle package;
+    FolderHandle target;
+    QList<FileCopy> files;
+    qsizetype nextFile = 0;
+    QString menu;
+    Stage stage = Stage::Start;
+    bool ok = true;
+
+    bool start();
+    bool copyNextFile();
+    bool afterFiles();
+    bool afterRegistry();
+    bool finish();
+};
+
+// The whole run at once, without pauses; gives whether it went well.
 bool runInstall(const InstallChoice& choice, InstallProgress& progress);
+
+} // namespace setup

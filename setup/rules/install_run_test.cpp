@@ -8,6 +8,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace setup {
+
 namespace {
 
 class RecordedProgress : public InstallProgress {
@@ -15,8 +17,15 @@ public:
     QStringList shown;
     int pauses = 0;
     void show(const QString& text) override { shown.append(text); }
-    void pause() override { ++pauses; }
 };
+
+// The run step by step, as the window drives it, counting the pauses.
+bool runStepByStep(const InstallChoice& choice, RecordedProgress& progress) {
+    InstallRun run(choice, progress);
+    while (run.step())
+        ++progress.pauses;
+    return run.succeeded();
+}
 
 // A package folder that is the current folder while the test runs.
 class PackageFolder {
@@ -71,7 +80,7 @@ TEST(InstallRun, WithoutUninstallerCopiesTheProgramAndStops) {
     const InstallChoice choice = choiceFor(wecker({"Kaffee.wav", "Bilder\\Glocke.png"}));
     RecordedProgress progress;
 
-    EXPECT_FALSE(runInstall(choice, progress));
+    EXPECT_FALSE(runStepByStep(choice, progress));
     EXPECT_EQ(progress.shown,
               (QStringList{"Wecker", "Uninstall", "Kaffee.wav", "Bilder\\Glocke.png",
                            "Set registry", "Create link", "Error"}));
@@ -92,7 +101,7 @@ TEST(InstallRun, LinkEntryWithOneSemicolonMakesNothing) {
     const InstallChoice choice = choiceFor(wecker({"Hilfe>Hilfe.txt;Hilfetext"}));
     RecordedProgress progress;
 
-    EXPECT_TRUE(runInstall(choice, progress));
+    EXPECT_TRUE(runStepByStep(choice, progress));
     EXPECT_EQ(progress.shown,
               (QStringList{"Wecker", "Uninstall", "Set registry", "Create link", "OK"}));
     EXPECT_EQ(QDir(choice.target).entryList(QDir::Files), (QStringList{"Uninstall", "Wecker"}));
@@ -109,7 +118,7 @@ TEST(InstallRun, NameWithoutBaseIsRefusedBeforeAnything) {
     nameless.programmExe = ".exe";
     RecordedProgress progress;
 
-    EXPECT_FALSE(runInstall(choiceFor(nameless), progress));
+    EXPECT_FALSE(runStepByStep(choiceFor(nameless), progress));
     EXPECT_EQ(progress.shown, QStringList{"Error"});
     EXPECT_FALSE(QDir(folders::programFiles()).exists());
 }
@@ -123,8 +132,10 @@ TEST(InstallRun, OlderLayoutShortcutsAreRemovedEvenAfterAFailure) {
     QFile(old + "Uninstall Wecker.desktop").open(QIODevice::WriteOnly);
     RecordedProgress progress;
 
-    EXPECT_FALSE(runInstall(choiceFor(wecker({})), progress));
+    EXPECT_FALSE(runStepByStep(choiceFor(wecker({})), progress));
     EXPECT_FALSE(QDir(old).exists());
 }
 
 } // namespace
+
+} // namespace setup

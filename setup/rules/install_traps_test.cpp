@@ -10,12 +10,13 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace setup {
+
 namespace {
 
 class SilentProgress : public InstallProgress {
 public:
     void show(const QString& text) override { last = text; }
-    void pause() override {}
     QString last;
 };
 
@@ -123,3 +124,5 @@ TEST(InstallTraps, NothingIsWrittenOutsideItsFolders) {
 }
 
 } // namespace
+
+} // namespace setup

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+namespace setup {
+
 DesktopEntry linkEntry(const QString& linkFile, const QString& target, const QString& arguments,
                        const QString& icon, const QString& description) {
     const QString folder = target.left(target.lastIndexOf('/') + 1);
@@ -34,3 +36,5 @@ bool makelink(const QString& linkFile, const QString& target, const QString& arg
     return writeDesktopEntry(linkFile, linkEntry(linkFile, target, arguments, icon, description))
         .isEmpty();
 }
+
+} // namespace setup

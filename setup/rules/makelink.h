@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace setup {
+
 // Writes one shortcut as a desktop entry named after the link file: it starts the
 // target in the target's folder, or opens it with the desktop's default program
 // when the target is no program. Arguments are set only when longer than 1
@@ -16,3 +18,5 @@ bool makelink(const QString& linkFile, const QString& target, const QString& arg
 // The entry makelink writes.
 DesktopEntry linkEntry(const QString& linkFile, const QString& target, const QString& arguments,
                        const QString& icon, const QString& description);
+
+} // namespace setup

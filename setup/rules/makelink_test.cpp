@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+namespace setup {
+
 namespace {
 
 QString entryText(const QString& path) {
@@ -102,3 +104,5 @@ TEST(Makelink, UnwritableLinkFileFails) {
 }
 
 } // namespace
+
+} // namespace setup

@@ -4,6 +4,8 @@
 #include "base/line_file.h"
 #include "base/whole_number.h"
 
+namespace setup {
+
 void readSetupLine(PackageDescription& package, const QString& line) {
     const std::optional<KeyLine> read = readKeyLine(line);
     if (!read)
@@ -46,3 +48,5 @@ std::optional<PackageDescription> readSetupIni(const QString& path) {
         return std::nullopt;
     return readSetupLines(*lines);
 }
+
+} // namespace setup

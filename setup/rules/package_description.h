@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace setup {
+
 // What "Setup.ini" says about the package, with the defaults that stand for lines
 // it does not have.
 struct PackageDescription {
@@ -31,3 +33,5 @@ PackageDescription readSetupLines(const QStringList& lines);
 
 // Empty when the file cannot be opened.
 std::optional<PackageDescription> readSetupIni(const QString& path);
+
+} // namespace setup

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace setup {
+
 namespace {
 
 struct LineCase {
@@ -118,3 +120,5 @@ TEST(SetupIni, ByteOrderMarkSpoilsTheFirstLine) {
 }
 
 } // namespace
+
+} // namespace setup

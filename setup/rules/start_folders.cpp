@@ -1,7 +1,11 @@
 #include "start_folders.h"
 
 #include "platform/folders.h"
+#include "platform/install_language.h"
 #include "platform/registry.h"
+#include "platform/store_keys.h"
+
+namespace setup {
 
 namespace {
 
@@ -18,19 +22,17 @@ StartFolders readStartFolders() {
     found.commonPrograms = folders::commonPrograms();
     found.commonDesktop = folders::desktop();
 
-    if (const auto key = RegistryKey::openReadOnly(
-            Hive::LocalMachine,
-            "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders")) {
+    if (const auto key =
+            RegistryKey::openReadOnly(Hive::LocalMachine, store_keys::machineShellFolders)) {
         if (const auto programs = plainString(*key, "Common Programs"))
             found.commonPrograms = *programs;
         if (const auto desktop = plainString(*key, "Common Desktop"))
             found.commonDesktop = *desktop;
     }
-    if (const auto key = RegistryKey::openReadOnly(Hive::LocalMachine,
-                                                   "SOFTWARE\\Microsoft\\Windows\\CurrentVersion"))
+    if (const auto key = RegistryKey::openReadOnly(Hive::LocalMachine, store_keys::currentVersion))
         found.programFiles = plainString(*key, "ProgramFilesDir");
-    if (const auto key = RegistryKey::openReadOnly(Hive::LocalMachine,
-                                                   "SYSTEM\\ControlSet001\\Control\\Nls\\Language"))
-        found.german = plainString(*key, "InstallLanguage") == QString("0407");
+    found.german = installLanguageIsGerman();
     return found;
 }
+
+} // namespace setup

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace setup {
+
 // What the installer learns from the machine before the user starts the install.
 struct StartFolders {
     QString commonPrograms; // the menu of all users
@@ -15,3 +17,5 @@ struct StartFolders {
 // Reads the folders and the install language from the machine side of the store;
 // values that are missing or not plain strings leave the fallbacks standing.
 StartFolders readStartFolders();
+
+} // namespace setup

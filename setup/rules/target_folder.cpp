@@ -2,6 +2,9 @@
 
 #include "base/codepage.h"
 #include "platform/folders.h"
+#include "platform/install_layout.h"
+
+namespace setup {
 
 namespace {
 
@@ -25,7 +28,7 @@ QString composeProgramFolder(const QString& programmOrdner) {
         folder.prepend('/');
     if (!folder.endsWith('/'))
         folder.append('/');
-    return "/Quendrix" + folder;
+    return '/' + QString::fromLatin1(install_layout::makerFolder) + folder;
 }
 
 QString normaliseFolderField(const QString& text) {
@@ -36,3 +39,5 @@ QString normaliseFolderField(const QString& text) {
         folder = (folder + '/').left(fieldLength);
     return folder;
 }
+
+} // namespace setup

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace setup {
+
 // The folder field's text when the machine names no program files folder.
 QString designFolderText();
 
@@ -14,3 +16,5 @@ QString composeProgramFolder(const QString& programmOrdner);
 // at most 255 characters, a fixed folder when shorter than 10 characters, and
 // ending in "/".
 QString normaliseFolderField(const QString& text);
+
+} // namespace setup

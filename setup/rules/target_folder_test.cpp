@@ -5,6 +5,8 @@
 #include <QList>
 #include <gtest/gtest.h>
 
+namespace setup {
+
 namespace {
 
 TEST(ProgramFolder, IsComposedBelowTheMakersFolder) {
@@ -41,3 +43,5 @@ TEST(FolderField, IsNormalisedOnLeaving) {
 }
 
 } // namespace
+
+} // namespace setup

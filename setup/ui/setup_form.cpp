@@ -6,9 +6,11 @@
 
 #include "platform/process_start.h"
 #include "widgets/form_helpers.h"
+#include "widgets/installer_window.h"
 #include "widgets/text_left_check_box.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
@@ -19,33 +21,33 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
-#include <QThread>
 #include <QTimer>
 
-namespace {
+namespace setup {
 
-constexpr int stepPauseMs = 500;
-
-TSetupForm::Seams realSeams() {
-    return {
-        [] { QThread::msleep(stepPauseMs); },
-        [](const QString& program, const QString& folder) { startProcess(program, {}, folder); }};
-}
-
-// The progress line repaints at once, since the run blocks the window.
+// The progress line repaints at once: a step's copy blocks the window until it
+// is done, and its text belongs on the screen while it runs.
 class ProgressLine : public InstallProgress {
 public:
-    ProgressLine(QLabel* label, std::function<void()> wait) : label(label), wait(std::move(wait)) {}
+    explicit ProgressLine(QLabel* label) : label(label) {}
     void show(const QString& text) override {
         label->setText(text);
         label->repaint();
     }
-    void pause() override { wait(); }
 
 private:
     QLabel* label;
-    std::function<void()> wait;
 };
+
+namespace {
+
+TSetupForm::Seams realSeams() {
+    TSetupForm::Seams seams;
+    seams.start = [](const QString& program, const QString& folder) {
+        startProcess(program, {}, folder);
+    };
+    return seams;
+}
 
 // A context menu or another window takes the focus only for a while; the field
 // is left when the focus moves to another control of the window.
@@ -73,15 +75,11 @@ TSetupForm::TSetupForm(Seams seams) : seams(std::move(seams)) {
     FormCreate();
 }
 
+TSetupForm::~TSetupForm() = default;
+
 void TSetupForm::createControls() {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    makeInstallerWindow(this, "Setup");
     setFixedSize(424, 152);
-    setWindowTitle("Setup");
-    QFont font("Arial");
-    font.setPixelSize(13);
-    font.setBold(true);
-    setFont(font);
 
     WillkommenLabel = new QLabel(this);
     WillkommenLabel->move(8, 8);
@@ -115,6 +113,11 @@ void TSetupForm::createControls() {
 
     CloseTimer = new QTimer(this);
     CloseTimer->setInterval(500);
+    StepTimer = new QTimer(this);
+    StepTimer->setObjectName("StepTimer");
+    StepTimer->setSingleShot(true);
+    StepTimer->setInterval(seams.stepPauseMs);
+    progress = std::make_unique<ProgressLine>(FilecopyLabel);
 
     connect(AbbrBitBtn, &QPushButton::clicked, this, &TSetupForm::AbbrBitBtnClick);
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
@@ -122,6 +125,7 @@ void TSetupForm::createControls() {
     connect(OKBitBtn, &QPushButton::clicked, this, &TSetupForm::OKBitBtnClick);
     connect(StartBitBtn, &QPushButton::clicked, this, &TSetupForm::StartBitBtnClick);
     connect(CloseTimer, &QTimer::timeout, this, &TSetupForm::CloseTimerTimer);
+    connect(StepTimer, &QTimer::timeout, this, &TSetupForm::StepTimerTimer);
 
     centreOnScreen(this);
     AbbrBitBtn->setFocus();
@@ -181,6 +185,17 @@ bool TSetupForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// A close asked for while the install runs waits for its end, so that no run is
+// cut off between two steps.
+void TSetupForm::closeEvent(QCloseEvent* event) {
+    if (run) {
+        closeAfterRun = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void TSetupForm::ZielordnerEditExit() {
     ZielordnerEdit->setText(normaliseFolderField(ZielordnerEdit->text()));
 }
@@ -194,7 +209,11 @@ void TSetupForm::CloseTimerTimer() {
     close();
 }
 
+// The run goes one step per tick of the step timer; the window answers between
+// the steps.
 void TSetupForm::OKBitBtnClick() {
+    if (run)
+        return;
     ZielordnerEditExit();
     const InstallChoice choice{package,
                                ZielordnerEdit->text(),
@@ -202,14 +221,30 @@ void TSetupForm::OKBitBtnClick() {
                                startFolders.commonDesktop,
                                AutostartCheckBox->isChecked(),
                                DesktopCheckBox->isChecked()};
-    ProgressLine progress(FilecopyLabel, seams.pause);
-    const bool ok = runInstall(choice, progress);
+    run = std::make_unique<InstallRun>(choice, *progress);
+    ZielordnerEdit->setReadOnly(true);
+    StepTimerTimer();
+}
+
+void TSetupForm::StepTimerTimer() {
+    if (run->step())
+        StepTimer->start();
+    else
+        installFinished();
+}
+
+void TSetupForm::installFinished() {
+    const bool ok = run->succeeded();
+    run.reset();
+    ZielordnerEdit->setReadOnly(false);
     StartBitBtn->setEnabled(ok);
     if (!ok) {
         QMessageBox message(QMessageBox::NoIcon, "Setup", adminMessage, QMessageBox::Ok);
         message.setWindowFlag(Qt::WindowStaysOnTopHint);
         message.exec();
     }
+    if (closeAfterRun)
+        close();
 }
 
 void TSetupForm::StartBitBtnClick() {
@@ -218,3 +253,5 @@ void TSetupForm::StartBitBtnClick() {
     seams.start(folder + package.programmExe, folder);
     CloseTimer->start();
 }
+
+} // namespace setup

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -13,20 +14,27 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
+namespace setup {
+
+class InstallRun;
+class ProgressLine;
+
 // The installer window: proposes a target folder for the package in the current
-// folder and installs it on OK.
+// folder and installs it on OK, a step per tick of StepTimer so that the window
+// keeps answering while the progress line shows each step for a while.
 class TSetupForm : public QWidget {
     Q_OBJECT
 public:
-    // What tests replace: the wait between install steps and the start of the
+    // What tests replace: the pause between install steps and the start of the
     // installed program (program, working folder).
     struct Seams {
-        std::function<void()> pause;
+        int stepPauseMs = 500;
         std::function<void(const QString&, const QString&)> start;
     };
 
     TSetupForm();
     explicit TSetupForm(Seams seams);
+    ~TSetupForm() override;
 
     QLabel* WillkommenLabel;
     QLabel* Hinweis1Label;
@@ -39,14 +47,19 @@ public:
     QPushButton* OKBitBtn;
     QPushButton* StartBitBtn;
     QTimer* CloseTimer;
+    QTimer* StepTimer;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Seams seams;
     PackageDescription package;
     StartFolders startFolders;
+    std::unique_ptr<ProgressLine> progress;
+    std::unique_ptr<InstallRun> run;
+    bool closeAfterRun = false;
 
     void createControls();
     void FormCreate();
@@ -55,5 +68,9 @@ private:
     void AbbrBitBtnClick();
     void CloseTimerTimer();
     void OKBitBtnClick();
+    void StepTimerTimer();
+    void installFinished();
     void StartBitBtnClick();
 };
+
+} // namespace setup

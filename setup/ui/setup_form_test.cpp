@@ -2,9 +2,9 @@
 
 #include "platform/folders.h"
 #include "platform/registry.h"
-#include "testing/ink.h"
+#include "testing/control_ink.h"
+#include "testing/language.h"
 #include "testing/temp_home.h"
-#include "widgets/text_left_check_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +25,8 @@
 
 #include <cstdlib>
 
+namespace setup {
+
 namespace {
 
 // Processes events until the condition holds or a generous time has passed.
@@ -35,16 +37,6 @@ bool waitUntil(const std::function<bool()>& condition) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return condition();
 }
-
-// Sets the locale the install language follows for the test's length.
-class Language {
-public:
-    explicit Language(const char* locale) : saved(qgetenv("LC_ALL")) { qputenv("LC_ALL", locale); }
-    ~Language() { qputenv("LC_ALL", saved); }
-
-private:
-    QByteArray saved;
-};
 
 // A package folder that is the current folder while it lives.
 class PackageFolder {
@@ -80,11 +72,26 @@ struct Recorded {
     QStringList started;
 };
 
-TSetupForm::Seams recordingSeams(Recorded& recorded, TSetupForm*& form) {
-    return {[&recorded, &form] { recorded.progress.append(form->FilecopyLabel->text()); },
-            [&recorded](const QString& program, const QString& folder) {
+// A step pause long enough that only the test moves the install on.
+TSetupForm::Seams recordingSeams(Recorded& recorded) {
+    return {3600000, [&recorded](const QString& program, const QString& folder) {
                 recorded.started = {program, folder};
             }};
+}
+
+void fire(QTimer* timer) {
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
+}
+
+// Clicks OK and fires the step timer until the install is over, noting the
+// progress line at every pause.
+void installStepByStep(TSetupForm& window, Recorded& recorded) {
+    window.OKBitBtn->click();
+    while (window.StepTimer->isActive()) {
+        recorded.progress.append(window.FilecopyLabel->text());
+        fire(window.StepTimer);
+    }
 }
 
 // Answers the modal message box the install shows on failure and keeps its text.
@@ -106,19 +113,6 @@ private:
     QTimer timer;
 };
 
-// Whether the box's whole text fits before the box.
-bool textFitsBesideBox(const QCheckBox* box) {
-    const auto* textLeft = qobject_cast<const TextLeftCheckBox*>(box);
-    return textLeft && box->fontMetrics().horizontalAdvance(QString(box->text()).remove('&')) <
-                           textLeft->boxRect().left();
-}
-
-// What a control draws, in the window's coordinates.
-QRect inkOn(QWidget& window, const QWidget* control) {
-    return inkBounds(pictureOf(window, control->geometry()), backgroundOf(window))
-        .translated(control->pos());
-}
-
 void press(QWidget* widget, int key) {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(widget, &down);
@@ -132,6 +126,7 @@ TEST(SetupForm, WithoutSetupIniClosesItselfAfterHalfASecond) {
     EXPECT_FALSE(form.AutostartCheckBox->isVisibleTo(&form));
     EXPECT_TRUE(form.CloseTimer->isActive());
     EXPECT_EQ(form.CloseTimer->interval(), 500);
+    EXPECT_EQ(form.StepTimer->interval(), 500);
     form.show();
     EXPECT_TRUE(waitUntil([&] { return !form.isVisible(); }));
     EXPECT_FALSE(form.CloseTimer->isActive());
@@ -285,15 +280,13 @@ TEST(SetupForm, InstallRunThroughTheWindow) {
     PackageFolder package(home);
     fillGeburtstagePackage(package);
     Recorded recorded;
-    TSetupForm* form = nullptr;
-    TSetupForm window(recordingSeams(recorded, form));
-    form = &window;
+    TSetupForm window(recordingSeams(recorded));
     window.show();
     const QString target = folders::programFiles() + "/Quendrix/Geburtstage/";
     ASSERT_EQ(window.ZielordnerEdit->text(), target);
 
     MessageCatcher messages;
-    window.OKBitBtn->click();
+    installStepByStep(window, recorded);
 
     EXPECT_EQ(window.FilecopyLabel->text(), "OK");
     EXPECT_TRUE(window.StartBitBtn->isEnabled());
@@ -359,13 +352,11 @@ TEST(SetupForm, WithoutWriteAccessToTheMachineSide) {
     QDir().mkpath(home.systemRoot() + "/var");
     QFile(home.systemRoot() + "/var/lib").open(QIODevice::WriteOnly);
     Recorded recorded;
-    TSetupForm* form = nullptr;
-    TSetupForm window(recordingSeams(recorded, form));
-    form = &window;
+    TSetupForm window(recordingSeams(recorded));
     window.show();
 
     MessageCatcher messages;
-    window.OKBitBtn->click();
+    installStepByStep(window, recorded);
 
     EXPECT_EQ(window.FilecopyLabel->text(), "Error");
     EXPECT_EQ(messages.texts, QStringList{"Please run setup as administrator!"});
@@ -376,4 +367,36 @@ TEST(SetupForm, WithoutWriteAccessToTheMachineSide) {
     EXPECT_TRUE(window.isVisible());
 }
 
+// The copy goes on in steps of the event loop: a posted event is delivered
+// between two files, and a close waits until the run is over.
+TEST(SetupForm, WindowAnswersDuringTheCopyAndClosesOnlyAfterIt) {
+    TempHome home;
+    PackageFolder package(home);
+    fillGeburtstagePackage(package);
+    TSetupForm window(TSetupForm::Seams{0, {}});
+    window.show();
+    const QString target = window.ZielordnerEdit->text();
+
+    window.OKBitBtn->click();
+    EXPECT_EQ(window.FilecopyLabel->text(), "Geburtstage");
+    QString shownMeanwhile;
+    bool lastFileCopied = true;
+    QTimer::singleShot(0, &window, [&] {
+        shownMeanwhile = window.FilecopyLabel->text();
+        lastFileCopied = QFile::exists(target + "Hilfe.txt");
+        window.AbbrBitBtn->click();
+    });
+    ASSERT_TRUE(waitUntil([&] { return !shownMeanwhile.isEmpty(); }));
+    EXPECT_TRUE((QStringList{"Geburtstage", "Uninstall", "Geburtstage.ini", "Bilder\\Rahmen.jpg"})
+                    .contains(shownMeanwhile))
+        << shownMeanwhile.toStdString();
+    EXPECT_FALSE(lastFileCopied);
+
+    EXPECT_TRUE(waitUntil([&] { return !window.isVisible(); }));
+    EXPECT_EQ(window.FilecopyLabel->text(), "OK");
+    EXPECT_TRUE(QFile::exists(target + "Hilfe.txt"));
+}
+
 } // namespace
+
+} // namespace setup

@@ -1,5 +1,7 @@
 #include "setup_texts.h"
 
+namespace setup {
+
 const SetupTexts& germanTexts() {
     static const SetupTexts texts = {
         {"Willkommen zum ", {}},
@@ -25,3 +27,5 @@ const SetupTexts& englishTexts() {
     };
     return texts;
 }
+
+} // namespace setup

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace setup {
+
 // A control's text and hint in one language.
 struct ElementText {
     QString caption;
@@ -27,3 +29,5 @@ inline const QString autostartCaption = QStringLiteral("Autostart:");
 inline const QString autostartHint = QStringLiteral("Automatischer Programmstart");
 inline const QString filecopyHint = QStringLiteral("File");
 inline const QString adminMessage = QStringLiteral("Please run setup as administrator!");
+
+} // namespace setup

@@ -6,14 +6,17 @@
 #include "base/posix_path.h"
 #include "platform/drive_type.h"
 #include "platform/folders.h"
+#include "platform/install_layout.h"
 #include "platform/invoking_user.h"
 #include "platform/registry.h"
+#include "platform/store_keys.h"
 
 #include <QList>
 
+namespace uninstall {
+
 namespace {
 
-const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 const QString linkSuffix = QStringLiteral(".desktop");
 
 // SM: the product's folder in the menu of all users, ending in "/". Empty when
@@ -23,7 +26,7 @@ const QString linkSuffix = QStringLiteral(".desktop");
 QString startMenuFolder(const StartData& data) {
     if (!posix_path::isPlainName(data.product))
         return {};
-    return data.commonPrograms + "/Quendrix/" + data.product + "/";
+    return install_layout::menuFolder(data.commonPrograms, data.product);
 }
 
 // Removes the product's shortcut from one folder; the name is plain, so it
@@ -40,7 +43,7 @@ bool installFolderUsable(const StartData& data) {
         return false;
     const std::optional<QStringList> names =
         posix_path::namesFrom(folders::programFiles(), data.installFolder);
-    return names && !names->isEmpty() && *names != QStringList{"Quendrix"};
+    return names && !names->isEmpty() && *names != QStringList{install_layout::makerFolder};
 }
 
 // Looked up read-only first: opening for writing would create the user's store
@@ -55,16 +58,12 @@ void deleteUserValue(const QString& key, const QString& value) {
 // The user's entries live in the user's home, so the user removes them.
 void removeRegistryEntries(const StartData& data) {
     invoking_user::asInvokingUser([&] {
-        deleteUserValue(runKey, data.name);
-        deleteRegistryTree(Hive::CurrentUser, "Software\\Quendrix\\" + data.name);
+        deleteUserValue(store_keys::run, data.name);
+        deleteRegistryTree(Hive::CurrentUser, store_keys::program(data.name));
     });
-    deleteRegistryTree(Hive::LocalMachine,
-                       "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\" + data.exeName);
-    deleteRegistryTree(Hive::LocalMachine,
-                       "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + data.name);
-    deleteRegistryTree(Hive::LocalMachine,
-                       "SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" +
-                           data.name);
+    deleteRegistryTree(Hive::LocalMachine, store_keys::appPath(data.exeName));
+    deleteRegistryTree(Hive::LocalMachine, store_keys::uninstallEntry(data.name));
+    deleteRegistryTree(Hive::LocalMachine, store_keys::wowUninstallEntry(data.name));
 }
 
 void cleanStartMenu(const StartData& data) {
@@ -148,3 +147,5 @@ void runRemoval(const StartData& data, bool daten,
     if (daten)
         invoking_user::asInvokingUser([&] { removeTree(data.localAppData, data.dataFolder); });
 }
+
+} // namespace uninstall

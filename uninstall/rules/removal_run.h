@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace uninstall {
+
 // The removal after Yes (daten: the data box was checked): store entries, the
 // menu, the shortcuts, "Uninstall.ini", I and, with daten, the data folder.
 // Failures are ignored. beforeInstallFolder runs before I is removed. Nothing
@@ -14,3 +16,5 @@
 // as that user.
 void runRemoval(const StartData& data, bool daten,
                 const std::function<void()>& beforeInstallFolder);
+
+} // namespace uninstall

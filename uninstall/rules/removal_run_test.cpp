@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+namespace uninstall {
+
 namespace {
 
 const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
@@ -246,3 +248,5 @@ TEST(RemovalRun, InstallFoldersThatAreNeverSwept) {
 }
 
 } // namespace
+
+} // namespace uninstall

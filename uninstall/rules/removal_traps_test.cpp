@@ -10,6 +10,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace uninstall {
+
 namespace {
 
 const QString uninstallKey =
@@ -129,3 +131,5 @@ TEST(RemovalTraps, NothingOutsideTheProgramsTreesIsRemoved) {
 }
 
 } // namespace
+
+} // namespace uninstall

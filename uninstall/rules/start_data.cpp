@@ -2,19 +2,16 @@
 
 #include "base/posix_path.h"
 #include "platform/folders.h"
+#include "platform/install_language.h"
+#include "platform/install_layout.h"
 #include "platform/registry.h"
+#include "platform/store_keys.h"
 
 #include <optional>
 
-namespace {
+namespace uninstall {
 
-const QString shellFoldersKey =
-    QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
-const QString uninstallKey =
-    QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
-const QString wowUninstallKey =
-    QStringLiteral("SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
-const QString makerPrefix = QStringLiteral("Quendrix ");
+namespace {
 
 // Stands for the local application data, and for I, when the store has no
 // value: a folder of no program.
@@ -30,29 +27,23 @@ void takeString(const RegistryKey& key, const QString& name, QString& into) {
 std::optional<RegistryKey> openEntry(const QString& name) {
     if (!posix_path::isPlainName(name))
         return std::nullopt;
-    if (auto key = RegistryKey::openReadOnly(Hive::LocalMachine, uninstallKey + name))
+    if (auto key = RegistryKey::openReadOnly(Hive::LocalMachine, store_keys::uninstallEntry(name)))
         return key;
-    return RegistryKey::openReadOnly(Hive::LocalMachine, wowUninstallKey + name);
+    return RegistryKey::openReadOnly(Hive::LocalMachine, store_keys::wowUninstallEntry(name));
 }
 
 void readShellFolders(StartData& data) {
-    if (const auto key = RegistryKey::openReadOnly(Hive::CurrentUser, shellFoldersKey)) {
+    if (const auto key =
+            RegistryKey::openReadOnly(Hive::CurrentUser, store_keys::userShellFolders)) {
         takeString(*key, "Desktop", data.desktop);
         takeString(*key, "Local AppData", data.localAppData);
     }
-    if (const auto key = RegistryKey::openReadOnly(Hive::LocalMachine, shellFoldersKey)) {
+    if (const auto key =
+            RegistryKey::openReadOnly(Hive::LocalMachine, store_keys::machineShellFolders)) {
         takeString(*key, "Common Programs", data.commonPrograms);
         takeString(*key, "Common Startup", data.commonStartup);
         takeString(*key, "Common Desktop", data.commonDesktop);
     }
-}
-
-bool readGerman() {
-    QString language;
-    if (const auto key = RegistryKey::openReadOnly(Hive::LocalMachine,
-                                                   "SYSTEM\\ControlSet001\\Control\\Nls\\Language"))
-        takeString(*key, "InstallLanguage", language);
-    return language == "0407";
 }
 
 } // namespace
@@ -63,10 +54,6 @@ QString nameFromArguments(const QStringList& arguments) {
 
 QString installFolderOf(const QString& uninstallString) {
     return uninstallString.left(uninstallString.lastIndexOf('/') + 1);
-}
-
-QString productOf(const QString& displayName) {
-    return displayName.mid(makerPrefix.size());
 }
 
 StartData readStartData(const QStringList& arguments) {
@@ -84,7 +71,7 @@ StartData readStartData(const QStringList& arguments) {
     data.exeName = data.name;
 
     readShellFolders(data);
-    data.german = readGerman();
+    data.german = installLanguageIsGerman();
 
     if (const auto entry = openEntry(data.name)) {
         data.entryFound = true;
@@ -96,7 +83,7 @@ StartData readStartData(const QStringList& arguments) {
         }
     }
     data.dataFolder = data.localAppData + "/Quendrix/" + data.name + "/";
-    data.product = productOf(data.displayName);
+    data.product = install_layout::productOf(data.displayName);
     return data;
 }
 
@@ -113,5 +100,7 @@ QString frage34Text(const UninstallTexts& texts, const StartData& data) {
 }
 
 QString closingText(const UninstallTexts& texts, const StartData& data) {
-    return makerPrefix + data.product + texts.closingAfter;
+    return install_layout::displayName(data.product) + texts.closingAfter;
 }
+
+} // namespace uninstall

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace uninstall {
+
 // What the uninstaller learns at start from its arguments and the settings store.
 struct StartData {
     QString name;        // N, the base name Setup gave the program
@@ -34,9 +36,6 @@ QString nameFromArguments(const QStringList& arguments);
 // empty when it has none.
 QString installFolderOf(const QString& uninstallString);
 
-// The display name without the maker's nine characters "Quendrix ".
-QString productOf(const QString& displayName);
-
 // Reads the shell folders, the install language and the uninstall entry of the
 // name. An entry is only taken for a name that can be one key and one folder:
 // not empty, no "\" or "/", not "." or "..", so that no removal can reach the
@@ -49,3 +48,5 @@ bool removalAllowed(const StartData& data);
 QString frage12Text(const UninstallTexts& texts, const StartData& data);
 QString frage34Text(const UninstallTexts& texts, const StartData& data);
 QString closingText(const UninstallTexts& texts, const StartData& data);
+
+} // namespace uninstall

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace uninstall {
+
 namespace {
 
 const QString entryKey =
@@ -220,3 +222,5 @@ TEST(StartData, QuestionAndClosingLinesInBothLanguages) {
 }
 
 } // namespace
+
+} // namespace uninstall

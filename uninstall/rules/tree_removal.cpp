@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace uninstall {
+
 namespace {
 
 struct Entry {
@@ -125,3 +127,5 @@ void removeTree(const QString& top, const QString& folder) {
     for (auto it = found.crbegin(); it != found.crend(); ++it)
         deleteBelow(top, *it, true);
 }
+
+} // namespace uninstall

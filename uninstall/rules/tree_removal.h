@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace uninstall {
+
 // Removal of folder trees that never leaves them. Each call names a trusted top
 // and a folder at or below it (ending with "/"); from the top every name is
 // entered without following a link, so a link met anywhere, even one swapped in
@@ -30,3 +32,5 @@ bool deleteBelow(const QString& top, const QString& path, bool isFolder = false)
 // happens to a folder that is not strictly below the top or is the root of a
 // file system of its own.
 void removeTree(const QString& top, const QString& folder);
+
+} // namespace uninstall

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+namespace uninstall {
+
 namespace {
 
 void touch(const QString& path) {
@@ -109,3 +111,5 @@ TEST(TreeRemoval, AFileSystemRootIsNeverSwept) {
 }
 
 } // namespace
+
+} // namespace uninstall

@@ -3,6 +3,8 @@
 #include "base/key_line.h"
 #include "base/line_file.h"
 
+namespace uninstall {
+
 QList<UninstallIniLine> readUninstallIniLines(const QStringList& lines) {
     QList<UninstallIniLine> read;
     for (const QString& line : lines) {
@@ -27,3 +29,5 @@ std::optional<RegistryValueName> regkeyValue(const QString& value) {
         return std::nullopt;
     return RegistryValueName{value.left(colon), value.mid(colon + 1, fieldLength)};
 }
+
+} // namespace uninstall

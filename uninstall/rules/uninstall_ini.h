@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace uninstall {
+
 // Lines of "Uninstall.ini" are read like those of "Setup.ini".
 using UninstallIniLine = KeyLine;
 
@@ -25,3 +27,5 @@ struct RegistryValueName {
 
 // Split at the first ":"; empty when there is none.
 std::optional<RegistryValueName> regkeyValue(const QString& value);
+
+} // namespace uninstall

@@ -1,5 +1,7 @@
 #include "uninstall_texts.h"
 
+namespace uninstall {
+
 namespace {
 
 const UninstallTexts germanTexts{
@@ -25,3 +27,5 @@ const UninstallTexts englishTexts{
 const UninstallTexts& uninstallTexts(bool german) {
     return german ? germanTexts : englishTexts;
 }
+
+} // namespace uninstall

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace uninstall {
+
 // The uninstaller's texts in one language: the pieces of the two question lines
 // and of the closing line, and the captions of the window's controls.
 struct UninstallTexts {
@@ -17,3 +19,5 @@ struct UninstallTexts {
 };
 
 const UninstallTexts& uninstallTexts(bool german);
+
+} // namespace uninstall

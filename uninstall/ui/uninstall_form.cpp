@@ -2,6 +2,7 @@
 
 #include "rules/removal_run.h"
 #include "widgets/form_helpers.h"
+#include "widgets/installer_window.h"
 #include "widgets/text_left_check_box.h"
 
 #include <QApplication>
@@ -10,26 +11,22 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
-#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
+namespace uninstall {
+
 namespace {
 
-constexpr int closingPauseMs = 2000;
 constexpr int designWidth = 424;
 constexpr int designHeight = 90;
 constexpr int spareWidth = 30;
 constexpr int okRightDistance = 9;
 
-TUninstallForm::Seams realSeams() {
-    return {[] { QThread::msleep(closingPauseMs); }};
-}
-
 } // namespace
 
-TUninstallForm::TUninstallForm(const QStringList& arguments)
-    : TUninstallForm(arguments, realSeams()) {}
+TUninstallForm::TUninstallForm(const QStringList& arguments) : TUninstallForm(arguments, Seams{}) {}
 
 TUninstallForm::TUninstallForm(const QStringList& arguments, Seams seams)
     : seams(std::move(seams)) {
@@ -38,14 +35,8 @@ TUninstallForm::TUninstallForm(const QStringList& arguments, Seams seams)
 }
 
 void TUninstallForm::createControls() {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle("Uninstall");
+    makeInstallerWindow(this, "Uninstall");
     resize(designWidth, designHeight);
-    QFont font("Arial");
-    font.setPixelSize(13);
-    font.setBold(true);
-    setFont(font);
 
     Frage12Label = new QLabel("Frage12", this);
     Frage12Label->move(8, 8);
@@ -61,10 +52,15 @@ void TUninstallForm::createControls() {
     OKBitBtn->setGeometry(340, 56, 75, 25);
     OKBitBtn->setDefault(true);
 
+    CloseTimer = new QTimer(this);
+    CloseTimer->setSingleShot(true);
+    CloseTimer->setInterval(seams.closingPauseMs);
+
+    escape = new QShortcut(Qt::Key_Escape, this);
     connect(AbbrBitBtn, &QPushButton::clicked, this, &TUninstallForm::AbbrBitBtnClick);
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
-            &TUninstallForm::AbbrBitBtnClick);
+    connect(escape, &QShortcut::activated, this, &TUninstallForm::AbbrBitBtnClick);
     connect(OKBitBtn, &QPushButton::clicked, this, &TUninstallForm::OKBitBtnClick);
+    connect(CloseTimer, &QTimer::timeout, this, &QWidget::close);
     AbbrBitBtn->setFocus();
 }
 
@@ -108,6 +104,7 @@ void TUninstallForm::OKBitBtnClick() {
     OKBitBtn->setEnabled(false);
     AbbrBitBtn->setEnabled(false);
     DatenCheckBox->setEnabled(false);
+    escape->setEnabled(false);
     repaint();
     QApplication::processEvents();
 
@@ -116,7 +113,7 @@ void TUninstallForm::OKBitBtnClick() {
     Frage12Label->setText(closingText(*texts, data));
     Frage12Label->adjustSize();
     Frage34Label->setText("");
-    repaint();
-    seams.closingPause();
-    close();
+    CloseTimer->start();
 }
+
+} // namespace uninstall

@@ -6,20 +6,22 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QShortcut;
+class QTimer;
+
+namespace uninstall {
 
 // The uninstaller window: asks whether the program named by the arguments is to
 // be removed, and removes it on Yes.
 class TUninstallForm : public QWidget {
     Q_OBJECT
 public:
-    // What tests replace: the wait while the closing line shows.
+    // What tests replace: how long the closing line shows.
     struct Seams {
-        std::function<void()> closingPause;
+        int closingPauseMs = 2000;
     };
 
     explicit TUninstallForm(const QStringList& arguments);
@@ -30,11 +32,13 @@ public:
     QCheckBox* DatenCheckBox;
     QPushButton* AbbrBitBtn;
     QPushButton* OKBitBtn;
+    QTimer* CloseTimer;
 
 private:
     Seams seams;
     StartData data;
     const UninstallTexts* texts = nullptr;
+    QShortcut* escape = nullptr;
 
     void createControls();
     void FormCreate(const QStringList& arguments);
@@ -43,3 +47,5 @@ private:
     void AbbrBitBtnClick();
     void OKBitBtnClick();
 };
+
+} // namespace uninstall

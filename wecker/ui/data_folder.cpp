@@ -2,14 +2,14 @@
 
 #include "platform/folders.h"
 #include "platform/registry.h"
+#include "platform/store_keys.h"
 
 #include <QDir>
 
 QString weckerDataFolder() {
     QString documents = folders::documents();
-    if (const auto key = RegistryKey::openReadOnly(
-            Hive::CurrentUser,
-            "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders")) {
+    if (const auto key =
+            RegistryKey::openReadOnly(Hive::CurrentUser, store_keys::userShellFolders)) {
         if (const std::optional<QString> personal = key->readString("Personal"))
             documents = *personal;
     }

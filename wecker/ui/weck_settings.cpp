@@ -1,10 +1,11 @@
 #include "weck_settings.h"
 
 #include "platform/program_settings.h"
+#include "platform/store_keys.h"
 
 namespace {
 
-const QString settingsKey = "Software\\Quendrix\\Wecker";
+const QString settingsKey = store_keys::program("Wecker");
 const QString autostartName = "PemosWecker";
 const QString topValue = "Top";
 const QString leftValue = "Left";

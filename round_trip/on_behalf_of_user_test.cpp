@@ -1,6 +1,7 @@
 #include "install_run.h"
 #include "package_description.h"
 #include "rules/removal_run.h"
+#include "rules/start_data.h"
 
 #include "platform/folders.h"
 #include "platform/invoking_user.h"
@@ -108,18 +109,17 @@ TEST(OnBehalfOfUser, PlantedLinksInTheHomeLeadNowhere) {
 
     const int installed = asStartedThroughSudo(user, [&] {
         QDir::setCurrent(package);
-        InstallChoice choice;
-        choice.package = readSetupLines(
+        setup::InstallChoice choice;
+        choice.package = setup::readSetupLines(
             {"PROGRAMMNAME=Geburtstage", "PROGRAMMEXE=Geburtstage", "PROGRAMMORDNER=Geburtstage"});
         choice.target = folders::programFiles() + "/Quendrix/Geburtstage/";
         choice.commonPrograms = folders::commonPrograms();
         choice.commonDesktop = folders::desktop();
         choice.autostart = true;
-        class Silent : public InstallProgress {
+        class Silent : public setup::InstallProgress {
             void show(const QString&) override {}
-            void pause() override {}
         } progress;
-        return runInstall(choice, progress) ? 0 : 1;
+        return setup::runInstall(choice, progress) ? 0 : 1;
     });
     EXPECT_EQ(installed, 0);
     EXPECT_TRUE(QFileInfo(userHome + "/.config/autostart/Geburtstage.desktop").isSymLink());
@@ -129,7 +129,7 @@ TEST(OnBehalfOfUser, PlantedLinksInTheHomeLeadNowhere) {
     EXPECT_EQ(ownedByRoot(userHome), QStringList());
 
     const int removed = asStartedThroughSudo(user, [] {
-        runRemoval(readStartData({"Geburtstage"}), true, [] {});
+        uninstall::runRemoval(uninstall::readStartData({"Geburtstage"}), true, [] {});
         return 0;
     });
     EXPECT_EQ(removed, 0);
