@@ -6,9 +6,9 @@
 #include "base/line_file.h"
 #include "base/posix_path.h"
 #include "platform/desktop_entry_reading.h"
-#include "rules/install_plan.h"
-#include "rules/makelink.h"
-#include "rules/package_description.h"
+#include "install_plan.h"
+#include "makelink.h"
+#include "package_description.h"
 
 #include <QProcess>
 
