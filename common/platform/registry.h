@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/registry_types.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,10 +28,6 @@
 // Paths, Uninstall, ...) is stored as usual. Mapped keys and the keys above them
 // always exist and cannot be deleted; Run, Shell Folders and Language have no
 // subkeys. Store layout: registry_store.h; the keys named here: store_keys.h.
-enum class Hive { CurrentUser, LocalMachine };
-
-enum class ValueType { Missing, String, ExpandString, DWord };
-
 class RegistryBackend;
 
 class RegistryKey {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/desktop_entry.h"
-#include "platform/registry.h"
+#include "platform/registry_types.h"
 
 #include <QByteArray>
 #include <QString>

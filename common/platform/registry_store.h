@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/registry.h"
+#include "platform/registry_types.h"
 
 #include <QString>
 #include <QStringList>
