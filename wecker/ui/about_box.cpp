@@ -1,7 +1,6 @@
 #include "about_box.h"
 
 #include "platform/bring_forward.h"
-#include "weck_form.h"
 #include "weck_settings.h"
 #include "widgets/form_helpers.h"
 
@@ -23,8 +22,7 @@ QLabel* label(const QString& text, QWidget* parent, int x, int y) {
 
 } // namespace
 
-TAboutBox::TAboutBox(TWeckForm& weckForm, WindowMessageReceiver& receiver, QWidget* parent)
-    : QDialog(parent), weckForm(weckForm) {
+TAboutBox::TAboutBox(WindowMessageReceiver& receiver, QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
     setWindowTitle(infoWeckerTitle);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -80,5 +78,5 @@ void TAboutBox::wwwLabelClick() {
 
 void TAboutBox::messageArrived(quint32 message, quint64 wParam) {
     if (isBringForward(message, wParam))
-        weckForm.bringToFront();
+        emit bringForwardAsked();
 }

@@ -1,11 +1,10 @@
 #include "edit_form.h"
 
-#include "base/line_file.h"
-#include "widgets/message_box.h"
+#include "alarm_table_document.h"
 #include "rules/alarm_table.h"
-#include "weck_form.h"
 #include "widgets/form_helpers.h"
 #include "widgets/memo_text.h"
+#include "widgets/message_box.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -14,10 +13,10 @@
 #include <QStyle>
 #include <QThread>
 
-TEditForm::TEditForm(TWeckForm& weckForm, MessageBoxes& messages, QWidget* parent)
+TEditForm::TEditForm(AlarmTableDocument& document, MessageBoxes& messages, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      weckForm(weckForm), messages(messages) {
+      document(document), messages(messages) {
     setWindowTitle("Weckzeiten");
     resize(384, 262);
     setFont(pixelFont("Arial", 13));
@@ -40,21 +39,20 @@ TEditForm::TEditForm(TWeckForm& weckForm, MessageBoxes& messages, QWidget* paren
     EditOKBitBtn->setToolTip("Abschluss Eingabe");
     connect(EditOKBitBtn, &QPushButton::clicked, this, &TEditForm::EditOKBitBtnClick);
 
-    weckForm.setEditForm(this);
     FormCreate();
 }
 
 void TEditForm::FormCreate() {
-    const QString path = weckForm.tablePath();
+    const QString path = document.path();
     if (!QFile::exists(path)) {
-        const QString error = writeLineFile(path, memoLines());
+        const QString error = document.save(memoLines());
         if (!error.isEmpty()) {
             messages.showMessage("Schreibfehler " + path + ": " + error);
             return;
         }
         QThread::msleep(250);
     }
-    weckForm.ladeweckzeit();
+    document.load();
 }
 
 void TEditForm::showEvent(QShowEvent* event) {
@@ -65,13 +63,11 @@ void TEditForm::showEvent(QShowEvent* event) {
 }
 
 void TEditForm::FormShow() {
-    QFile file(weckForm.tablePath());
-    if (file.exists()) {
-        if (file.open(QIODevice::ReadOnly))
-            Memo->setPlainText(decodeLines(file.readAll()).join('\n'));
-        else
-            messages.showMessage(file.errorString());
-    }
+    QString error;
+    if (const std::optional<QStringList> lines = document.fileLines(error))
+        Memo->setPlainText(lines->join('\n'));
+    else if (!error.isEmpty())
+        messages.showMessage(error);
     Memo->document()->setModified(false);
     // Typing goes to the text, not to the button that closed the window last.
     Memo->setFocus();
@@ -79,14 +75,14 @@ void TEditForm::FormShow() {
 
 void TEditForm::EditOKBitBtnClick() {
     if (Memo->document()->isModified()) {
-        const QString error = writeLineFile(weckForm.tablePath(), memoLines());
+        const QString error = document.save(memoLines());
         if (!error.isEmpty()) {
-            messages.showMessage("Schreibfehler " + weckForm.tablePath() + ": " + error);
+            messages.showMessage("Schreibfehler " + document.path() + ": " + error);
             return;
         }
     }
     Memo->document()->setModified(false);
-    weckForm.ladeweckzeit();
+    document.load();
     hide();
 }
 

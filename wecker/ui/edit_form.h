@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
+class AlarmTableDocument;
 class MessageBoxes;
 class QPlainTextEdit;
 class QPushButton;
-class TWeckForm;
 
 // The table editor "Weckzeiten": the lines of the alarm table in a fixed-width
 // font. Its creation writes the default table when the file is missing and reads
@@ -13,7 +13,7 @@ class TWeckForm;
 class TEditForm : public QWidget {
     Q_OBJECT
 public:
-    TEditForm(TWeckForm& weckForm, MessageBoxes& messages, QWidget* parent = nullptr);
+    TEditForm(AlarmTableDocument& document, MessageBoxes& messages, QWidget* parent = nullptr);
 
     QPlainTextEdit* Memo;
     QPushButton* EditAbbrBitBtn;
@@ -28,7 +28,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    TWeckForm& weckForm;
+    AlarmTableDocument& document;
     MessageBoxes& messages;
 
     void FormCreate();

@@ -54,7 +54,7 @@ TEST_F(EditFormTest, FirstStartWritesTheFiveDefaultLinesReadsThemAndShowsThem) {
                                        "1111100 12:00 Mittagspause>Mittag.wav\r\n"
                                        "1111000 16:00 Feierabend>Feierabend.wav\r\n"
                                        "0000100 13:00 Feierabend>Feierabend.wav\r\n"));
-    EXPECT_EQ(form->alarmTable().entries.size(), 4);
+    EXPECT_EQ(document->table().entries.size(), 4);
     editForm->show();
     EXPECT_EQ(editForm->Memo->toPlainText().split('\n'), defaultTable());
     EXPECT_TRUE(messages.shown.isEmpty());
@@ -63,7 +63,7 @@ TEST_F(EditFormTest, FirstStartWritesTheFiveDefaultLinesReadsThemAndShowsThem) {
 TEST_F(EditFormTest, AnExistingTableIsNeverTouchedAtStartAndIsShownAtEachShowing) {
     startWith({"Eigene Kopfzeile h+1", "1111111 07:30 Aufstehen"});
     const QByteArray before = tableBytes();
-    EXPECT_EQ(form->alarmTable().hourOffset, 1);
+    EXPECT_EQ(document->table().hourOffset, 1);
 
     editForm->show();
     EXPECT_EQ(editForm->Memo->toPlainText(), "Eigene Kopfzeile h+1\n1111111 07:30 Aufstehen");
@@ -98,8 +98,8 @@ TEST_F(EditFormTest, OkAfterAnEditWritesTheLinesAndReadsThem) {
     editForm->EditOKBitBtn->click();
 
     EXPECT_EQ(tableBytes(), QByteArray("\r\n1111111 09:00 Kaffee\r\n1111111 09:01 Tee\r\n"));
-    ASSERT_EQ(form->alarmTable().entries.size(), 2);
-    EXPECT_EQ(form->alarmTable().entries[1].message, "Tee");
+    ASSERT_EQ(document->table().entries.size(), 2);
+    EXPECT_EQ(document->table().entries[1].message, "Tee");
     EXPECT_FALSE(editForm->isVisible());
 }
 
@@ -126,7 +126,7 @@ TEST_F(EditFormTest, EditsFollowedByAbbrLeaveTheFileAndAreGoneAtTheNextShowing) 
             editForm->EditAbbrBitBtn->click();
         EXPECT_FALSE(editForm->isVisible());
         EXPECT_EQ(tableBytes(), before);
-        EXPECT_EQ(form->alarmTable().entries.size(), 1);
+        EXPECT_EQ(document->table().entries.size(), 1);
 
         editForm->show();
         EXPECT_EQ(editForm->Memo->toPlainText(), "\n1111111 09:00 Kaffee");
@@ -170,7 +170,7 @@ TEST_F(EditFormTest, WithTheFileDeletedTheEditorKeepsItsTextAndOkDependsOnAChang
     typeIntoMemo(" und Kuchen");
     editForm->EditOKBitBtn->click();
     EXPECT_EQ(tableBytes(), QByteArray("\r\n1111111 09:00 Kaffee und Kuchen\r\n"));
-    EXPECT_EQ(form->alarmTable().entries[0].message, "Kaffee und Kuchen");
+    EXPECT_EQ(document->table().entries[0].message, "Kaffee und Kuchen");
     EXPECT_FALSE(form->programHasEnded());
 
     ASSERT_TRUE(QFile::remove(daten + "Weckzeit.ini"));
@@ -180,7 +180,7 @@ TEST_F(EditFormTest, WithTheFileDeletedTheEditorKeepsItsTextAndOkDependsOnAChang
     EXPECT_EQ(messages.shown, QStringList{"Kein Wecker aktiv !"});
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(form->programHasEnded());
-    EXPECT_TRUE(form->alarmTable().entries.isEmpty());
+    EXPECT_TRUE(document->table().entries.isEmpty());
 }
 
 TEST_F(EditFormTest, AFailedWriteOnOkKeepsTheWindowOpenWithItsEditsAndReadsNothing) {
@@ -198,7 +198,7 @@ TEST_F(EditFormTest, AFailedWriteOnOkKeepsTheWindowOpenWithItsEditsAndReadsNothi
     EXPECT_TRUE(editForm->isVisible());
     EXPECT_TRUE(editForm->Memo->document()->isModified());
     EXPECT_TRUE(editForm->Memo->toPlainText().endsWith("10:00 Neu"));
-    EXPECT_EQ(form->alarmTable().entries.size(), 1);
+    EXPECT_EQ(document->table().entries.size(), 1);
     EXPECT_FALSE(form->programHasEnded());
 }
 
@@ -222,7 +222,7 @@ TEST_F(EditFormTest, ADefaultTableThatCannotBeWrittenIsReportedAndNothingIsRead)
     EXPECT_EQ(messages.shown, QStringList{"Schreibfehler " + daten + "Weckzeit.ini: " +
                                           QString::fromLocal8Bit(std::strerror(ENOENT))});
     EXPECT_EQ(ends, 0);
-    EXPECT_TRUE(form->alarmTable().entries.isEmpty());
+    EXPECT_TRUE(document->table().entries.isEmpty());
 }
 
 TEST_F(EditFormTest, ATableThatCannotBeReadAtStartEndsTheProgram) {

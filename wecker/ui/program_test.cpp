@@ -1,9 +1,9 @@
 #include "weck_form_fixture.h"
 
 #include "about_box.h"
+#include "platform/bring_forward.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
-#include "platform/bring_forward.h"
 #include "testing/wait_for.h"
 
 #include <QCoreApplication>
@@ -84,7 +84,7 @@ TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyOutOfTheTray) {
     ASSERT_TRUE(claimed);
     WindowMessageReceiver& receiver = *claimed;
     startWith({"", "1111111 09:00 Kaffee"});
-    TAboutBox about(*form, receiver);
+    createAboutBox(receiver);
     form->show();
     form->HideTimerTimer();
     ASSERT_FALSE(form->isVisible());

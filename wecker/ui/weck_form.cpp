@@ -1,15 +1,15 @@
 #include "weck_form.h"
 
+#include "alarm_table_document.h"
 #include "base/clock.h"
 #include "base/date_text.h"
-#include "base/line_file.h"
 #include "data_folder.h"
-#include "widgets/message_box.h"
 #include "platform/sound.h"
 #include "rules/data_files.h"
 #include "rules/weck_log.h"
 #include "weck_settings.h"
 #include "widgets/form_helpers.h"
+#include "widgets/message_box.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -60,11 +60,11 @@ QString autostartText(bool on) {
 } // namespace
 
 TWeckForm::TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& messages,
-                     QWidget* parent)
+                     AlarmTableDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
-      clock(clock), player(player), messages(messages) {
+      clock(clock), player(player), messages(messages), document(document) {
     // The pictures live in this static library; keep their registration.
     Q_INIT_RESOURCE(wecker_bells);
     Q_INIT_RESOURCE(wecker_pictures);
@@ -81,6 +81,9 @@ TWeckForm::TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& mess
     createMenu();
     createTimers();
     createTrayIcon();
+    // A table read again counts its current minute as unchecked.
+    connect(&document, &AlarmTableDocument::changed, this, [this] { minuteCheck.reset(); });
+    connect(&document, &AlarmTableDocument::unreadable, this, &TWeckForm::tableUnreadable);
     FormCreate();
 }
 
@@ -197,7 +200,7 @@ void TWeckForm::FormCreate() {
         messages.showMessage(soundError);
     // The table is read later, by the editor; the log and the first clock text
     // already follow the offset of the file as it lies here now.
-    const int offset = hourOffsetOfTable(tablePath());
+    const int offset = hourOffsetOfTable(document.path());
     const DateTimeValue now = clock.now();
     if (LogItem->isChecked())
         schreiblog(folder, LogKind::Start, now, offset);
@@ -207,28 +210,17 @@ void TWeckForm::FormCreate() {
     HideTimer->start();
 }
 
-QString TWeckForm::tablePath() const {
-    return ::tablePath(folder);
-}
-
-void TWeckForm::ladeweckzeit() {
-    table = AlarmTable{};
-    minuteCheck.reset();
-    const std::optional<QStringList> lines = readLineFile(tablePath());
-    if (!lines) {
-        messages.showMessage("Kein Wecker aktiv !");
-        close();
-        return;
-    }
-    table = ::ladeweckzeit(*lines);
+void TWeckForm::tableUnreadable() {
+    messages.showMessage("Kein Wecker aktiv !");
+    close();
 }
 
 void TWeckForm::WeckTimerTimer() {
     WeckTimer->stop();
-    const AlarmMoment moment = alarmMoment(clock.now(), table.hourOffset);
+    const AlarmMoment moment = alarmMoment(clock.now(), document.table().hourOffset);
     const bool editing = editForm && editForm->isVisible();
     if (!editing) {
-        for (const AlarmEntry& entry : minuteCheck.due(table, moment))
+        for (const AlarmEntry& entry : minuteCheck.due(document.table(), moment))
             ring(entry);
     }
     if (isVisible()) {
@@ -416,7 +408,7 @@ void TWeckForm::FormCloseQuery() {
     klingelaus();
     const DateTimeValue now = clock.now();
     if (LogItem->isChecked())
-        schreiblog(folder, LogKind::Stop, now, table.hourOffset);
+        schreiblog(folder, LogKind::Stop, now, document.table().hourOffset);
     writeWeckSettings(datumzeittext(now), y(), x(), LogItem->isChecked());
     ended = true;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "rules/alarm_check.h"
-#include "rules/alarm_table.h"
 
 #include <QSystemTrayIcon>
 #include <QWidget>
 
 #include <functional>
 
+class AlarmTableDocument;
 class Clock;
 class MessageBoxes;
 class MusicPlayer;
@@ -25,8 +25,10 @@ class QTimer;
 class TWeckForm : public QWidget {
     Q_OBJECT
 public:
+    // Rings by the document's table; ends the program after "Kein Wecker aktiv !"
+    // when its file cannot be read.
     TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& messages,
-              QWidget* parent = nullptr);
+              AlarmTableDocument& document, QWidget* parent = nullptr);
 
     // The windows the menu shows; the editor's visibility pauses the alarm check.
     void setEditForm(QWidget* form) { editForm = form; }
@@ -36,15 +38,9 @@ public:
     // minimises to the task bar instead of vanishing.
     void setTrayAreaCheck(std::function<bool()> check) { trayAreaAvailable = std::move(check); }
 
-    QString dataFolder() const { return folder; }
-    QString tablePath() const;
-    const AlarmTable& alarmTable() const { return table; }
     // True once the window was closed and the end of the program has run.
     bool programHasEnded() const { return ended; }
 
-    // Replaces the alarm table by the file's; ends the program after
-    // "Kein Wecker aktiv !" when the file cannot be opened.
-    void ladeweckzeit();
     // Stops ringing and pauses the tick; the panel and its message stay.
     void klingelaus();
     // Restores the window from the tray or the task bar and puts it in front.
@@ -105,12 +101,12 @@ private:
     const Clock& clock;
     MusicPlayer& player;
     MessageBoxes& messages;
+    AlarmTableDocument& document;
     QWidget* editForm = nullptr;
     QWidget* helpForm = nullptr;
     QWidget* aboutBox = nullptr;
     std::function<bool()> trayAreaAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
     QString folder;
-    AlarmTable table;
     MinuteCheck minuteCheck;
     int bellFrame = 0;
     bool ended = false;
@@ -123,6 +119,7 @@ private:
     void createMenu();
     void createTimers();
     void createTrayIcon();
+    void tableUnreadable();
     void ring(const AlarmEntry& entry);
     void playSound(const QString& soundName);
     void minimiseApplication();

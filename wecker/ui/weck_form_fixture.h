@@ -1,10 +1,14 @@
 #pragma once
 
+#include "about_box.h"
+#include "alarm_table_document.h"
 #include "base/clock.h"
 #include "base/line_file.h"
+#include "data_folder.h"
 #include "edit_form.h"
-#include "testing/recorded_messages.h"
+#include "rules/data_files.h"
 #include "testing/fake_sound.h"
+#include "testing/recorded_messages.h"
 #include "testing/temp_home.h"
 #include "weck_form.h"
 
@@ -43,15 +47,32 @@ public:
     RecordedMessages messages;
     // Whether the desktop has a notification area.
     bool trayArea = true;
+    std::unique_ptr<AlarmTableDocument> document;
     std::unique_ptr<TWeckForm> form;
     std::unique_ptr<TEditForm> editForm;
+    std::unique_ptr<TAboutBox> aboutBox;
 
+    // Wired as the program wires them.
     void createMainWindow() {
-        form = std::make_unique<TWeckForm>(clock, player, messages);
+        aboutBox.reset();
+        editForm.reset();
+        form.reset();
+        document = std::make_unique<AlarmTableDocument>(tablePath(weckerDataFolder()));
+        form = std::make_unique<TWeckForm>(clock, player, messages, *document);
         form->setTrayAreaCheck([this] { return trayArea; });
     }
     // The editor's creation writes a missing default table and reads the table.
-    void createEditor() { editForm = std::make_unique<TEditForm>(*form, messages); }
+    void createEditor() {
+        editForm = std::make_unique<TEditForm>(*document, messages);
+        form->setEditForm(editForm.get());
+    }
+    // Answers the second start's message under the given claim.
+    void createAboutBox(WindowMessageReceiver& receiver) {
+        aboutBox = std::make_unique<TAboutBox>(receiver);
+        form->setAboutBox(aboutBox.get());
+        QObject::connect(aboutBox.get(), &TAboutBox::bringForwardAsked, form.get(),
+                         &TWeckForm::bringToFront);
+    }
     // Starts with this table file.
     void startWith(const QStringList& lines) {
         QDir().mkpath(daten);

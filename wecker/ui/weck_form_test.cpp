@@ -58,7 +58,7 @@ TEST_F(WeckFormTest, RingsOncePerMinuteUnlessTheTableIsReadAgain) {
     EXPECT_FALSE(form->WeckPanel->isVisible());
     EXPECT_EQ(player.opened.size(), 1);
 
-    form->ladeweckzeit();
+    document->load();
     tickAt(monday(9, 0, 40));
     EXPECT_TRUE(ringing());
     EXPECT_EQ(player.opened.size(), 2);
@@ -196,9 +196,11 @@ TEST_F(WeckFormTest, SoundBoxIsCentredOnTheScreenAndGivesTheFocusBackToOK) {
     player.unplayable.insert(sound("Kaputt.wav"));
     writeLineFile(daten + "Weckzeit.ini", {"", "1111111 09:00 Kaputt>Kaputt.wav"});
     SystemMessageBoxes boxes("Wecker");
-    TWeckForm weckForm(clock, player, boxes);
+    AlarmTableDocument table(daten + "Weckzeit.ini");
+    TWeckForm weckForm(clock, player, boxes, table);
     boxes.setWindow(&weckForm);
-    TEditForm editor(weckForm, boxes);
+    TEditForm editor(table, boxes);
+    weckForm.setEditForm(&editor);
     weckForm.show();
     weckForm.activateWindow();
 

@@ -2,8 +2,8 @@
 
 #include "about_box.h"
 #include "help_form.h"
-#include "platform/registry.h"
 #include "platform/bring_forward.h"
+#include "platform/registry.h"
 #include "weck_settings.h"
 
 #include <QAction>
@@ -187,7 +187,7 @@ TEST_F(WeckFrameTest, EveryCommandButBeendenSilencesTheRingAndLeavesTheMessage) 
          {form->AutostartItem, form->LogItem, form->WeckzeitItem, form->HelpItem, form->InfoItem}) {
         SCOPED_TRACE(command->text().toStdString());
         tickAt(monday(9, 0, 0));
-        form->ladeweckzeit();
+        document->load();
         tickAt(monday(9, 0, 1));
         ASSERT_TRUE(ringing());
         ASSERT_TRUE(player.isPlaying());
@@ -278,8 +278,8 @@ TEST_F(HelpAboutTest, AboutWindowAnswersTheSingleStartMessageOnlyWithWParam99) {
     const auto claimed = claimOrWake(infoWeckerTitle);
     ASSERT_TRUE(claimed);
     WindowMessageReceiver& receiver = *claimed;
-    TAboutBox about(*form, receiver);
-    form->setAboutBox(&about);
+    createAboutBox(receiver);
+    TAboutBox& about = *aboutBox;
     EXPECT_EQ(about.windowTitle(), "Info Wecker");
     EXPECT_EQ(about.ProductName->text(), "Wecker");
     EXPECT_EQ(about.Version->text(), "Version 4.2");
