@@ -3,9 +3,8 @@
 #include <QWidget>
 
 class AlarmTableDocument;
+class LineFileEditor;
 class MessageBoxes;
-class QPlainTextEdit;
-class QPushButton;
 
 // The table editor "Weckzeiten": the lines of the alarm table in a fixed-width
 // font. Its creation writes the default table when the file is missing and reads
@@ -15,23 +14,18 @@ class TEditForm : public QWidget {
 public:
     TEditForm(AlarmTableDocument& document, MessageBoxes& messages, QWidget* parent = nullptr);
 
-    QPlainTextEdit* Memo;
-    QPushButton* EditAbbrBitBtn;
-    QPushButton* EditOKBitBtn;
-
 public slots:
     void EditOKBitBtnClick();
     void EditAbbrBitBtnClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     AlarmTableDocument& document;
     MessageBoxes& messages;
+    LineFileEditor* editor;
 
     void FormCreate();
     void FormShow();
-    QStringList memoLines() const;
 };

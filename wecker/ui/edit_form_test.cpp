@@ -18,18 +18,21 @@ namespace {
 
 class EditFormTest : public testing::Test, public WeckFormFixture {
 protected:
+    QPlainTextEdit* memo() const { return editForm->findChild<QPlainTextEdit*>("Memo"); }
+    QPushButton* okButton() const { return editForm->findChild<QPushButton*>("EditOKBitBtn"); }
+    QPushButton* abbrButton() const { return editForm->findChild<QPushButton*>("EditAbbrBitBtn"); }
     QByteArray tableBytes() const {
         QFile file(daten + "Weckzeit.ini");
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }
     void typeIntoMemo(const QString& text) {
-        editForm->Memo->moveCursor(QTextCursor::End);
+        memo()->moveCursor(QTextCursor::End);
         const QStringList lines = text.split('\n');
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0)
-                QTest::keyClick(editForm->Memo, Qt::Key_Return);
-            QTest::keyClicks(editForm->Memo, lines[i]);
+                QTest::keyClick(memo(), Qt::Key_Return);
+            QTest::keyClicks(memo(), lines[i]);
         }
     }
     void countEnds() {
@@ -56,7 +59,7 @@ TEST_F(EditFormTest, FirstStartWritesTheFiveDefaultLinesReadsThemAndShowsThem) {
                                        "0000100 13:00 Feierabend>Feierabend.wav\r\n"));
     EXPECT_EQ(document->table().entries.size(), 4);
     editForm->show();
-    EXPECT_EQ(editForm->Memo->toPlainText().split('\n'), defaultTable());
+    EXPECT_EQ(memo()->toPlainText().split('\n'), defaultTable());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -66,11 +69,11 @@ TEST_F(EditFormTest, AnExistingTableIsNeverTouchedAtStartAndIsShownAtEachShowing
     EXPECT_EQ(document->table().hourOffset, 1);
 
     editForm->show();
-    EXPECT_EQ(editForm->Memo->toPlainText(), "Eigene Kopfzeile h+1\n1111111 07:30 Aufstehen");
-    EXPECT_FALSE(editForm->Memo->document()->isModified());
+    EXPECT_EQ(memo()->toPlainText(), "Eigene Kopfzeile h+1\n1111111 07:30 Aufstehen");
+    EXPECT_FALSE(memo()->document()->isModified());
     EXPECT_EQ(tableBytes(), before);
-    EXPECT_EQ(editForm->Memo->font().family(), "Courier New");
-    EXPECT_EQ(editForm->Memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(memo()->font().family(), "Courier New");
+    EXPECT_EQ(memo()->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
 TEST_F(EditFormTest, OkWithoutChangeWritesNothingButAnAlarmOfThisMinuteRingsAgain) {
@@ -82,7 +85,7 @@ TEST_F(EditFormTest, OkWithoutChangeWritesNothingButAnAlarmOfThisMinuteRingsAgai
 
     form->WeckzeitItemClick();
     ASSERT_TRUE(editForm->isVisible());
-    editForm->EditOKBitBtn->click();
+    okButton()->click();
     EXPECT_EQ(tableInode(), before);
 
     EXPECT_FALSE(editForm->isVisible());
@@ -95,7 +98,7 @@ TEST_F(EditFormTest, OkAfterAnEditWritesTheLinesAndReadsThem) {
     startWith({"", "1111111 09:00 Kaffee"});
     editForm->show();
     typeIntoMemo("\n1111111 09:01 Tee");
-    editForm->EditOKBitBtn->click();
+    okButton()->click();
 
     EXPECT_EQ(tableBytes(), QByteArray("\r\n1111111 09:00 Kaffee\r\n1111111 09:01 Tee\r\n"));
     ASSERT_EQ(document->table().entries.size(), 2);
@@ -108,7 +111,7 @@ TEST_F(EditFormTest, AnEditElsewhereKeepsANoBreakSpaceByteForByte) {
     startWith({"", QString::fromUtf8("1111111 09:00 Dr.\u00a0M\u00fcller")});
     editForm->show();
     typeIntoMemo("\n1111111 09:01 Tee");
-    editForm->EditOKBitBtn->click();
+    okButton()->click();
 
     EXPECT_EQ(tableBytes(),
               QByteArray("\r\n1111111 09:00 Dr.\xa0M\xfcller\r\n1111111 09:01 Tee\r\n"));
@@ -123,29 +126,29 @@ TEST_F(EditFormTest, EditsFollowedByAbbrLeaveTheFileAndAreGoneAtTheNextShowing) 
         if (closeBox)
             editForm->close();
         else
-            editForm->EditAbbrBitBtn->click();
+            abbrButton()->click();
         EXPECT_FALSE(editForm->isVisible());
         EXPECT_EQ(tableBytes(), before);
         EXPECT_EQ(document->table().entries.size(), 1);
 
         editForm->show();
-        EXPECT_EQ(editForm->Memo->toPlainText(), "\n1111111 09:00 Kaffee");
+        EXPECT_EQ(memo()->toPlainText(), "\n1111111 09:00 Kaffee");
         editForm->hide();
     }
 }
 
 TEST_F(EditFormTest, TheTextFieldHasTheFocusAtEveryShowing) {
     startWith({"", "1111111 09:00 Kaffee"});
-    for (QPushButton* closing : {editForm->EditAbbrBitBtn, editForm->EditOKBitBtn}) {
+    for (QPushButton* closing : {abbrButton(), okButton()}) {
         SCOPED_TRACE(closing->text().toStdString());
         form->WeckzeitItemClick();
-        EXPECT_EQ(editForm->focusWidget(), editForm->Memo);
+        EXPECT_EQ(editForm->focusWidget(), memo());
         closing->setFocus();
         QTest::mouseClick(closing, Qt::LeftButton);
         ASSERT_FALSE(editForm->isVisible());
 
         form->WeckzeitItemClick();
-        EXPECT_EQ(editForm->focusWidget(), editForm->Memo);
+        EXPECT_EQ(editForm->focusWidget(), memo());
         editForm->hide();
     }
 }
@@ -155,8 +158,8 @@ TEST_F(EditFormTest, ChoosingWeckzeitenAgainDoesNotLoadTheFileAgain) {
     form->WeckzeitItemClick();
     typeIntoMemo("X");
     form->WeckzeitItemClick();
-    EXPECT_EQ(editForm->Memo->toPlainText(), "\n1111111 09:00 KaffeeX");
-    EXPECT_TRUE(editForm->Memo->document()->isModified());
+    EXPECT_EQ(memo()->toPlainText(), "\n1111111 09:00 KaffeeX");
+    EXPECT_TRUE(memo()->document()->isModified());
 }
 
 TEST_F(EditFormTest, WithTheFileDeletedTheEditorKeepsItsTextAndOkDependsOnAChange) {
@@ -166,9 +169,9 @@ TEST_F(EditFormTest, WithTheFileDeletedTheEditorKeepsItsTextAndOkDependsOnAChang
     ASSERT_TRUE(QFile::remove(daten + "Weckzeit.ini"));
 
     editForm->show();
-    EXPECT_EQ(editForm->Memo->toPlainText(), "\n1111111 09:00 Kaffee");
+    EXPECT_EQ(memo()->toPlainText(), "\n1111111 09:00 Kaffee");
     typeIntoMemo(" und Kuchen");
-    editForm->EditOKBitBtn->click();
+    okButton()->click();
     EXPECT_EQ(tableBytes(), QByteArray("\r\n1111111 09:00 Kaffee und Kuchen\r\n"));
     EXPECT_EQ(document->table().entries[0].message, "Kaffee und Kuchen");
     EXPECT_FALSE(form->programHasEnded());
@@ -176,7 +179,7 @@ TEST_F(EditFormTest, WithTheFileDeletedTheEditorKeepsItsTextAndOkDependsOnAChang
     ASSERT_TRUE(QFile::remove(daten + "Weckzeit.ini"));
     countEnds();
     editForm->show();
-    editForm->EditOKBitBtn->click();
+    okButton()->click();
     EXPECT_EQ(messages.shown, QStringList{"Kein Wecker aktiv !"});
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(form->programHasEnded());
@@ -191,13 +194,13 @@ TEST_F(EditFormTest, AFailedWriteOnOkKeepsTheWindowOpenWithItsEditsAndReadsNothi
     ASSERT_TRUE(QFile::remove(daten + "Weckzeit.ini"));
     ASSERT_TRUE(QDir().mkdir(daten + "Weckzeit.ini"));
 
-    editForm->EditOKBitBtn->click();
+    okButton()->click();
 
     EXPECT_EQ(messages.shown, QStringList{"Schreibfehler " + daten + "Weckzeit.ini: " +
                                           QString::fromLocal8Bit(std::strerror(EISDIR))});
     EXPECT_TRUE(editForm->isVisible());
-    EXPECT_TRUE(editForm->Memo->document()->isModified());
-    EXPECT_TRUE(editForm->Memo->toPlainText().endsWith("10:00 Neu"));
+    EXPECT_TRUE(memo()->document()->isModified());
+    EXPECT_TRUE(memo()->toPlainText().endsWith("10:00 Neu"));
     EXPECT_EQ(document->table().entries.size(), 1);
     EXPECT_FALSE(form->programHasEnded());
 }
@@ -209,7 +212,7 @@ TEST_F(EditFormTest, AFileThatCannotBeLoadedAtShowingIsReported) {
     editForm->show();
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_NE(messages.shown[0], "");
-    EXPECT_EQ(editForm->Memo->toPlainText(), defaultTable().join('\n'));
+    EXPECT_EQ(memo()->toPlainText(), defaultTable().join('\n'));
 }
 
 TEST_F(EditFormTest, ADefaultTableThatCannotBeWrittenIsReportedAndNothingIsRead) {
@@ -241,7 +244,7 @@ TEST_F(EditFormTest, WhileTheEditorIsVisibleTheAlarmCheckPauses) {
     form->WeckzeitItemClick();
     tickAt(monday(9, 0, 0));
     EXPECT_FALSE(form->WeckPanel->isVisible());
-    editForm->EditAbbrBitBtn->click();
+    abbrButton()->click();
     tickAt(monday(9, 0, 1));
     EXPECT_TRUE(ringing());
 }
@@ -249,13 +252,13 @@ TEST_F(EditFormTest, WhileTheEditorIsVisibleTheAlarmCheckPauses) {
 TEST_F(EditFormTest, TheFieldGrowsWithTheWindowAndTheButtonsKeepToTheCorners) {
     startWith({""});
     editForm->show();
-    EXPECT_EQ(editForm->Memo->geometry(), QRect(8, 8, 368, 213));
-    EXPECT_EQ(editForm->EditAbbrBitBtn->geometry(), QRect(8, 229, 75, 25));
-    EXPECT_EQ(editForm->EditOKBitBtn->geometry(), QRect(301, 229, 75, 25));
+    EXPECT_EQ(memo()->geometry(), QRect(8, 8, 368, 213));
+    EXPECT_EQ(abbrButton()->geometry(), QRect(8, 229, 75, 25));
+    EXPECT_EQ(okButton()->geometry(), QRect(301, 229, 75, 25));
     editForm->resize(500, 400);
-    EXPECT_EQ(editForm->Memo->geometry(), QRect(8, 8, 484, 351));
-    EXPECT_EQ(editForm->EditAbbrBitBtn->geometry(), QRect(8, 367, 75, 25));
-    EXPECT_EQ(editForm->EditOKBitBtn->geometry(), QRect(417, 367, 75, 25));
+    EXPECT_EQ(memo()->geometry(), QRect(8, 8, 484, 351));
+    EXPECT_EQ(abbrButton()->geometry(), QRect(8, 367, 75, 25));
+    EXPECT_EQ(okButton()->geometry(), QRect(417, 367, 75, 25));
 }
 
 } // namespace
