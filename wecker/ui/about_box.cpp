@@ -12,8 +12,9 @@
 
 namespace {
 
-QLabel* label(const QString& text, QWidget* parent, int x, int y) {
+QLabel* label(const QString& name, const QString& text, QWidget* parent, int x, int y) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
     label->move(x, y);
     label->setToolTip(text);
     label->adjustSize();
@@ -36,20 +37,24 @@ TAboutBox::TAboutBox(WindowMessageReceiver& receiver, QWidget* parent) : QDialog
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
     ProgramIcon = new QLabel(panel);
+    ProgramIcon->setObjectName("ProgramIcon");
     ProgramIcon->setGeometry(8, 8, 89, 81);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(QPixmap(":/wecker/pictures/Wecker.png"));
-    ProductName = label("Wecker", panel, 128, 16);
-    Version = label("Version 4.2", panel, 128, 38);
+    ProductName = label("ProductName", "Wecker", panel, 128, 16);
+    Version = label("Version", "Version 4.2", panel, 128, 38);
     Copyright = new QLabel("Copyright \u00a9 Quendrix", panel);
+    Copyright->setObjectName("Copyright");
     Copyright->move(8, 104);
     Copyright->adjustSize();
     Comments = new QLabel(panel);
+    Comments->setObjectName("Comments");
     Comments->setGeometry(9, 120, 264, 8);
     Comments->setWordWrap(true);
 
     const QUrl home = homePage();
     wwwLabel = new QLabel(panel);
+    wwwLabel->setObjectName("wwwLabel");
     wwwLabel->setText(QString("<a href=\"%1\" style=\"color: blue\">%2</a>")
                           .arg(home.toString().toHtmlEscaped(), home.host().toHtmlEscaped()));
     wwwLabel->setTextFormat(Qt::RichText);
@@ -59,6 +64,7 @@ TAboutBox::TAboutBox(WindowMessageReceiver& receiver, QWidget* parent) : QDialog
     connect(wwwLabel, &QLabel::linkActivated, this, &TAboutBox::wwwLabelClick);
 
     OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "&OK", this);
+    OKButton->setObjectName("OKButton");
     OKButton->setGeometry(111, 178, 75, 25);
     OKButton->setToolTip("OK");
     OKButton->setDefault(true);

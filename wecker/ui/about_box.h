@@ -19,14 +19,6 @@ public:
     // The receiver already listens under the window's title (claimOrWake).
     explicit TAboutBox(WindowMessageReceiver& receiver, QWidget* parent = nullptr);
 
-    QLabel* ProgramIcon;
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* Copyright;
-    QLabel* Comments;
-    QLabel* wwwLabel;
-    QPushButton* OKButton;
-
 public slots:
     void OKButtonClick();
     void wwwLabelClick();
@@ -36,5 +28,13 @@ signals:
     void bringForwardAsked();
 
 private:
+    QLabel* ProgramIcon;
+    QLabel* ProductName;
+    QLabel* Version;
+    QLabel* Copyright;
+    QLabel* Comments;
+    QLabel* wwwLabel;
+    QPushButton* OKButton;
+
     void messageArrived(quint32 message, quint64 wParam);
 };

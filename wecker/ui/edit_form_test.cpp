@@ -80,7 +80,7 @@ TEST_F(EditFormTest, OkWithoutChangeWritesNothingButAnAlarmOfThisMinuteRingsAgai
     startWith({"", "1111111 09:00 Kaffee"});
     tickAt(monday(9, 0, 0));
     form->AusItemClick();
-    ASSERT_FALSE(form->WeckPanel->isVisible());
+    ASSERT_FALSE(find<QFrame>("WeckPanel")->isVisible());
     const ino_t before = tableInode();
 
     form->WeckzeitItemClick();
@@ -243,7 +243,7 @@ TEST_F(EditFormTest, WhileTheEditorIsVisibleTheAlarmCheckPauses) {
     startWith({"", "1111111 09:00 Kaffee"});
     form->WeckzeitItemClick();
     tickAt(monday(9, 0, 0));
-    EXPECT_FALSE(form->WeckPanel->isVisible());
+    EXPECT_FALSE(find<QFrame>("WeckPanel")->isVisible());
     abbrButton()->click();
     tickAt(monday(9, 0, 1));
     EXPECT_TRUE(ringing());

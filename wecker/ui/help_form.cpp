@@ -41,6 +41,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     setStyleSheet("color: black");
 
     Memo = new QPlainTextEdit(this);
+    Memo->setObjectName("Memo");
     Memo->setGeometry(8, 8, 481, 313);
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -48,6 +49,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     Memo->setPlainText(weckerHelpText().join('\n'));
 
     OKBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "&OK", this);
+    OKBitBtn->setObjectName("OKBitBtn");
     OKBitBtn->setGeometry(208, 335, 75, 25);
     OKBitBtn->setDefault(true);
     connect(OKBitBtn, &QPushButton::clicked, this, &THelpForm::OKBitBtnClick);

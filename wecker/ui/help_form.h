@@ -12,11 +12,12 @@ class THelpForm : public QDialog {
 public:
     explicit THelpForm(QWidget* parent = nullptr);
 
-    QPlainTextEdit* Memo;
-    QPushButton* OKBitBtn;
-
 public slots:
     void OKBitBtnClick();
+
+private:
+    QPlainTextEdit* Memo;
+    QPushButton* OKBitBtn;
 };
 
 // The help text, line by line.

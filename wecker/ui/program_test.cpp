@@ -88,7 +88,7 @@ TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyOutOfTheTray) {
     form->show();
     form->HideTimerTimer();
     ASSERT_FALSE(form->isVisible());
-    ASSERT_TRUE(form->TrayIcon->isVisible());
+    ASSERT_TRUE(find<QSystemTrayIcon>("TrayIcon")->isVisible());
     const QByteArray before = writtenState();
 
     QProcess second;
@@ -97,7 +97,7 @@ TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyOutOfTheTray) {
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_TRUE(waitFor([&] { return form->isVisible(); }));
     EXPECT_FALSE(form->isMinimized());
-    EXPECT_TRUE(form->TrayIcon->isVisible());
+    EXPECT_TRUE(find<QSystemTrayIcon>("TrayIcon")->isVisible());
     EXPECT_EQ(writtenState(), before);
 }
 

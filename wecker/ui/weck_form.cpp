@@ -36,8 +36,9 @@ void setBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
-QLabel* clockLabel(QWidget* parent) {
+QLabel* clockLabel(QWidget* parent, const QString& name) {
     auto* label = new QLabel("12:00:00", parent);
+    label->setObjectName(name);
     label->setGeometry(56, 8, 196, 56);
     label->setFont(pixelFont("Arial", 48));
     label->setStyleSheet("color: black");
@@ -45,8 +46,9 @@ QLabel* clockLabel(QWidget* parent) {
     return label;
 }
 
-QLabel* bellPicture(QWidget* parent, const QString& path) {
+QLabel* bellPicture(QWidget* parent, const QString& name, const QString& path) {
     auto* image = new QLabel(parent);
+    image->setObjectName(name);
     image->setGeometry(8, 8, 33, 33);
     image->setPixmap(QPixmap(path));
     image->setToolTip("Wecker");
@@ -88,37 +90,41 @@ TWeckForm::TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& mess
 }
 
 void TWeckForm::createPictures() {
-    Image0 = bellPicture(this, ":/wecker/pictures/Wecker.png");
+    Image0 = bellPicture(this, "Image0", ":/wecker/pictures/Wecker.png");
     // Blanks only: an invisible area whose tool tip tells the autostart state.
     AutostartLabel = new QLabel(QString(33, ' '), this);
+    AutostartLabel->setObjectName("AutostartLabel");
     AutostartLabel->setGeometry(0, 168, 132, 16);
 }
 
 void TWeckForm::createClock() {
-    Zeit1Label = clockLabel(this);
+    Zeit1Label = clockLabel(this, "Zeit1Label");
 }
 
 void TWeckForm::createWeckPanel() {
     WeckPanel = new QFrame(this);
+    WeckPanel->setObjectName("WeckPanel");
     setBackground(WeckPanel, aqua);
     WeckPanel->hide();
-    Image1 = bellPicture(WeckPanel, ":/wecker/bells/Klingel1.png");
-    Image2 = bellPicture(WeckPanel, ":/wecker/bells/Klingel2.png");
-    Image3 = bellPicture(WeckPanel, ":/wecker/bells/Klingel3.png");
+    Image1 = bellPicture(WeckPanel, "Image1", ":/wecker/bells/Klingel1.png");
+    Image2 = bellPicture(WeckPanel, "Image2", ":/wecker/bells/Klingel2.png");
+    Image3 = bellPicture(WeckPanel, "Image3", ":/wecker/bells/Klingel3.png");
     Image1->hide();
     Image3->hide();
     HinweisLabel = new QLabel("Text aaa bbb ccc ddd eee fff ggg hhh iii jjj kkk", WeckPanel);
+    HinweisLabel->setObjectName("HinweisLabel");
     HinweisLabel->setGeometry(8, 64, 273, 53);
     HinweisLabel->setFont(pixelFont("Arial", 21));
     HinweisLabel->setStyleSheet("color: black");
     HinweisLabel->setWordWrap(true);
     HinweisLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     HinweisLabel->setToolTip("Hinweis");
-    Zeit2Label = clockLabel(WeckPanel);
+    Zeit2Label = clockLabel(WeckPanel, "Zeit2Label");
 }
 
 void TWeckForm::createOKButton() {
     OKBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "OK", this);
+    OKBitBtn->setObjectName("OKBitBtn");
     OKBitBtn->setGeometry(104, 168, 75, 25);
     OKBitBtn->setToolTip("OK");
     // Outside a dialog a focused button ignores Enter unless it is auto-default.
@@ -130,10 +136,13 @@ void TWeckForm::createOKButton() {
 
 void TWeckForm::createMenu() {
     PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName("PopupMenu");
     PopupMenu->setToolTipsVisible(true);
-    auto item = [this](const QString& caption, const QString& hint, const QKeySequence& shortcut,
-                       const QString& picture, void (TWeckForm::*command)()) {
+    auto item = [this](const QString& name, const QString& caption, const QString& hint,
+                       const QKeySequence& shortcut, const QString& picture,
+                       void (TWeckForm::*command)()) {
         QAction* action = PopupMenu->addAction(caption);
+        action->setObjectName(name);
         action->setToolTip(hint);
         action->setStatusTip(hint);
         action->setShortcut(shortcut);
@@ -144,22 +153,23 @@ void TWeckForm::createMenu() {
         connect(action, &QAction::triggered, this, command);
         return action;
     };
-    AusItem = item("Aus", "Wecker abstellen", QKeySequence("Ctrl+X"), "MenuWecker.png",
+    AusItem = item("AusItem", "Aus", "Wecker abstellen", QKeySequence("Ctrl+X"), "MenuWecker.png",
                    &TWeckForm::AusItemClick);
     PopupMenu->addSeparator();
-    AutostartItem = item("Autostart", "Autostart aktivieren/deaktivieren", {}, {},
+    AutostartItem = item("AutostartItem", "Autostart", "Autostart aktivieren/deaktivieren", {}, {},
                          &TWeckForm::AutostartItemClick);
     AutostartItem->setCheckable(true);
-    LogItem = item("Logging", "Logging aktivieren/deaktivieren", {}, {}, &TWeckForm::LogItemClick);
+    LogItem = item("LogItem", "Logging", "Logging aktivieren/deaktivieren", {}, {},
+                   &TWeckForm::LogItemClick);
     LogItem->setCheckable(true);
     PopupMenu->addSeparator();
-    WeckzeitItem = item("Weckzeiten", "Weckzeiten einstellen", QKeySequence("Ctrl+O"),
-                        "MenuOrdner.png", &TWeckForm::WeckzeitItemClick);
-    HelpItem = item("Hilfe", "Hilfe", QKeySequence(Qt::Key_F1), "MenuHilfe.png",
+    WeckzeitItem = item("WeckzeitItem", "Weckzeiten", "Weckzeiten einstellen",
+                        QKeySequence("Ctrl+O"), "MenuOrdner.png", &TWeckForm::WeckzeitItemClick);
+    HelpItem = item("HelpItem", "Hilfe", "Hilfe", QKeySequence(Qt::Key_F1), "MenuHilfe.png",
                     &TWeckForm::HelpItemClick);
-    InfoItem = item("Info...", "Info", {}, {}, &TWeckForm::InfoItemClick);
-    ExitItem = item("Beenden", "Anwendung beenden", QKeySequence("Alt+X"), "MenuBeenden.png",
-                    &TWeckForm::ExitItemClick);
+    InfoItem = item("InfoItem", "Info...", "Info", {}, {}, &TWeckForm::InfoItemClick);
+    ExitItem = item("ExitItem", "Beenden", "Anwendung beenden", QKeySequence("Alt+X"),
+                    "MenuBeenden.png", &TWeckForm::ExitItemClick);
     connect(PopupMenu, &QMenu::aboutToShow, this, &TWeckForm::PopupMenuPopup);
 
     for (QWidget* area : {static_cast<QWidget*>(this), static_cast<QWidget*>(WeckPanel)}) {
@@ -171,18 +181,22 @@ void TWeckForm::createMenu() {
 
 void TWeckForm::createTimers() {
     WeckTimer = new QTimer(this);
+    WeckTimer->setObjectName("WeckTimer");
     WeckTimer->setInterval(500);
     connect(WeckTimer, &QTimer::timeout, this, &TWeckForm::WeckTimerTimer);
     KlingelTimer = new QTimer(this);
+    KlingelTimer->setObjectName("KlingelTimer");
     KlingelTimer->setInterval(50);
     connect(KlingelTimer, &QTimer::timeout, this, &TWeckForm::KlingelTimerTimer);
     HideTimer = new QTimer(this);
+    HideTimer->setObjectName("HideTimer");
     HideTimer->setInterval(5000);
     connect(HideTimer, &QTimer::timeout, this, &TWeckForm::HideTimerTimer);
 }
 
 void TWeckForm::createTrayIcon() {
     TrayIcon = new QSystemTrayIcon(QGuiApplication::windowIcon(), this);
+    TrayIcon->setObjectName("TrayIcon");
     TrayIcon->setToolTip("Wecker");
     connect(TrayIcon, &QSystemTrayIcon::activated, this, &TWeckForm::TrayEvent);
 }

@@ -49,29 +49,6 @@ public:
     // whether the window closes or the display is gone.
     void FormCloseQuery();
 
-    QLabel* Image0;
-    QLabel* AutostartLabel;
-    QLabel* Zeit1Label;
-    QFrame* WeckPanel;
-    QLabel* Image1;
-    QLabel* Image2;
-    QLabel* Image3;
-    QLabel* HinweisLabel;
-    QLabel* Zeit2Label;
-    QPushButton* OKBitBtn;
-    QMenu* PopupMenu;
-    QAction* AusItem;
-    QAction* AutostartItem;
-    QAction* LogItem;
-    QAction* WeckzeitItem;
-    QAction* HelpItem;
-    QAction* InfoItem;
-    QAction* ExitItem;
-    QTimer* WeckTimer;
-    QTimer* KlingelTimer;
-    QTimer* HideTimer;
-    QSystemTrayIcon* TrayIcon;
-
 public slots:
     void WeckTimerTimer();
     void KlingelTimerTimer();
@@ -98,6 +75,29 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QLabel* Image0;
+    QLabel* AutostartLabel;
+    QLabel* Zeit1Label;
+    QFrame* WeckPanel;
+    QLabel* Image1;
+    QLabel* Image2;
+    QLabel* Image3;
+    QLabel* HinweisLabel;
+    QLabel* Zeit2Label;
+    QPushButton* OKBitBtn;
+    QMenu* PopupMenu;
+    QAction* AusItem;
+    QAction* AutostartItem;
+    QAction* LogItem;
+    QAction* WeckzeitItem;
+    QAction* HelpItem;
+    QAction* InfoItem;
+    QAction* ExitItem;
+    QTimer* WeckTimer;
+    QTimer* KlingelTimer;
+    QTimer* HideTimer;
+    QSystemTrayIcon* TrayIcon;
+
     const Clock& clock;
     MusicPlayer& player;
     MessageBoxes& messages;

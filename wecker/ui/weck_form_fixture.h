@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QStringList>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <memory>
 #include <ostream>
@@ -84,7 +86,11 @@ public:
         clock.set(moment);
         form->WeckTimerTimer();
     }
-    bool ringing() const { return form->isVisible() && form->WeckPanel->isVisible(); }
+    // A control of the main window by its name.
+    template <typename Control> Control* find(const char* name) const {
+        return form->findChild<Control*>(name);
+    }
+    bool ringing() const { return form->isVisible() && find<QFrame>("WeckPanel")->isVisible(); }
     QString sound(const QString& name) const { return daten + name; }
     // The window sits in the tray: hidden, or minimised where there is no area.
     bool inTray() const { return !form->isVisible() || form->isMinimized(); }

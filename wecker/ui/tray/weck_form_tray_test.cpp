@@ -52,7 +52,7 @@ TEST_F(XEmbedTray, TheWindowGoesToTheNotificationArea) {
     ASSERT_TRUE(waitFor(&QSystemTrayIcon::isSystemTrayAvailable));
     form->HideTimerTimer();
     EXPECT_TRUE(waitFor([&] { return !form->isVisible(); }));
-    EXPECT_TRUE(form->TrayIcon->isVisible());
+    EXPECT_TRUE(find<QSystemTrayIcon>("TrayIcon")->isVisible());
 }
 
 TEST_F(NoTray, TheWindowWaitsMinimised) {
