@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     chooseDisplayPlatform();
     QApplication app(argc, argv);
     loadGermanQtTexts();
-    const auto infoWecker = claimOrWake(infoWeckerTitle);
+    const auto infoWecker = claimOrWake(wecker::infoWeckerTitle);
     if (!infoWecker)
         return 0;
     // Only closing the main window ends the program, also while it sits in the tray.
@@ -29,22 +29,23 @@ int main(int argc, char** argv) {
     SystemClock clock;
     SystemMessageBoxes messages("Wecker");
 
-    AlarmTableDocument table(tablePath(weckerDataFolder()));
-    TWeckForm WeckForm(clock, systemMusicPlayer(), messages, table);
+    wecker::AlarmTableDocument table(wecker::tablePath(wecker::weckerDataFolder()));
+    wecker::TWeckForm WeckForm(clock, systemMusicPlayer(), messages, table);
     messages.setWindow(&WeckForm);
     QObject::connect(
-        &WeckForm, &TWeckForm::programEnded, &app, [] { QCoreApplication::exit(0); },
+        &WeckForm, &wecker::TWeckForm::programEnded, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
-    TEditForm EditForm(table, messages);
-    THelpForm HelpForm;
-    TAboutBox AboutBox(*infoWecker);
+    wecker::TEditForm EditForm(table, messages);
+    wecker::THelpForm HelpForm;
+    wecker::TAboutBox AboutBox(*infoWecker);
     // The first read of the table failed: the end has run already.
     if (WeckForm.programHasEnded())
         return 0;
     WeckForm.setEditForm(&EditForm);
     WeckForm.setHelpForm(&HelpForm);
     WeckForm.setAboutBox(&AboutBox);
-    QObject::connect(&AboutBox, &TAboutBox::bringForwardAsked, &WeckForm, &TWeckForm::bringToFront);
+    QObject::connect(&AboutBox, &wecker::TAboutBox::bringForwardAsked, &WeckForm,
+                     &wecker::TWeckForm::bringToFront);
     routeSessionEnd(WeckForm, [&WeckForm] { WeckForm.FormCloseQuery(); });
 
     WeckForm.show();

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace wecker {
+
 // The clock as the alarm clock sees it: system date, weekday, minute and second,
 // with the hour shifted by the table's offset (the date never shifts with it).
 struct AlarmMoment {
@@ -41,3 +43,5 @@ public:
 private:
     int lastChecked = noMinute;
 };
+
+} // namespace wecker

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace wecker {
 namespace {
 
 // 2 December 2024 is a Monday.
@@ -64,3 +65,4 @@ TEST(MinuteCheck, GivesEachMinuteOnceUntilReset) {
 }
 
 } // namespace
+} // namespace wecker

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+namespace wecker {
+
 namespace {
 
 QLabel* label(const QString& name, const QString& text, QWidget* parent, int x, int y) {
@@ -86,3 +88,5 @@ void TAboutBox::messageArrived(quint32 message, quint64 wParam) {
     if (isBringForward(message, wParam))
         emit bringForwardAsked();
 }
+
+} // namespace wecker

@@ -7,6 +7,8 @@ class QLabel;
 class QPushButton;
 class WindowMessageReceiver;
 
+namespace wecker {
+
 // The title a second start looks for.
 inline const QString infoWeckerTitle = QStringLiteral("Info Wecker");
 
@@ -38,3 +40,5 @@ private:
 
     void messageArrived(quint32 message, quint64 wParam);
 };
+
+} // namespace wecker

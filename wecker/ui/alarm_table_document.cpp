@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+namespace wecker {
+
 AlarmTableDocument::AlarmTableDocument(const QString& path, QObject* parent)
     : QObject(parent), filePath(path) {}
 
@@ -29,3 +31,5 @@ std::optional<QStringList> AlarmTableDocument::fileLines(QString& error) const {
 QString AlarmTableDocument::save(const QStringList& lines) const {
     return writeLineFile(filePath, lines);
 }
+
+} // namespace wecker

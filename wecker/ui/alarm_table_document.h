@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace wecker {
+
 // The alarm table file and the table last read from it, shared by the main
 // window, which rings by it, and the editor, which writes it.
 class AlarmTableDocument : public QObject {
@@ -36,3 +38,5 @@ private:
     QString filePath;
     AlarmTable alarmTable;
 };
+
+} // namespace wecker

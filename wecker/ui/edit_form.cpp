@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QThread>
 
+namespace wecker {
+
 TEditForm::TEditForm(AlarmTableDocument& document, MessageBoxes& messages, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -79,3 +81,5 @@ void TEditForm::EditOKBitBtnClick() {
 void TEditForm::EditAbbrBitBtnClick() {
     hide();
 }
+
+} // namespace wecker

@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
-class AlarmTableDocument;
 class LineFileEditor;
 class MessageBoxes;
+
+namespace wecker {
+
+class AlarmTableDocument;
 
 // The table editor "Weckzeiten": the lines of the alarm table in a fixed-width
 // font. Its creation writes the default table when the file is missing and reads
@@ -29,3 +32,5 @@ private:
     void FormCreate();
     void FormShow();
 };
+
+} // namespace wecker

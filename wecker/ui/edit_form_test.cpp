@@ -14,6 +14,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
+namespace wecker {
 namespace {
 
 class EditFormTest : public testing::Test, public WeckFormFixture {
@@ -262,3 +263,4 @@ TEST_F(EditFormTest, TheFieldGrowsWithTheWindowAndTheButtonsKeepToTheCorners) {
 }
 
 } // namespace
+} // namespace wecker

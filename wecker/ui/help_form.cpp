@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+namespace wecker {
+
 QStringList weckerHelpText() {
     return {
         "Hilfe zu Pemos Wecker",
@@ -59,3 +61,5 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
 void THelpForm::OKBitBtnClick() {
     hide();
 }
+
+} // namespace wecker

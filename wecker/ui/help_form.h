@@ -5,6 +5,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace wecker {
+
 // The help window: fixed text the user may type into; nothing of it is saved.
 // Shown without being modal.
 class THelpForm : public QDialog {
@@ -22,3 +24,5 @@ private:
 
 // The help text, line by line.
 QStringList weckerHelpText();
+
+} // namespace wecker

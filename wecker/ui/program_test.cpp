@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+namespace wecker {
 namespace {
 
 class ProgramTest : public testing::Test, public WeckFormFixture {
@@ -102,3 +103,4 @@ TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyOutOfTheTray) {
 }
 
 } // namespace
+} // namespace wecker

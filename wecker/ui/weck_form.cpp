@@ -24,6 +24,15 @@
 #include <QStyle>
 #include <QTimer>
 
+// The pictures live in this static library; keep their registration, which
+// cannot be made from inside a namespace.
+static void registerWeckerPictures() {
+    Q_INIT_RESOURCE(wecker_bells);
+    Q_INIT_RESOURCE(wecker_pictures);
+}
+
+namespace wecker {
+
 namespace {
 
 const QColor silver(192, 192, 192);
@@ -67,9 +76,7 @@ TWeckForm::TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& mess
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
       clock(clock), player(player), messages(messages), document(document) {
-    // The pictures live in this static library; keep their registration.
-    Q_INIT_RESOURCE(wecker_bells);
-    Q_INIT_RESOURCE(wecker_pictures);
+    registerWeckerPictures();
     setWindowTitle("Pemos Wecker");
     QGuiApplication::setWindowIcon(QIcon(":/wecker/pictures/WeckerSymbol.png"));
     resize(284, 212);
@@ -435,3 +442,5 @@ void TWeckForm::resizeEvent(QResizeEvent* event) {
     OKBitBtn->setGeometry(104, height() - 44, qMax(0, width() - 209), 25);
     AutostartLabel->setGeometry(0, height() - 44, 132, 16);
 }
+
+} // namespace wecker

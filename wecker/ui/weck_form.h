@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class AlarmTableDocument;
 class Clock;
 class MessageBoxes;
 class MusicPlayer;
@@ -17,6 +16,10 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
+
+namespace wecker {
+
+class AlarmTableDocument;
 
 // The main window of the alarm clock: the running clock, the ringing panel that
 // covers it while an alarm rings, the popup menu and the tray icon. Its creation
@@ -126,3 +129,5 @@ private:
     void showCommandWindow(QWidget* window);
     void showAutostartState();
 };
+
+} // namespace wecker

@@ -26,6 +26,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+namespace wecker {
+
 // 2 December 2024 is a Monday.
 inline DateTimeValue monday(int hour, int minute, int second) {
     return makeDateTime(2024, 12, 2, hour, minute, second);
@@ -98,3 +100,5 @@ public:
 private:
     QString previousDirectory = QDir::currentPath();
 };
+
+} // namespace wecker

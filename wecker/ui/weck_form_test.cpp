@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace wecker {
 namespace {
 
 class WeckFormTest : public testing::Test, public WeckFormFixture {
@@ -234,3 +235,4 @@ TEST_F(WeckFormTest, SoundBoxIsCentredOnTheScreenAndGivesTheFocusBackToOK) {
 }
 
 } // namespace
+} // namespace wecker

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace wecker {
 namespace {
 
 const QString settingsKey = "Software\\Quendrix\\Wecker";
@@ -321,3 +322,4 @@ TEST_F(HelpAboutTest, AStoredHomePageHostMustBeAHostName) {
 }
 
 } // namespace
+} // namespace wecker

@@ -2,6 +2,8 @@
 
 #include "platform/program_settings.h"
 
+namespace wecker {
+
 namespace {
 
 const QString settingsKey = "Software\\Quendrix\\Wecker";
@@ -45,3 +47,5 @@ void setAutostart(bool on, const QString& command) {
 QUrl homePage() {
     return makerHomePage(settingsKey);
 }
+
+} // namespace wecker

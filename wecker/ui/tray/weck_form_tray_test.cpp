@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 #include <gtest/gtest.h>
 
+namespace wecker {
 namespace {
 
 class TrayTest : public testing::Test, public WeckFormFixture {
@@ -64,3 +65,4 @@ TEST_F(NoTray, TheWindowWaitsMinimised) {
 }
 
 } // namespace
+} // namespace wecker
