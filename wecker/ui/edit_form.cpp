@@ -9,9 +9,16 @@
 #include <QFile>
 #include <QShowEvent>
 #include <QStyle>
-#include <QThread>
+#include <QTimer>
 
 namespace wecker {
+
+namespace {
+
+// A default table just written is read only after this pause.
+constexpr std::chrono::milliseconds pauseAfterDefaultTable(250);
+
+} // namespace
 
 TEditForm::TEditForm(AlarmTableDocument& document, MessageBoxes& messages, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -41,7 +48,9 @@ void TEditForm::FormCreate() {
             messages.showMessage("Schreibfehler " + path + ": " + error);
             return;
         }
-        QThread::msleep(250);
+        // The windows stay live meanwhile.
+        QTimer::singleShot(pauseAfterDefaultTable, this, [this] { document.load(); });
+        return;
     }
     document.load();
 }

@@ -11,7 +11,8 @@ class AlarmTableDocument;
 
 // The table editor "Weckzeiten": the lines of the alarm table in a fixed-width
 // font. Its creation writes the default table when the file is missing and reads
-// the table for the first time. While it is visible the alarm check pauses.
+// the table for the first time, a written default table after a short pause.
+// While it is visible the alarm check pauses.
 class TEditForm : public QWidget {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -51,7 +52,11 @@ protected:
 TEST_F(EditFormTest, FirstStartWritesTheFiveDefaultLinesReadsThemAndShowsThem) {
     createMainWindow();
     ASSERT_FALSE(QFile::exists(daten + "Weckzeit.ini"));
+    QSignalSpy reads(document.get(), &AlarmTableDocument::changed);
     createEditor();
+    // The read follows in a pause of the event loop, not a sleep.
+    EXPECT_TRUE(document->table().entries.isEmpty());
+    ASSERT_TRUE(reads.wait());
 
     EXPECT_EQ(tableBytes(), QByteArray("MDMDFSS Zeit: Meldung>Sound  h+0\r\n"
                                        "1111100 09:00 Kaffeepause>Kaffee.wav\r\n"
