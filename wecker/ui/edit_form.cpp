@@ -17,6 +17,8 @@ namespace {
 
 // A default table just written is read only after this pause.
 constexpr std::chrono::milliseconds pauseAfterDefaultTable(250);
+// Room below the field for the buttons, as the form was laid out.
+constexpr int spaceBelowMemo = 41;
 
 } // namespace
 
@@ -31,7 +33,8 @@ TEditForm::TEditForm(AlarmTableDocument& document, MessageBoxes& messages, QWidg
     centreOnScreen(this);
 
     editor = new LineFileEditor(pixelFont("Courier New", 13),
-                                style()->standardIcon(QStyle::SP_DialogApplyButton), 41, this);
+                                style()->standardIcon(QStyle::SP_DialogApplyButton), spaceBelowMemo,
+                                this);
     editor->setLines(defaultTable());
     editor->setFocus();
     connect(editor, &LineFileEditor::okClicked, this, &TEditForm::EditOKBitBtnClick);

@@ -35,6 +35,18 @@ namespace wecker {
 
 namespace {
 
+// The clock's tick, the bell's swing from frame to frame, and how long the
+// window stays up after the start unless it is clicked.
+constexpr std::chrono::milliseconds weckTick(500);
+constexpr std::chrono::milliseconds bellSwing(50);
+constexpr std::chrono::milliseconds shownAfterStart(5000);
+
+// The menu's glyphs.
+const QString ausGlyph = ":/wecker/pictures/MenuWecker.png";
+const QString weckzeitGlyph = ":/wecker/pictures/MenuOrdner.png";
+const QString helpGlyph = ":/wecker/pictures/MenuHilfe.png";
+const QString exitGlyph = ":/wecker/pictures/MenuBeenden.png";
+
 const QColor silver(192, 192, 192);
 const QColor aqua(0, 255, 255);
 
@@ -154,13 +166,13 @@ void TWeckForm::createMenu() {
         action->setStatusTip(hint);
         action->setShortcut(shortcut);
         if (!picture.isEmpty())
-            action->setIcon(QIcon(":/wecker/pictures/" + picture));
+            action->setIcon(QIcon(picture));
         // The shortcuts work while the main window has the keyboard focus.
         addAction(action);
         connect(action, &QAction::triggered, this, command);
         return action;
     };
-    AusItem = item("AusItem", "Aus", "Wecker abstellen", QKeySequence("Ctrl+X"), "MenuWecker.png",
+    AusItem = item("AusItem", "Aus", "Wecker abstellen", QKeySequence("Ctrl+X"), ausGlyph,
                    &TWeckForm::AusItemClick);
     PopupMenu->addSeparator();
     AutostartItem = item("AutostartItem", "Autostart", "Autostart aktivieren/deaktivieren", {}, {},
@@ -171,12 +183,12 @@ void TWeckForm::createMenu() {
     LogItem->setCheckable(true);
     PopupMenu->addSeparator();
     WeckzeitItem = item("WeckzeitItem", "Weckzeiten", "Weckzeiten einstellen",
-                        QKeySequence("Ctrl+O"), "MenuOrdner.png", &TWeckForm::WeckzeitItemClick);
-    HelpItem = item("HelpItem", "Hilfe", "Hilfe", QKeySequence(Qt::Key_F1), "MenuHilfe.png",
+                        QKeySequence("Ctrl+O"), weckzeitGlyph, &TWeckForm::WeckzeitItemClick);
+    HelpItem = item("HelpItem", "Hilfe", "Hilfe", QKeySequence(Qt::Key_F1), helpGlyph,
                     &TWeckForm::HelpItemClick);
     InfoItem = item("InfoItem", "Info...", "Info", {}, {}, &TWeckForm::InfoItemClick);
-    ExitItem = item("ExitItem", "Beenden", "Anwendung beenden", QKeySequence("Alt+X"),
-                    "MenuBeenden.png", &TWeckForm::ExitItemClick);
+    ExitItem = item("ExitItem", "Beenden", "Anwendung beenden", QKeySequence("Alt+X"), exitGlyph,
+                    &TWeckForm::ExitItemClick);
     connect(PopupMenu, &QMenu::aboutToShow, this, &TWeckForm::PopupMenuPopup);
 
     for (QWidget* area : {static_cast<QWidget*>(this), static_cast<QWidget*>(WeckPanel)}) {
@@ -189,15 +201,15 @@ void TWeckForm::createMenu() {
 void TWeckForm::createTimers() {
     WeckTimer = new QTimer(this);
     WeckTimer->setObjectName("WeckTimer");
-    WeckTimer->setInterval(500);
+    WeckTimer->setInterval(weckTick);
     connect(WeckTimer, &QTimer::timeout, this, &TWeckForm::WeckTimerTimer);
     KlingelTimer = new QTimer(this);
     KlingelTimer->setObjectName("KlingelTimer");
-    KlingelTimer->setInterval(50);
+    KlingelTimer->setInterval(bellSwing);
     connect(KlingelTimer, &QTimer::timeout, this, &TWeckForm::KlingelTimerTimer);
     HideTimer = new QTimer(this);
     HideTimer->setObjectName("HideTimer");
-    HideTimer->setInterval(5000);
+    HideTimer->setInterval(shownAfterStart);
     connect(HideTimer, &QTimer::timeout, this, &TWeckForm::HideTimerTimer);
 }
 
