@@ -27,6 +27,15 @@ protected:
             frames += '3';
         return frames;
     }
+    // A sound file the player refuses.
+    void writeUnplayableSound(const QString& name) {
+        QDir().mkpath(daten);
+        QFile noise(sound(name));
+        ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+        noise.write("kein Klang");
+        noise.close();
+        player.unplayable.insert(sound(name));
+    }
 };
 
 TEST_F(WeckFormTest, StartedWithinAnAlarmMinuteRingsAtTheFirstTick) {
@@ -77,21 +86,33 @@ TEST_F(WeckFormTest, TwoEntriesOfOneMinuteLeaveTheSecondsMessageAndSound) {
 }
 
 TEST_F(WeckFormTest, OffsetShiftsTheHourButNotTheWeekday) {
-    startWith({"Rechner auf UTC h+2", "0100000 01:30 Dienstag", "1000000 01:30 Montag"});
-    tickAt(monday(23, 30, 10));
+    struct Case {
+        QStringList table;
+        DateTimeValue moment;
+        QString clock;
+        // Empty: nothing rings.
+        QString message;
+    };
+    const Case cases[] = {
+        {{"Rechner auf UTC h+2", "0100000 01:30 Dienstag", "1000000 01:30 Montag"},
+         monday(23, 30, 10),
+         "01:30:10",
+         "Montag"},
+        {{"h-1"}, monday(0, 15, 7), "23:15:07", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clock.toStdString());
+        startWith(c.table);
+        form->show();
+        tickAt(c.moment);
 
-    EXPECT_TRUE(ringing());
-    EXPECT_EQ(find<QLabel>("HinweisLabel")->text(), "Montag");
-    EXPECT_EQ(find<QLabel>("Zeit1Label")->text(), "01:30:10");
-    EXPECT_EQ(find<QLabel>("Zeit2Label")->text(), "01:30:10");
-}
-
-TEST_F(WeckFormTest, ClockTextShowsTheShiftedHourWhileTheWindowIsShown) {
-    startWith({"h-1"});
-    form->show();
-    tickAt(monday(0, 15, 7));
-    EXPECT_EQ(find<QLabel>("Zeit1Label")->text(), "23:15:07");
-    EXPECT_EQ(find<QLabel>("Zeit2Label")->text(), "23:15:07");
+        EXPECT_EQ(ringing(), !c.message.isEmpty());
+        if (ringing()) {
+            EXPECT_EQ(find<QLabel>("HinweisLabel")->text(), c.message);
+        }
+        EXPECT_EQ(find<QLabel>("Zeit1Label")->text(), c.clock);
+        EXPECT_EQ(find<QLabel>("Zeit2Label")->text(), c.clock);
+    }
 }
 
 TEST_F(WeckFormTest, AMinuteThatPassesWhileTheEditorIsVisibleNeverRings) {
@@ -160,12 +181,7 @@ TEST_F(WeckFormTest, BellSwingsThroughFourFrames) {
 }
 
 TEST_F(WeckFormTest, SoundProblemsLeaveTheRingWithoutSound) {
-    QDir().mkpath(daten);
-    QFile noise(sound("Kaputt.wav"));
-    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
-    noise.write("kein Klang");
-    noise.close();
-    player.unplayable.insert(sound("Kaputt.wav"));
+    writeUnplayableSound("Kaputt.wav");
     startWith({"", "1111111 09:00 Kaputt>Kaputt.wav", "1111111 09:01 Fehlt>Fehlt.wav",
                "1111111 09:02 Still"});
 
@@ -189,12 +205,7 @@ TEST_F(WeckFormTest, SoundProblemsLeaveTheRingWithoutSound) {
 // The real box: it belongs to the window that stays on top, sits in the middle of
 // the screen, and once it is closed Enter reaches OK again.
 TEST_F(WeckFormTest, SoundBoxIsCentredOnTheScreenAndGivesTheFocusBackToOK) {
-    QDir().mkpath(daten);
-    QFile noise(sound("Kaputt.wav"));
-    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
-    noise.write("kein Klang");
-    noise.close();
-    player.unplayable.insert(sound("Kaputt.wav"));
+    writeUnplayableSound("Kaputt.wav");
     writeLineFile(daten + "Weckzeit.ini", {"", "1111111 09:00 Kaputt>Kaputt.wav"});
     SystemMessageBoxes boxes("Wecker");
     AlarmTableDocument table(daten + "Weckzeit.ini");

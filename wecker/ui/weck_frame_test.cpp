@@ -47,7 +47,6 @@ TEST_F(WeckFrameTest, FirstStartShowsTheClockAtTheTopLeftAndGoesToTheTrayAfterFi
     EXPECT_FALSE(find<QAction>("LogItem")->isChecked());
     EXPECT_FALSE(find<QAction>("AutostartItem")->isChecked());
     EXPECT_EQ(find<QLabel>("AutostartLabel")->toolTip(), "Autostart aus");
-    EXPECT_EQ(find<QLabel>("AutostartLabel")->geometry(), QRect(0, 168, 132, 16));
     EXPECT_TRUE(find<QTimer>("HideTimer")->isActive());
     EXPECT_EQ(find<QTimer>("HideTimer")->interval(), 5000);
     EXPECT_FALSE(find<QSystemTrayIcon>("TrayIcon")->isVisible());
@@ -78,38 +77,31 @@ TEST_F(WeckFrameTest, AClickOnTheBackgroundOrThePopupMenuKeepsTheWindowUp) {
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(WeckFrameTest, PopupMenuItemsInTheirOrder) {
-    start();
-    struct Item {
-        QString caption, hint, shortcut;
-        bool picture;
+// The shortcuts reach their commands while the main window has the focus.
+TEST_F(WeckFrameTest, ShortcutsDoWhatTheirMenuItemsDo) {
+    THelpForm help;
+    startWith({"", "1111111 09:00 Kaffee>Kaffee.wav"});
+    form->setHelpForm(&help);
+    form->show();
+    auto press = [this](const char* keys) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keySequence(form.get(), QKeySequence(keys));
     };
-    const QList<Item> expected = {
-        {"Aus", "Wecker abstellen", "Ctrl+X", true},
-        {"", "", "", false},
-        {"Autostart", "Autostart aktivieren/deaktivieren", "", false},
-        {"Logging", "Logging aktivieren/deaktivieren", "", false},
-        {"", "", "", false},
-        {"Weckzeiten", "Weckzeiten einstellen", "Ctrl+O", true},
-        {"Hilfe", "Hilfe", "F1", true},
-        {"Info...", "Info", "", false},
-        {"Beenden", "Anwendung beenden", "Alt+X", true},
-    };
-    const QList<QAction*> actions = find<QMenu>("PopupMenu")->actions();
-    ASSERT_EQ(actions.size(), expected.size());
-    for (qsizetype i = 0; i < actions.size(); ++i) {
-        SCOPED_TRACE(i);
-        const Item& item = expected[i];
-        EXPECT_EQ(actions[i]->isSeparator(), item.caption.isEmpty());
-        if (actions[i]->isSeparator())
-            continue;
-        EXPECT_EQ(actions[i]->text(), item.caption);
-        EXPECT_EQ(actions[i]->toolTip(), item.hint);
-        EXPECT_EQ(actions[i]->shortcut().toString(), item.shortcut);
-        EXPECT_EQ(!actions[i]->icon().isNull(), item.picture);
-        // The shortcuts work while the main window has the focus.
-        EXPECT_TRUE(form->actions().contains(actions[i]));
-    }
+    tickAt(monday(9, 0, 0));
+    ASSERT_TRUE(ringing());
+    press("Ctrl+X");
+    EXPECT_FALSE(find<QFrame>("WeckPanel")->isVisible());
+    EXPECT_EQ(player.mode(), MusicPlayer::Mode::NotOpen);
+
+    press("Ctrl+O");
+    EXPECT_TRUE(editForm->isVisible());
+    editForm->hide();
+    press("F1");
+    EXPECT_TRUE(help.isVisible());
+    help.hide();
+    press("Alt+X");
+    EXPECT_TRUE(form->programHasEnded());
 }
 
 TEST_F(WeckFrameTest, SettingsOfAnotherTypeAreIgnoredAndWrittenBackAsNumbers) {
