@@ -1,5 +1,7 @@
 #include "help_form.h"
 
+#include "widgets/form_helpers.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -36,10 +38,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(498, 365);
-    QFont font("Arial");
-    font.setPixelSize(13);
-    font.setBold(true);
-    setFont(font);
+    setFont(pixelFont("Arial", 13));
     setStyleSheet("color: black");
 
     Memo = new QPlainTextEdit(this);
