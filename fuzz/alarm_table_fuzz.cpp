@@ -8,6 +8,8 @@
 #include "rules/alarm_check.h"
 #include "rules/alarm_table.h"
 
+using namespace wecker;
+
 namespace {
 
 DateTimeValue fuzzedMoment(const QByteArray& bytes) {

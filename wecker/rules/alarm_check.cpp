@@ -2,6 +2,8 @@
 
 #include "base/date_text.h"
 
+namespace wecker {
+
 AlarmMoment alarmMoment(DateTimeValue now, int hourOffset) {
     const ClockTime time = decodeTime(now);
     AlarmMoment moment;
@@ -33,3 +35,5 @@ QList<AlarmEntry> MinuteCheck::due(const AlarmTable& table, const AlarmMoment& m
     lastChecked = moment.minuteCode();
     return matchingEntries(table, moment);
 }
+
+} // namespace wecker

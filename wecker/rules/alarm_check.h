@@ -6,6 +6,10 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
+namespace wecker {
+
 // The clock as the alarm clock sees it: system date, weekday, minute and second,
 // with the hour shifted by the table's offset (the date never shifts with it).
 struct AlarmMoment {
@@ -31,13 +35,14 @@ QList<AlarmEntry> matchingEntries(const AlarmTable& table, const AlarmMoment& mo
 // entries, later calls in the same minute give none until the table is read again.
 class MinuteCheck {
 public:
-    static constexpr int noMinute = 9999;
-
     QList<AlarmEntry> due(const AlarmTable& table, const AlarmMoment& moment);
     // After every read of the table, so the current minute counts as unchecked.
-    void reset() { lastChecked = noMinute; }
-    int lastCheckedMinute() const { return lastChecked; }
+    void reset() { lastChecked.reset(); }
+    // The time code of the minute checked last; none since the last reset.
+    std::optional<int> lastCheckedMinute() const { return lastChecked; }
 
 private:
-    int lastChecked = noMinute;
+    std::optional<int> lastChecked;
 };
+
+} // namespace wecker

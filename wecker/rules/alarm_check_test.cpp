@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace wecker {
 namespace {
 
 // 2 December 2024 is a Monday.
@@ -53,14 +54,17 @@ TEST(MatchingEntries, WeekdayAndMinuteMustBothFit) {
 TEST(MinuteCheck, GivesEachMinuteOnceUntilReset) {
     const AlarmTable table = ladeweckzeit({"", "1111111 09:00 Kaffee"});
     MinuteCheck check;
+    EXPECT_EQ(check.lastCheckedMinute(), std::nullopt);
     const DateTimeValue nine = makeDateTime(2024, 12, mondayDay, 9, 0, 40);
     EXPECT_EQ(check.due(table, alarmMoment(nine, 0)).size(), 1);
     EXPECT_EQ(check.lastCheckedMinute(), 900);
     EXPECT_TRUE(check.due(table, alarmMoment(nine + 10.0 / 86400, 0)).isEmpty());
     check.reset();
+    EXPECT_EQ(check.lastCheckedMinute(), std::nullopt);
     EXPECT_EQ(check.due(table, alarmMoment(nine + 15.0 / 86400, 0)).size(), 1);
     EXPECT_TRUE(check.due(table, alarmMoment(nine + oneMinute, 0)).isEmpty());
     EXPECT_EQ(check.lastCheckedMinute(), 901);
 }
 
 } // namespace
+} // namespace wecker

@@ -2,6 +2,8 @@
 
 #include "base/whole_number.h"
 
+namespace wecker {
+
 namespace {
 
 // Column numbers count from 1, as in the file's description.
@@ -83,3 +85,5 @@ QStringList defaultTable() {
         "0000100 13:00 Feierabend>Feierabend.wav",
     };
 }
+
+} // namespace wecker

@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+namespace wecker {
+
 // One accepted line of "Weckzeit.ini".
 struct AlarmEntry {
     // Monday first.
@@ -48,3 +50,5 @@ int offsetstunde(int hour, int hourOffset);
 
 // The table written when the file is missing, and the editor's first text.
 QStringList defaultTable();
+
+} // namespace wecker

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace wecker {
 namespace {
 
 struct LineCase {
@@ -157,3 +158,4 @@ TEST(Offsetstunde, WrapsOnceIntoTheDay) {
 }
 
 } // namespace
+} // namespace wecker

@@ -6,6 +6,14 @@
 
 #include <QFile>
 
+// The sounds live in this static library, whose resource registration the
+// linker would otherwise drop; it cannot be made from inside a namespace.
+static void registerWeckerSounds() {
+    Q_INIT_RESOURCE(wecker_sounds);
+}
+
+namespace wecker {
+
 namespace {
 
 QByteArray embeddedSound(const QString& name) {
@@ -32,9 +40,7 @@ QStringList defaultSoundNames() {
 }
 
 QString writeMissingDefaultSounds(const QString& dataFolder) {
-    // The sounds live in this static library, whose resource registration the
-    // linker would otherwise drop.
-    Q_INIT_RESOURCE(wecker_sounds);
+    registerWeckerSounds();
     for (const QString& name : defaultSoundNames()) {
         const QString path = dataFolder + name;
         if (QFile::exists(path))
@@ -45,3 +51,5 @@ QString writeMissingDefaultSounds(const QString& dataFolder) {
     }
     return {};
 }
+
+} // namespace wecker

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace wecker {
+
 // The files the alarm clock keeps in its data folder (a path ending in "/").
 
 QString tablePath(const QString& dataFolder);
@@ -17,3 +19,5 @@ QStringList defaultSoundNames();
 // Writes each default sound that is missing from the folder, whatever the files
 // that are there hold. Stops at the first failure and gives its error text.
 QString writeMissingDefaultSounds(const QString& dataFolder);
+
+} // namespace wecker

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace wecker {
 namespace {
 
 struct WaveHeader {
@@ -94,3 +95,4 @@ TEST_F(DataFiles, SoundsThatCannotBeWrittenGiveTheSystemsErrorText) {
 }
 
 } // namespace
+} // namespace wecker

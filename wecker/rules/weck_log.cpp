@@ -5,6 +5,8 @@
 #include "base/line_file.h"
 #include "rules/alarm_check.h"
 
+namespace wecker {
+
 QString logFilePath(const QString& dataFolder, DateTimeValue now) {
     const CalendarDate date = decodeDate(now);
     return dataFolder + "Log" + zweistellig(date.year) + zweistellig(date.month) + ".txt";
@@ -21,3 +23,5 @@ QString logLine(LogKind kind, DateTimeValue now, int hourOffset) {
 void schreiblog(const QString& dataFolder, LogKind kind, DateTimeValue now, int hourOffset) {
     appendToFile(logFilePath(dataFolder, now), encodeLines({logLine(kind, now, hourOffset)}));
 }
+
+} // namespace wecker

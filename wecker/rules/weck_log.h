@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace wecker {
+
 // The optional log of starts and stops: one file a month in the data folder.
 
 enum class LogKind { Start, Stop };
@@ -19,3 +21,5 @@ QString logLine(LogKind kind, DateTimeValue now, int hourOffset);
 // Appends the line with CR LF. A file that can be neither opened nor created
 // drops the line without a word.
 void schreiblog(const QString& dataFolder, LogKind kind, DateTimeValue now, int hourOffset);
+
+} // namespace wecker

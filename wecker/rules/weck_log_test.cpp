@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace wecker {
 namespace {
 
 QByteArray contents(const QString& path) {
@@ -50,3 +51,4 @@ TEST(WeckLogTest, AFolderThatCannotTakeTheFileDropsTheLine) {
 }
 
 } // namespace
+} // namespace wecker

@@ -1,7 +1,6 @@
 #include "about_box.h"
 
 #include "platform/bring_forward.h"
-#include "weck_form.h"
 #include "weck_settings.h"
 #include "widgets/form_helpers.h"
 
@@ -11,10 +10,13 @@
 #include <QPushButton>
 #include <QStyle>
 
+namespace wecker {
+
 namespace {
 
-QLabel* label(const QString& text, QWidget* parent, int x, int y) {
+QLabel* label(const QString& name, const QString& text, QWidget* parent, int x, int y) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
     label->move(x, y);
     label->setToolTip(text);
     label->adjustSize();
@@ -23,8 +25,7 @@ QLabel* label(const QString& text, QWidget* parent, int x, int y) {
 
 } // namespace
 
-TAboutBox::TAboutBox(TWeckForm& weckForm, WindowMessageReceiver& receiver, QWidget* parent)
-    : QDialog(parent), weckForm(weckForm) {
+TAboutBox::TAboutBox(WindowMessageReceiver& receiver, QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
     setWindowTitle(infoWeckerTitle);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -38,20 +39,24 @@ TAboutBox::TAboutBox(TWeckForm& weckForm, WindowMessageReceiver& receiver, QWidg
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
     ProgramIcon = new QLabel(panel);
+    ProgramIcon->setObjectName("ProgramIcon");
     ProgramIcon->setGeometry(8, 8, 89, 81);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(QPixmap(":/wecker/pictures/Wecker.png"));
-    ProductName = label("Wecker", panel, 128, 16);
-    Version = label("Version 4.2", panel, 128, 38);
+    ProductName = label("ProductName", "Wecker", panel, 128, 16);
+    Version = label("Version", "Version 4.2", panel, 128, 38);
     Copyright = new QLabel("Copyright \u00a9 Quendrix", panel);
+    Copyright->setObjectName("Copyright");
     Copyright->move(8, 104);
     Copyright->adjustSize();
     Comments = new QLabel(panel);
+    Comments->setObjectName("Comments");
     Comments->setGeometry(9, 120, 264, 8);
     Comments->setWordWrap(true);
 
     const QUrl home = homePage();
     wwwLabel = new QLabel(panel);
+    wwwLabel->setObjectName("wwwLabel");
     wwwLabel->setText(QString("<a href=\"%1\" style=\"color: blue\">%2</a>")
                           .arg(home.toString().toHtmlEscaped(), home.host().toHtmlEscaped()));
     wwwLabel->setTextFormat(Qt::RichText);
@@ -61,6 +66,7 @@ TAboutBox::TAboutBox(TWeckForm& weckForm, WindowMessageReceiver& receiver, QWidg
     connect(wwwLabel, &QLabel::linkActivated, this, &TAboutBox::wwwLabelClick);
 
     OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "&OK", this);
+    OKButton->setObjectName("OKButton");
     OKButton->setGeometry(111, 178, 75, 25);
     OKButton->setToolTip("OK");
     OKButton->setDefault(true);
@@ -80,5 +86,7 @@ void TAboutBox::wwwLabelClick() {
 
 void TAboutBox::messageArrived(quint32 message, quint64 wParam) {
     if (isBringForward(message, wParam))
-        weckForm.bringToFront();
+        emit bringForwardAsked();
 }
+
+} // namespace wecker

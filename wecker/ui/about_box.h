@@ -5,21 +5,31 @@
 
 class QLabel;
 class QPushButton;
-class TWeckForm;
 class WindowMessageReceiver;
+
+namespace wecker {
 
 // The title a second start looks for.
 inline const QString infoWeckerTitle = QStringLiteral("Info Wecker");
 
 // The About window "Info Wecker". By its title a second start finds this copy,
-// and the message it posts brings the main window to the front. Shown without
+// and the message it posts asks for the main window in front. Shown without
 // being modal.
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     // The receiver already listens under the window's title (claimOrWake).
-    TAboutBox(TWeckForm& weckForm, WindowMessageReceiver& receiver, QWidget* parent = nullptr);
+    explicit TAboutBox(WindowMessageReceiver& receiver, QWidget* parent = nullptr);
 
+public slots:
+    void OKButtonClick();
+    void wwwLabelClick();
+
+signals:
+    // A second start wants the main window in front.
+    void bringForwardAsked();
+
+private:
     QLabel* ProgramIcon;
     QLabel* ProductName;
     QLabel* Version;
@@ -28,12 +38,7 @@ public:
     QLabel* wwwLabel;
     QPushButton* OKButton;
 
-public slots:
-    void OKButtonClick();
-    void wwwLabelClick();
-
-private:
-    TWeckForm& weckForm;
-
     void messageArrived(quint32 message, quint64 wParam);
 };
+
+} // namespace wecker

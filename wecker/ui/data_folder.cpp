@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+namespace wecker {
+
 QString weckerDataFolder() {
     QString documents = folders::documents();
     if (const auto key =
@@ -17,3 +19,5 @@ QString weckerDataFolder() {
     QDir().mkpath(folder);
     return folder;
 }
+
+} // namespace wecker

@@ -1,60 +1,61 @@
 #include "edit_form.h"
 
-#include "base/line_file.h"
-#include "widgets/message_box.h"
+#include "alarm_table_document.h"
 #include "rules/alarm_table.h"
-#include "weck_form.h"
 #include "widgets/form_helpers.h"
-#include "widgets/memo_text.h"
+#include "widgets/line_file_editor.h"
+#include "widgets/message_box.h"
 
 #include <QFile>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <QThread>
+#include <QTimer>
 
-TEditForm::TEditForm(TWeckForm& weckForm, MessageBoxes& messages, QWidget* parent)
+namespace wecker {
+
+namespace {
+
+// A default table just written is read only after this pause.
+constexpr std::chrono::milliseconds pauseAfterDefaultTable(250);
+// Room below the field for the buttons, as the form was laid out.
+constexpr int spaceBelowMemo = 41;
+
+} // namespace
+
+TEditForm::TEditForm(AlarmTableDocument& document, MessageBoxes& messages, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      weckForm(weckForm), messages(messages) {
+      document(document), messages(messages) {
+    setObjectName("EditForm");
     setWindowTitle("Weckzeiten");
     resize(384, 262);
     setFont(pixelFont("Arial", 13));
     centreOnScreen(this);
 
-    Memo = new QPlainTextEdit(this);
-    Memo->setFont(pixelFont("Courier New", 13));
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setToolTip("Liste");
-    Memo->setPlainText(defaultTable().join('\n'));
-    Memo->setFocus();
+    editor = new LineFileEditor(pixelFont("Courier New", 13),
+                                style()->standardIcon(QStyle::SP_DialogApplyButton), spaceBelowMemo,
+                                this);
+    editor->setLines(defaultTable());
+    editor->setFocus();
+    connect(editor, &LineFileEditor::okClicked, this, &TEditForm::EditOKBitBtnClick);
+    connect(editor, &LineFileEditor::cancelClicked, this, &TEditForm::EditAbbrBitBtnClick);
 
-    EditAbbrBitBtn =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Abbr.", this);
-    EditAbbrBitBtn->setToolTip("Abbruch Eingabe");
-    connect(EditAbbrBitBtn, &QPushButton::clicked, this, &TEditForm::EditAbbrBitBtnClick);
-    EditOKBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "OK", this);
-    EditOKBitBtn->setToolTip("Abschluss Eingabe");
-    connect(EditOKBitBtn, &QPushButton::clicked, this, &TEditForm::EditOKBitBtnClick);
-
-    weckForm.setEditForm(this);
     FormCreate();
 }
 
 void TEditForm::FormCreate() {
-    const QString path = weckForm.tablePath();
+    const QString path = document.path();
     if (!QFile::exists(path)) {
-        const QString error = writeLineFile(path, memoLines());
+        const QString error = document.save(editor->lines());
         if (!error.isEmpty()) {
             messages.showMessage("Schreibfehler " + path + ": " + error);
             return;
         }
-        QThread::msleep(250);
+        // The windows stay live meanwhile.
+        QTimer::singleShot(pauseAfterDefaultTable, this, [this] { document.load(); });
+        return;
     }
-    weckForm.ladeweckzeit();
+    document.load();
 }
 
 void TEditForm::showEvent(QShowEvent* event) {
@@ -65,28 +66,26 @@ void TEditForm::showEvent(QShowEvent* event) {
 }
 
 void TEditForm::FormShow() {
-    QFile file(weckForm.tablePath());
-    if (file.exists()) {
-        if (file.open(QIODevice::ReadOnly))
-            Memo->setPlainText(decodeLines(file.readAll()).join('\n'));
-        else
-            messages.showMessage(file.errorString());
-    }
-    Memo->document()->setModified(false);
+    QString error;
+    if (const std::optional<QStringList> lines = document.fileLines(error))
+        editor->setLines(*lines);
+    else if (!error.isEmpty())
+        messages.showMessage(error);
+    editor->setModified(false);
     // Typing goes to the text, not to the button that closed the window last.
-    Memo->setFocus();
+    editor->setFocus();
 }
 
 void TEditForm::EditOKBitBtnClick() {
-    if (Memo->document()->isModified()) {
-        const QString error = writeLineFile(weckForm.tablePath(), memoLines());
+    if (editor->isModified()) {
+        const QString error = document.save(editor->lines());
         if (!error.isEmpty()) {
-            messages.showMessage("Schreibfehler " + weckForm.tablePath() + ": " + error);
+            messages.showMessage("Schreibfehler " + document.path() + ": " + error);
             return;
         }
     }
-    Memo->document()->setModified(false);
-    weckForm.ladeweckzeit();
+    editor->setModified(false);
+    document.load();
     hide();
 }
 
@@ -95,14 +94,4 @@ void TEditForm::EditAbbrBitBtnClick() {
     hide();
 }
 
-QStringList TEditForm::memoLines() const {
-    return memoText(*Memo).split('\n');
-}
-
-void TEditForm::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The field grows with the window; the buttons keep to the bottom corners.
-    Memo->setGeometry(8, 8, width() - 16, height() - 49);
-    EditAbbrBitBtn->setGeometry(8, height() - 33, 75, 25);
-    EditOKBitBtn->setGeometry(width() - 83, height() - 33, 75, 25);
-}
+} // namespace wecker

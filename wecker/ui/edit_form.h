@@ -2,22 +2,21 @@
 
 #include <QWidget>
 
+class LineFileEditor;
 class MessageBoxes;
-class QPlainTextEdit;
-class QPushButton;
-class TWeckForm;
+
+namespace wecker {
+
+class AlarmTableDocument;
 
 // The table editor "Weckzeiten": the lines of the alarm table in a fixed-width
 // font. Its creation writes the default table when the file is missing and reads
-// the table for the first time. While it is visible the alarm check pauses.
+// the table for the first time, a written default table after a short pause.
+// While it is visible the alarm check pauses.
 class TEditForm : public QWidget {
     Q_OBJECT
 public:
-    TEditForm(TWeckForm& weckForm, MessageBoxes& messages, QWidget* parent = nullptr);
-
-    QPlainTextEdit* Memo;
-    QPushButton* EditAbbrBitBtn;
-    QPushButton* EditOKBitBtn;
+    TEditForm(AlarmTableDocument& document, MessageBoxes& messages, QWidget* parent = nullptr);
 
 public slots:
     void EditOKBitBtnClick();
@@ -25,13 +24,14 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    TWeckForm& weckForm;
+    AlarmTableDocument& document;
     MessageBoxes& messages;
+    LineFileEditor* editor;
 
     void FormCreate();
     void FormShow();
-    QStringList memoLines() const;
 };
+
+} // namespace wecker

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,22 +15,26 @@
 #include <cstring>
 #include <sys/stat.h>
 
+namespace wecker {
 namespace {
 
 class EditFormTest : public testing::Test, public WeckFormFixture {
 protected:
+    QPlainTextEdit* memo() const { return editForm->findChild<QPlainTextEdit*>("Memo"); }
+    QPushButton* okButton() const { return editForm->findChild<QPushButton*>("EditOKBitBtn"); }
+    QPushButton* abbrButton() const { return editForm->findChild<QPushButton*>("EditAbbrBitBtn"); }
     QByteArray tableBytes() const {
         QFile file(daten + "Weckzeit.ini");
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }
     void typeIntoMemo(const QString& text) {
-        editForm->Memo->moveCursor(QTextCursor::End);
+        memo()->moveCursor(QTextCursor::End);
         const QStringList lines = text.split('\n');
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0)
-                QTest::keyClick(editForm->Memo, Qt::Key_Return);
-            QTest::keyClicks(editForm->Memo, lines[i]);
+                QTest::keyClick(memo(), Qt::Key_Return);
+            QTest::keyClicks(memo(), lines[i]);
         }
     }
     void countEnds() {
@@ -47,42 +52,46 @@ protected:
 TEST_F(EditFormTest, FirstStartWritesTheFiveDefaultLinesReadsThemAndShowsThem) {
     createMainWindow();
     ASSERT_FALSE(QFile::exists(daten + "Weckzeit.ini"));
+    QSignalSpy reads(document.get(), &AlarmTableDocument::changed);
     createEditor();
+    // The read follows in a pause of the event loop, not a sleep.
+    EXPECT_TRUE(document->table().entries.isEmpty());
+    ASSERT_TRUE(reads.wait());
 
     EXPECT_EQ(tableBytes(), QByteArray("MDMDFSS Zeit: Meldung>Sound  h+0\r\n"
                                        "1111100 09:00 Kaffeepause>Kaffee.wav\r\n"
                                        "1111100 12:00 Mittagspause>Mittag.wav\r\n"
                                        "1111000 16:00 Feierabend>Feierabend.wav\r\n"
                                        "0000100 13:00 Feierabend>Feierabend.wav\r\n"));
-    EXPECT_EQ(form->alarmTable().entries.size(), 4);
+    EXPECT_EQ(document->table().entries.size(), 4);
     editForm->show();
-    EXPECT_EQ(editForm->Memo->toPlainText().split('\n'), defaultTable());
+    EXPECT_EQ(memo()->toPlainText().split('\n'), defaultTable());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 TEST_F(EditFormTest, AnExistingTableIsNeverTouchedAtStartAndIsShownAtEachShowing) {
     startWith({"Eigene Kopfzeile h+1", "1111111 07:30 Aufstehen"});
     const QByteArray before = tableBytes();
-    EXPECT_EQ(form->alarmTable().hourOffset, 1);
+    EXPECT_EQ(document->table().hourOffset, 1);
 
     editForm->show();
-    EXPECT_EQ(editForm->Memo->toPlainText(), "Eigene Kopfzeile h+1\n1111111 07:30 Aufstehen");
-    EXPECT_FALSE(editForm->Memo->document()->isModified());
+    EXPECT_EQ(memo()->toPlainText(), "Eigene Kopfzeile h+1\n1111111 07:30 Aufstehen");
+    EXPECT_FALSE(memo()->document()->isModified());
     EXPECT_EQ(tableBytes(), before);
-    EXPECT_EQ(editForm->Memo->font().family(), "Courier New");
-    EXPECT_EQ(editForm->Memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(memo()->font().family(), "Courier New");
+    EXPECT_EQ(memo()->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
 TEST_F(EditFormTest, OkWithoutChangeWritesNothingButAnAlarmOfThisMinuteRingsAgain) {
     startWith({"", "1111111 09:00 Kaffee"});
     tickAt(monday(9, 0, 0));
     form->AusItemClick();
-    ASSERT_FALSE(form->WeckPanel->isVisible());
+    ASSERT_FALSE(find<QFrame>("WeckPanel")->isVisible());
     const ino_t before = tableInode();
 
     form->WeckzeitItemClick();
     ASSERT_TRUE(editForm->isVisible());
-    editForm->EditOKBitBtn->click();
+    okButton()->click();
     EXPECT_EQ(tableInode(), before);
 
     EXPECT_FALSE(editForm->isVisible());
@@ -95,11 +104,11 @@ TEST_F(EditFormTest, OkAfterAnEditWritesTheLinesAndReadsThem) {
     startWith({"", "1111111 09:00 Kaffee"});
     editForm->show();
     typeIntoMemo("\n1111111 09:01 Tee");
-    editForm->EditOKBitBtn->click();
+    okButton()->click();
 
     EXPECT_EQ(tableBytes(), QByteArray("\r\n1111111 09:00 Kaffee\r\n1111111 09:01 Tee\r\n"));
-    ASSERT_EQ(form->alarmTable().entries.size(), 2);
-    EXPECT_EQ(form->alarmTable().entries[1].message, "Tee");
+    ASSERT_EQ(document->table().entries.size(), 2);
+    EXPECT_EQ(document->table().entries[1].message, "Tee");
     EXPECT_FALSE(editForm->isVisible());
 }
 
@@ -108,7 +117,7 @@ TEST_F(EditFormTest, AnEditElsewhereKeepsANoBreakSpaceByteForByte) {
     startWith({"", QString::fromUtf8("1111111 09:00 Dr.\u00a0M\u00fcller")});
     editForm->show();
     typeIntoMemo("\n1111111 09:01 Tee");
-    editForm->EditOKBitBtn->click();
+    okButton()->click();
 
     EXPECT_EQ(tableBytes(),
               QByteArray("\r\n1111111 09:00 Dr.\xa0M\xfcller\r\n1111111 09:01 Tee\r\n"));
@@ -123,29 +132,29 @@ TEST_F(EditFormTest, EditsFollowedByAbbrLeaveTheFileAndAreGoneAtTheNextShowing) 
         if (closeBox)
             editForm->close();
         else
-            editForm->EditAbbrBitBtn->click();
+            abbrButton()->click();
         EXPECT_FALSE(editForm->isVisible());
         EXPECT_EQ(tableBytes(), before);
-        EXPECT_EQ(form->alarmTable().entries.size(), 1);
+        EXPECT_EQ(document->table().entries.size(), 1);
 
         editForm->show();
-        EXPECT_EQ(editForm->Memo->toPlainText(), "\n1111111 09:00 Kaffee");
+        EXPECT_EQ(memo()->toPlainText(), "\n1111111 09:00 Kaffee");
         editForm->hide();
     }
 }
 
 TEST_F(EditFormTest, TheTextFieldHasTheFocusAtEveryShowing) {
     startWith({"", "1111111 09:00 Kaffee"});
-    for (QPushButton* closing : {editForm->EditAbbrBitBtn, editForm->EditOKBitBtn}) {
+    for (QPushButton* closing : {abbrButton(), okButton()}) {
         SCOPED_TRACE(closing->text().toStdString());
         form->WeckzeitItemClick();
-        EXPECT_EQ(editForm->focusWidget(), editForm->Memo);
+        EXPECT_EQ(editForm->focusWidget(), memo());
         closing->setFocus();
         QTest::mouseClick(closing, Qt::LeftButton);
         ASSERT_FALSE(editForm->isVisible());
 
         form->WeckzeitItemClick();
-        EXPECT_EQ(editForm->focusWidget(), editForm->Memo);
+        EXPECT_EQ(editForm->focusWidget(), memo());
         editForm->hide();
     }
 }
@@ -155,8 +164,8 @@ TEST_F(EditFormTest, ChoosingWeckzeitenAgainDoesNotLoadTheFileAgain) {
     form->WeckzeitItemClick();
     typeIntoMemo("X");
     form->WeckzeitItemClick();
-    EXPECT_EQ(editForm->Memo->toPlainText(), "\n1111111 09:00 KaffeeX");
-    EXPECT_TRUE(editForm->Memo->document()->isModified());
+    EXPECT_EQ(memo()->toPlainText(), "\n1111111 09:00 KaffeeX");
+    EXPECT_TRUE(memo()->document()->isModified());
 }
 
 TEST_F(EditFormTest, WithTheFileDeletedTheEditorKeepsItsTextAndOkDependsOnAChange) {
@@ -166,21 +175,21 @@ TEST_F(EditFormTest, WithTheFileDeletedTheEditorKeepsItsTextAndOkDependsOnAChang
     ASSERT_TRUE(QFile::remove(daten + "Weckzeit.ini"));
 
     editForm->show();
-    EXPECT_EQ(editForm->Memo->toPlainText(), "\n1111111 09:00 Kaffee");
+    EXPECT_EQ(memo()->toPlainText(), "\n1111111 09:00 Kaffee");
     typeIntoMemo(" und Kuchen");
-    editForm->EditOKBitBtn->click();
+    okButton()->click();
     EXPECT_EQ(tableBytes(), QByteArray("\r\n1111111 09:00 Kaffee und Kuchen\r\n"));
-    EXPECT_EQ(form->alarmTable().entries[0].message, "Kaffee und Kuchen");
+    EXPECT_EQ(document->table().entries[0].message, "Kaffee und Kuchen");
     EXPECT_FALSE(form->programHasEnded());
 
     ASSERT_TRUE(QFile::remove(daten + "Weckzeit.ini"));
     countEnds();
     editForm->show();
-    editForm->EditOKBitBtn->click();
+    okButton()->click();
     EXPECT_EQ(messages.shown, QStringList{"Kein Wecker aktiv !"});
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(form->programHasEnded());
-    EXPECT_TRUE(form->alarmTable().entries.isEmpty());
+    EXPECT_TRUE(document->table().entries.isEmpty());
 }
 
 TEST_F(EditFormTest, AFailedWriteOnOkKeepsTheWindowOpenWithItsEditsAndReadsNothing) {
@@ -191,14 +200,14 @@ TEST_F(EditFormTest, AFailedWriteOnOkKeepsTheWindowOpenWithItsEditsAndReadsNothi
     ASSERT_TRUE(QFile::remove(daten + "Weckzeit.ini"));
     ASSERT_TRUE(QDir().mkdir(daten + "Weckzeit.ini"));
 
-    editForm->EditOKBitBtn->click();
+    okButton()->click();
 
     EXPECT_EQ(messages.shown, QStringList{"Schreibfehler " + daten + "Weckzeit.ini: " +
                                           QString::fromLocal8Bit(std::strerror(EISDIR))});
     EXPECT_TRUE(editForm->isVisible());
-    EXPECT_TRUE(editForm->Memo->document()->isModified());
-    EXPECT_TRUE(editForm->Memo->toPlainText().endsWith("10:00 Neu"));
-    EXPECT_EQ(form->alarmTable().entries.size(), 1);
+    EXPECT_TRUE(memo()->document()->isModified());
+    EXPECT_TRUE(memo()->toPlainText().endsWith("10:00 Neu"));
+    EXPECT_EQ(document->table().entries.size(), 1);
     EXPECT_FALSE(form->programHasEnded());
 }
 
@@ -209,7 +218,7 @@ TEST_F(EditFormTest, AFileThatCannotBeLoadedAtShowingIsReported) {
     editForm->show();
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_NE(messages.shown[0], "");
-    EXPECT_EQ(editForm->Memo->toPlainText(), defaultTable().join('\n'));
+    EXPECT_EQ(memo()->toPlainText(), defaultTable().join('\n'));
 }
 
 TEST_F(EditFormTest, ADefaultTableThatCannotBeWrittenIsReportedAndNothingIsRead) {
@@ -222,7 +231,7 @@ TEST_F(EditFormTest, ADefaultTableThatCannotBeWrittenIsReportedAndNothingIsRead)
     EXPECT_EQ(messages.shown, QStringList{"Schreibfehler " + daten + "Weckzeit.ini: " +
                                           QString::fromLocal8Bit(std::strerror(ENOENT))});
     EXPECT_EQ(ends, 0);
-    EXPECT_TRUE(form->alarmTable().entries.isEmpty());
+    EXPECT_TRUE(document->table().entries.isEmpty());
 }
 
 TEST_F(EditFormTest, ATableThatCannotBeReadAtStartEndsTheProgram) {
@@ -240,8 +249,8 @@ TEST_F(EditFormTest, WhileTheEditorIsVisibleTheAlarmCheckPauses) {
     startWith({"", "1111111 09:00 Kaffee"});
     form->WeckzeitItemClick();
     tickAt(monday(9, 0, 0));
-    EXPECT_FALSE(form->WeckPanel->isVisible());
-    editForm->EditAbbrBitBtn->click();
+    EXPECT_FALSE(find<QFrame>("WeckPanel")->isVisible());
+    abbrButton()->click();
     tickAt(monday(9, 0, 1));
     EXPECT_TRUE(ringing());
 }
@@ -249,13 +258,14 @@ TEST_F(EditFormTest, WhileTheEditorIsVisibleTheAlarmCheckPauses) {
 TEST_F(EditFormTest, TheFieldGrowsWithTheWindowAndTheButtonsKeepToTheCorners) {
     startWith({""});
     editForm->show();
-    EXPECT_EQ(editForm->Memo->geometry(), QRect(8, 8, 368, 213));
-    EXPECT_EQ(editForm->EditAbbrBitBtn->geometry(), QRect(8, 229, 75, 25));
-    EXPECT_EQ(editForm->EditOKBitBtn->geometry(), QRect(301, 229, 75, 25));
+    EXPECT_EQ(memo()->geometry(), QRect(8, 8, 368, 213));
+    EXPECT_EQ(abbrButton()->geometry(), QRect(8, 229, 75, 25));
+    EXPECT_EQ(okButton()->geometry(), QRect(301, 229, 75, 25));
     editForm->resize(500, 400);
-    EXPECT_EQ(editForm->Memo->geometry(), QRect(8, 8, 484, 351));
-    EXPECT_EQ(editForm->EditAbbrBitBtn->geometry(), QRect(8, 367, 75, 25));
-    EXPECT_EQ(editForm->EditOKBitBtn->geometry(), QRect(417, 367, 75, 25));
+    EXPECT_EQ(memo()->geometry(), QRect(8, 8, 484, 351));
+    EXPECT_EQ(abbrButton()->geometry(), QRect(8, 367, 75, 25));
+    EXPECT_EQ(okButton()->geometry(), QRect(417, 367, 75, 25));
 }
 
 } // namespace
+} // namespace wecker

@@ -1,8 +1,12 @@
 #include "help_form.h"
 
+#include "widgets/form_helpers.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+
+namespace wecker {
 
 QStringList weckerHelpText() {
     return {
@@ -34,13 +38,11 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(498, 365);
-    QFont font("Arial");
-    font.setPixelSize(13);
-    font.setBold(true);
-    setFont(font);
+    setFont(pixelFont("Arial", 13));
     setStyleSheet("color: black");
 
     Memo = new QPlainTextEdit(this);
+    Memo->setObjectName("Memo");
     Memo->setGeometry(8, 8, 481, 313);
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -48,6 +50,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     Memo->setPlainText(weckerHelpText().join('\n'));
 
     OKBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "&OK", this);
+    OKBitBtn->setObjectName("OKBitBtn");
     OKBitBtn->setGeometry(208, 335, 75, 25);
     OKBitBtn->setDefault(true);
     connect(OKBitBtn, &QPushButton::clicked, this, &THelpForm::OKBitBtnClick);
@@ -57,3 +60,5 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
 void THelpForm::OKBitBtnClick() {
     hide();
 }
+
+} // namespace wecker

@@ -5,6 +5,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace wecker {
+
 // The help window: fixed text the user may type into; nothing of it is saved.
 // Shown without being modal.
 class THelpForm : public QDialog {
@@ -12,12 +14,15 @@ class THelpForm : public QDialog {
 public:
     explicit THelpForm(QWidget* parent = nullptr);
 
-    QPlainTextEdit* Memo;
-    QPushButton* OKBitBtn;
-
 public slots:
     void OKBitBtnClick();
+
+private:
+    QPlainTextEdit* Memo;
+    QPushButton* OKBitBtn;
 };
 
 // The help text, line by line.
 QStringList weckerHelpText();
+
+} // namespace wecker

@@ -1,9 +1,9 @@
 #include "weck_form_fixture.h"
 
 #include "about_box.h"
+#include "platform/bring_forward.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
-#include "platform/bring_forward.h"
 #include "testing/wait_for.h"
 
 #include <QCoreApplication>
@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+namespace wecker {
 namespace {
 
 class ProgramTest : public testing::Test, public WeckFormFixture {
@@ -84,11 +85,11 @@ TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyOutOfTheTray) {
     ASSERT_TRUE(claimed);
     WindowMessageReceiver& receiver = *claimed;
     startWith({"", "1111111 09:00 Kaffee"});
-    TAboutBox about(*form, receiver);
+    createAboutBox(receiver);
     form->show();
     form->HideTimerTimer();
     ASSERT_FALSE(form->isVisible());
-    ASSERT_TRUE(form->TrayIcon->isVisible());
+    ASSERT_TRUE(find<QSystemTrayIcon>("TrayIcon")->isVisible());
     const QByteArray before = writtenState();
 
     QProcess second;
@@ -97,8 +98,9 @@ TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyOutOfTheTray) {
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_TRUE(waitFor([&] { return form->isVisible(); }));
     EXPECT_FALSE(form->isMinimized());
-    EXPECT_TRUE(form->TrayIcon->isVisible());
+    EXPECT_TRUE(find<QSystemTrayIcon>("TrayIcon")->isVisible());
     EXPECT_EQ(writtenState(), before);
 }
 
 } // namespace
+} // namespace wecker

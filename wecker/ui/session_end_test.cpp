@@ -11,6 +11,7 @@
 
 #include <csignal>
 
+namespace wecker {
 namespace {
 
 const QString settingsKey = "Software\\Quendrix\\Wecker";
@@ -75,3 +76,4 @@ TEST_F(SessionEndTest, SignalsAndTheLossOfTheDisplayRunTheNormalEnd) {
 }
 
 } // namespace
+} // namespace wecker

@@ -1,15 +1,15 @@
 #include "weck_form.h"
 
+#include "alarm_table_document.h"
 #include "base/clock.h"
 #include "base/date_text.h"
-#include "base/line_file.h"
 #include "data_folder.h"
-#include "widgets/message_box.h"
 #include "platform/sound.h"
 #include "rules/data_files.h"
 #include "rules/weck_log.h"
 #include "weck_settings.h"
 #include "widgets/form_helpers.h"
+#include "widgets/message_box.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,7 +24,28 @@
 #include <QStyle>
 #include <QTimer>
 
+// The pictures live in this static library; keep their registration, which
+// cannot be made from inside a namespace.
+static void registerWeckerPictures() {
+    Q_INIT_RESOURCE(wecker_bells);
+    Q_INIT_RESOURCE(wecker_pictures);
+}
+
+namespace wecker {
+
 namespace {
+
+// The clock's tick, the bell's swing from frame to frame, and how long the
+// window stays up after the start unless it is clicked.
+constexpr std::chrono::milliseconds weckTick(500);
+constexpr std::chrono::milliseconds bellSwing(50);
+constexpr std::chrono::milliseconds shownAfterStart(5000);
+
+// The menu's glyphs.
+const QString ausGlyph = ":/wecker/pictures/MenuWecker.png";
+const QString weckzeitGlyph = ":/wecker/pictures/MenuOrdner.png";
+const QString helpGlyph = ":/wecker/pictures/MenuHilfe.png";
+const QString exitGlyph = ":/wecker/pictures/MenuBeenden.png";
 
 const QColor silver(192, 192, 192);
 const QColor aqua(0, 255, 255);
@@ -36,8 +57,9 @@ void setBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
-QLabel* clockLabel(QWidget* parent) {
+QLabel* clockLabel(QWidget* parent, const QString& name) {
     auto* label = new QLabel("12:00:00", parent);
+    label->setObjectName(name);
     label->setGeometry(56, 8, 196, 56);
     label->setFont(pixelFont("Arial", 48));
     label->setStyleSheet("color: black");
@@ -45,8 +67,9 @@ QLabel* clockLabel(QWidget* parent) {
     return label;
 }
 
-QLabel* bellPicture(QWidget* parent, const QString& path) {
+QLabel* bellPicture(QWidget* parent, const QString& name, const QString& path) {
     auto* image = new QLabel(parent);
+    image->setObjectName(name);
     image->setGeometry(8, 8, 33, 33);
     image->setPixmap(QPixmap(path));
     image->setToolTip("Wecker");
@@ -60,14 +83,12 @@ QString autostartText(bool on) {
 } // namespace
 
 TWeckForm::TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& messages,
-                     QWidget* parent)
+                     AlarmTableDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
-      clock(clock), player(player), messages(messages) {
-    // The pictures live in this static library; keep their registration.
-    Q_INIT_RESOURCE(wecker_bells);
-    Q_INIT_RESOURCE(wecker_pictures);
+      clock(clock), player(player), messages(messages), document(document) {
+    registerWeckerPictures();
     setWindowTitle("Pemos Wecker");
     QGuiApplication::setWindowIcon(QIcon(":/wecker/pictures/WeckerSymbol.png"));
     resize(284, 212);
@@ -81,41 +102,48 @@ TWeckForm::TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& mess
     createMenu();
     createTimers();
     createTrayIcon();
+    // A table read again counts its current minute as unchecked.
+    connect(&document, &AlarmTableDocument::changed, this, [this] { minuteCheck.reset(); });
+    connect(&document, &AlarmTableDocument::unreadable, this, &TWeckForm::tableUnreadable);
     FormCreate();
 }
 
 void TWeckForm::createPictures() {
-    Image0 = bellPicture(this, ":/wecker/pictures/Wecker.png");
+    Image0 = bellPicture(this, "Image0", ":/wecker/pictures/Wecker.png");
     // Blanks only: an invisible area whose tool tip tells the autostart state.
     AutostartLabel = new QLabel(QString(33, ' '), this);
+    AutostartLabel->setObjectName("AutostartLabel");
     AutostartLabel->setGeometry(0, 168, 132, 16);
 }
 
 void TWeckForm::createClock() {
-    Zeit1Label = clockLabel(this);
+    Zeit1Label = clockLabel(this, "Zeit1Label");
 }
 
 void TWeckForm::createWeckPanel() {
     WeckPanel = new QFrame(this);
+    WeckPanel->setObjectName("WeckPanel");
     setBackground(WeckPanel, aqua);
     WeckPanel->hide();
-    Image1 = bellPicture(WeckPanel, ":/wecker/bells/Klingel1.png");
-    Image2 = bellPicture(WeckPanel, ":/wecker/bells/Klingel2.png");
-    Image3 = bellPicture(WeckPanel, ":/wecker/bells/Klingel3.png");
+    Image1 = bellPicture(WeckPanel, "Image1", ":/wecker/bells/Klingel1.png");
+    Image2 = bellPicture(WeckPanel, "Image2", ":/wecker/bells/Klingel2.png");
+    Image3 = bellPicture(WeckPanel, "Image3", ":/wecker/bells/Klingel3.png");
     Image1->hide();
     Image3->hide();
     HinweisLabel = new QLabel("Text aaa bbb ccc ddd eee fff ggg hhh iii jjj kkk", WeckPanel);
+    HinweisLabel->setObjectName("HinweisLabel");
     HinweisLabel->setGeometry(8, 64, 273, 53);
     HinweisLabel->setFont(pixelFont("Arial", 21));
     HinweisLabel->setStyleSheet("color: black");
     HinweisLabel->setWordWrap(true);
     HinweisLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     HinweisLabel->setToolTip("Hinweis");
-    Zeit2Label = clockLabel(WeckPanel);
+    Zeit2Label = clockLabel(WeckPanel, "Zeit2Label");
 }
 
 void TWeckForm::createOKButton() {
     OKBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "OK", this);
+    OKBitBtn->setObjectName("OKBitBtn");
     OKBitBtn->setGeometry(104, 168, 75, 25);
     OKBitBtn->setToolTip("OK");
     // Outside a dialog a focused button ignores Enter unless it is auto-default.
@@ -127,35 +155,39 @@ void TWeckForm::createOKButton() {
 
 void TWeckForm::createMenu() {
     PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName("PopupMenu");
     PopupMenu->setToolTipsVisible(true);
-    auto item = [this](const QString& caption, const QString& hint, const QKeySequence& shortcut,
-                       const QString& picture, void (TWeckForm::*command)()) {
+    auto item = [this](const QString& name, const QString& caption, const QString& hint,
+                       const QKeySequence& shortcut, const QString& picture,
+                       void (TWeckForm::*command)()) {
         QAction* action = PopupMenu->addAction(caption);
+        action->setObjectName(name);
         action->setToolTip(hint);
         action->setStatusTip(hint);
         action->setShortcut(shortcut);
         if (!picture.isEmpty())
-            action->setIcon(QIcon(":/wecker/pictures/" + picture));
+            action->setIcon(QIcon(picture));
         // The shortcuts work while the main window has the keyboard focus.
         addAction(action);
         connect(action, &QAction::triggered, this, command);
         return action;
     };
-    AusItem = item("Aus", "Wecker abstellen", QKeySequence("Ctrl+X"), "MenuWecker.png",
+    AusItem = item("AusItem", "Aus", "Wecker abstellen", QKeySequence("Ctrl+X"), ausGlyph,
                    &TWeckForm::AusItemClick);
     PopupMenu->addSeparator();
-    AutostartItem = item("Autostart", "Autostart aktivieren/deaktivieren", {}, {},
+    AutostartItem = item("AutostartItem", "Autostart", "Autostart aktivieren/deaktivieren", {}, {},
                          &TWeckForm::AutostartItemClick);
     AutostartItem->setCheckable(true);
-    LogItem = item("Logging", "Logging aktivieren/deaktivieren", {}, {}, &TWeckForm::LogItemClick);
+    LogItem = item("LogItem", "Logging", "Logging aktivieren/deaktivieren", {}, {},
+                   &TWeckForm::LogItemClick);
     LogItem->setCheckable(true);
     PopupMenu->addSeparator();
-    WeckzeitItem = item("Weckzeiten", "Weckzeiten einstellen", QKeySequence("Ctrl+O"),
-                        "MenuOrdner.png", &TWeckForm::WeckzeitItemClick);
-    HelpItem = item("Hilfe", "Hilfe", QKeySequence(Qt::Key_F1), "MenuHilfe.png",
+    WeckzeitItem = item("WeckzeitItem", "Weckzeiten", "Weckzeiten einstellen",
+                        QKeySequence("Ctrl+O"), weckzeitGlyph, &TWeckForm::WeckzeitItemClick);
+    HelpItem = item("HelpItem", "Hilfe", "Hilfe", QKeySequence(Qt::Key_F1), helpGlyph,
                     &TWeckForm::HelpItemClick);
-    InfoItem = item("Info...", "Info", {}, {}, &TWeckForm::InfoItemClick);
-    ExitItem = item("Beenden", "Anwendung beenden", QKeySequence("Alt+X"), "MenuBeenden.png",
+    InfoItem = item("InfoItem", "Info...", "Info", {}, {}, &TWeckForm::InfoItemClick);
+    ExitItem = item("ExitItem", "Beenden", "Anwendung beenden", QKeySequence("Alt+X"), exitGlyph,
                     &TWeckForm::ExitItemClick);
     connect(PopupMenu, &QMenu::aboutToShow, this, &TWeckForm::PopupMenuPopup);
 
@@ -168,18 +200,22 @@ void TWeckForm::createMenu() {
 
 void TWeckForm::createTimers() {
     WeckTimer = new QTimer(this);
-    WeckTimer->setInterval(500);
+    WeckTimer->setObjectName("WeckTimer");
+    WeckTimer->setInterval(weckTick);
     connect(WeckTimer, &QTimer::timeout, this, &TWeckForm::WeckTimerTimer);
     KlingelTimer = new QTimer(this);
-    KlingelTimer->setInterval(50);
+    KlingelTimer->setObjectName("KlingelTimer");
+    KlingelTimer->setInterval(bellSwing);
     connect(KlingelTimer, &QTimer::timeout, this, &TWeckForm::KlingelTimerTimer);
     HideTimer = new QTimer(this);
-    HideTimer->setInterval(5000);
+    HideTimer->setObjectName("HideTimer");
+    HideTimer->setInterval(shownAfterStart);
     connect(HideTimer, &QTimer::timeout, this, &TWeckForm::HideTimerTimer);
 }
 
 void TWeckForm::createTrayIcon() {
     TrayIcon = new QSystemTrayIcon(QGuiApplication::windowIcon(), this);
+    TrayIcon->setObjectName("TrayIcon");
     TrayIcon->setToolTip("Wecker");
     connect(TrayIcon, &QSystemTrayIcon::activated, this, &TWeckForm::TrayEvent);
 }
@@ -197,7 +233,7 @@ void TWeckForm::FormCreate() {
         messages.showMessage(soundError);
     // The table is read later, by the editor; the log and the first clock text
     // already follow the offset of the file as it lies here now.
-    const int offset = hourOffsetOfTable(tablePath());
+    const int offset = hourOffsetOfTable(document.path());
     const DateTimeValue now = clock.now();
     if (LogItem->isChecked())
         schreiblog(folder, LogKind::Start, now, offset);
@@ -207,28 +243,17 @@ void TWeckForm::FormCreate() {
     HideTimer->start();
 }
 
-QString TWeckForm::tablePath() const {
-    return ::tablePath(folder);
-}
-
-void TWeckForm::ladeweckzeit() {
-    table = AlarmTable{};
-    minuteCheck.reset();
-    const std::optional<QStringList> lines = readLineFile(tablePath());
-    if (!lines) {
-        messages.showMessage("Kein Wecker aktiv !");
-        close();
-        return;
-    }
-    table = ::ladeweckzeit(*lines);
+void TWeckForm::tableUnreadable() {
+    messages.showMessage("Kein Wecker aktiv !");
+    close();
 }
 
 void TWeckForm::WeckTimerTimer() {
     WeckTimer->stop();
-    const AlarmMoment moment = alarmMoment(clock.now(), table.hourOffset);
+    const AlarmMoment moment = alarmMoment(clock.now(), document.table().hourOffset);
     const bool editing = editForm && editForm->isVisible();
     if (!editing) {
-        for (const AlarmEntry& entry : minuteCheck.due(table, moment))
+        for (const AlarmEntry& entry : minuteCheck.due(document.table(), moment))
             ring(entry);
     }
     if (isVisible()) {
@@ -416,7 +441,7 @@ void TWeckForm::FormCloseQuery() {
     klingelaus();
     const DateTimeValue now = clock.now();
     if (LogItem->isChecked())
-        schreiblog(folder, LogKind::Stop, now, table.hourOffset);
+        schreiblog(folder, LogKind::Stop, now, document.table().hourOffset);
     writeWeckSettings(datumzeittext(now), y(), x(), LogItem->isChecked());
     ended = true;
 }
@@ -429,3 +454,5 @@ void TWeckForm::resizeEvent(QResizeEvent* event) {
     OKBitBtn->setGeometry(104, height() - 44, qMax(0, width() - 209), 25);
     AutostartLabel->setGeometry(0, height() - 44, 132, 16);
 }
+
+} // namespace wecker

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "rules/alarm_check.h"
-#include "rules/alarm_table.h"
 
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -18,6 +17,10 @@ class QMenu;
 class QPushButton;
 class QTimer;
 
+namespace wecker {
+
+class AlarmTableDocument;
+
 // The main window of the alarm clock: the running clock, the ringing panel that
 // covers it while an alarm rings, the popup menu and the tray icon. Its creation
 // runs the start of the program up to the table editor; closing it ends the
@@ -25,8 +28,10 @@ class QTimer;
 class TWeckForm : public QWidget {
     Q_OBJECT
 public:
+    // Rings by the document's table; ends the program after "Kein Wecker aktiv !"
+    // when its file cannot be read.
     TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& messages,
-              QWidget* parent = nullptr);
+              AlarmTableDocument& document, QWidget* parent = nullptr);
 
     // The windows the menu shows; the editor's visibility pauses the alarm check.
     void setEditForm(QWidget* form) { editForm = form; }
@@ -36,15 +41,9 @@ public:
     // minimises to the task bar instead of vanishing.
     void setTrayAreaCheck(std::function<bool()> check) { trayAreaAvailable = std::move(check); }
 
-    QString dataFolder() const { return folder; }
-    QString tablePath() const;
-    const AlarmTable& alarmTable() const { return table; }
     // True once the window was closed and the end of the program has run.
     bool programHasEnded() const { return ended; }
 
-    // Replaces the alarm table by the file's; ends the program after
-    // "Kein Wecker aktiv !" when the file cannot be opened.
-    void ladeweckzeit();
     // Stops ringing and pauses the tick; the panel and its message stay.
     void klingelaus();
     // Restores the window from the tray or the task bar and puts it in front.
@@ -52,29 +51,6 @@ public:
     // The end of the program: silence, the Stop line, the settings. Runs once,
     // whether the window closes or the display is gone.
     void FormCloseQuery();
-
-    QLabel* Image0;
-    QLabel* AutostartLabel;
-    QLabel* Zeit1Label;
-    QFrame* WeckPanel;
-    QLabel* Image1;
-    QLabel* Image2;
-    QLabel* Image3;
-    QLabel* HinweisLabel;
-    QLabel* Zeit2Label;
-    QPushButton* OKBitBtn;
-    QMenu* PopupMenu;
-    QAction* AusItem;
-    QAction* AutostartItem;
-    QAction* LogItem;
-    QAction* WeckzeitItem;
-    QAction* HelpItem;
-    QAction* InfoItem;
-    QAction* ExitItem;
-    QTimer* WeckTimer;
-    QTimer* KlingelTimer;
-    QTimer* HideTimer;
-    QSystemTrayIcon* TrayIcon;
 
 public slots:
     void WeckTimerTimer();
@@ -102,15 +78,38 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QLabel* Image0;
+    QLabel* AutostartLabel;
+    QLabel* Zeit1Label;
+    QFrame* WeckPanel;
+    QLabel* Image1;
+    QLabel* Image2;
+    QLabel* Image3;
+    QLabel* HinweisLabel;
+    QLabel* Zeit2Label;
+    QPushButton* OKBitBtn;
+    QMenu* PopupMenu;
+    QAction* AusItem;
+    QAction* AutostartItem;
+    QAction* LogItem;
+    QAction* WeckzeitItem;
+    QAction* HelpItem;
+    QAction* InfoItem;
+    QAction* ExitItem;
+    QTimer* WeckTimer;
+    QTimer* KlingelTimer;
+    QTimer* HideTimer;
+    QSystemTrayIcon* TrayIcon;
+
     const Clock& clock;
     MusicPlayer& player;
     MessageBoxes& messages;
+    AlarmTableDocument& document;
     QWidget* editForm = nullptr;
     QWidget* helpForm = nullptr;
     QWidget* aboutBox = nullptr;
     std::function<bool()> trayAreaAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
     QString folder;
-    AlarmTable table;
     MinuteCheck minuteCheck;
     int bellFrame = 0;
     bool ended = false;
@@ -123,9 +122,12 @@ private:
     void createMenu();
     void createTimers();
     void createTrayIcon();
+    void tableUnreadable();
     void ring(const AlarmEntry& entry);
     void playSound(const QString& soundName);
     void minimiseApplication();
     void showCommandWindow(QWidget* window);
     void showAutostartState();
 };
+
+} // namespace wecker

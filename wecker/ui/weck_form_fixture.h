@@ -1,16 +1,22 @@
 #pragma once
 
+#include "about_box.h"
+#include "alarm_table_document.h"
 #include "base/clock.h"
 #include "base/line_file.h"
+#include "data_folder.h"
 #include "edit_form.h"
-#include "testing/recorded_messages.h"
+#include "rules/data_files.h"
 #include "testing/fake_sound.h"
+#include "testing/recorded_messages.h"
 #include "testing/temp_home.h"
 #include "weck_form.h"
 
 #include <QDir>
 #include <QFrame>
 #include <QStringList>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <memory>
 #include <ostream>
@@ -19,6 +25,8 @@
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
+
+namespace wecker {
 
 // 2 December 2024 is a Monday.
 inline DateTimeValue monday(int hour, int minute, int second) {
@@ -43,15 +51,32 @@ public:
     RecordedMessages messages;
     // Whether the desktop has a notification area.
     bool trayArea = true;
+    std::unique_ptr<AlarmTableDocument> document;
     std::unique_ptr<TWeckForm> form;
     std::unique_ptr<TEditForm> editForm;
+    std::unique_ptr<TAboutBox> aboutBox;
 
+    // Wired as the program wires them.
     void createMainWindow() {
-        form = std::make_unique<TWeckForm>(clock, player, messages);
+        aboutBox.reset();
+        editForm.reset();
+        form.reset();
+        document = std::make_unique<AlarmTableDocument>(tablePath(weckerDataFolder()));
+        form = std::make_unique<TWeckForm>(clock, player, messages, *document);
         form->setTrayAreaCheck([this] { return trayArea; });
     }
     // The editor's creation writes a missing default table and reads the table.
-    void createEditor() { editForm = std::make_unique<TEditForm>(*form, messages); }
+    void createEditor() {
+        editForm = std::make_unique<TEditForm>(*document, messages);
+        form->setEditForm(editForm.get());
+    }
+    // Answers the second start's message under the given claim.
+    void createAboutBox(WindowMessageReceiver& receiver) {
+        aboutBox = std::make_unique<TAboutBox>(receiver);
+        form->setAboutBox(aboutBox.get());
+        QObject::connect(aboutBox.get(), &TAboutBox::bringForwardAsked, form.get(),
+                         &TWeckForm::bringToFront);
+    }
     // Starts with this table file.
     void startWith(const QStringList& lines) {
         QDir().mkpath(daten);
@@ -63,7 +88,11 @@ public:
         clock.set(moment);
         form->WeckTimerTimer();
     }
-    bool ringing() const { return form->isVisible() && form->WeckPanel->isVisible(); }
+    // A control of the main window by its name.
+    template <typename Control> Control* find(const char* name) const {
+        return form->findChild<Control*>(name);
+    }
+    bool ringing() const { return form->isVisible() && find<QFrame>("WeckPanel")->isVisible(); }
     QString sound(const QString& name) const { return daten + name; }
     // The window sits in the tray: hidden, or minimised where there is no area.
     bool inTray() const { return !form->isVisible() || form->isMinimized(); }
@@ -71,3 +100,5 @@ public:
 private:
     QString previousDirectory = QDir::currentPath();
 };
+
+} // namespace wecker

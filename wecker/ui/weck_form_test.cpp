@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace wecker {
 namespace {
 
 class WeckFormTest : public testing::Test, public WeckFormFixture {
@@ -18,13 +19,22 @@ protected:
     // Which of the three bell frames can be seen, as "1", "2" or "3".
     QString visibleFrames() const {
         QString frames;
-        if (!form->Image1->isHidden())
+        if (!find<QLabel>("Image1")->isHidden())
             frames += '1';
-        if (!form->Image2->isHidden())
+        if (!find<QLabel>("Image2")->isHidden())
             frames += '2';
-        if (!form->Image3->isHidden())
+        if (!find<QLabel>("Image3")->isHidden())
             frames += '3';
         return frames;
+    }
+    // A sound file the player refuses.
+    void writeUnplayableSound(const QString& name) {
+        QDir().mkpath(daten);
+        QFile noise(sound(name));
+        ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+        noise.write("kein Klang");
+        noise.close();
+        player.unplayable.insert(sound(name));
     }
 };
 
@@ -38,11 +48,11 @@ TEST_F(WeckFormTest, StartedWithinAnAlarmMinuteRingsAtTheFirstTick) {
         tickAt(monday(9, 0, second));
 
         EXPECT_TRUE(ringing());
-        EXPECT_EQ(form->HinweisLabel->text(), "Kaffeepause");
+        EXPECT_EQ(find<QLabel>("HinweisLabel")->text(), "Kaffeepause");
         EXPECT_EQ(player.calls, QStringList({"open " + sound("Kaffee.wav"), "play"}));
-        EXPECT_EQ(form->focusWidget(), form->OKBitBtn);
-        EXPECT_TRUE(form->KlingelTimer->isActive());
-        EXPECT_TRUE(form->WeckTimer->isActive());
+        EXPECT_EQ(form->focusWidget(), find<QPushButton>("OKBitBtn"));
+        EXPECT_TRUE(find<QTimer>("KlingelTimer")->isActive());
+        EXPECT_TRUE(find<QTimer>("WeckTimer")->isActive());
         EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_TRUE(messages.shown.isEmpty());
     }
@@ -52,13 +62,13 @@ TEST_F(WeckFormTest, RingsOncePerMinuteUnlessTheTableIsReadAgain) {
     startWith({"", "1111111 09:00 Kaffee>Kaffee.wav"});
     tickAt(monday(9, 0, 0));
     form->AusItemClick();
-    ASSERT_FALSE(form->WeckPanel->isVisible());
+    ASSERT_FALSE(find<QFrame>("WeckPanel")->isVisible());
 
     tickAt(monday(9, 0, 30));
-    EXPECT_FALSE(form->WeckPanel->isVisible());
+    EXPECT_FALSE(find<QFrame>("WeckPanel")->isVisible());
     EXPECT_EQ(player.opened.size(), 1);
 
-    form->ladeweckzeit();
+    document->load();
     tickAt(monday(9, 0, 40));
     EXPECT_TRUE(ringing());
     EXPECT_EQ(player.opened.size(), 2);
@@ -68,7 +78,7 @@ TEST_F(WeckFormTest, TwoEntriesOfOneMinuteLeaveTheSecondsMessageAndSound) {
     startWith({"", "1111111 12:00 Erste>Kaffee.wav", "1111111 12:00 Zweite>Mittag.wav"});
     tickAt(monday(12, 0, 1));
 
-    EXPECT_EQ(form->HinweisLabel->text(), "Zweite");
+    EXPECT_EQ(find<QLabel>("HinweisLabel")->text(), "Zweite");
     EXPECT_EQ(player.calls, QStringList({"open " + sound("Kaffee.wav"), "play", "stop", "close",
                                          "open " + sound("Mittag.wav"), "play"}));
     EXPECT_TRUE(player.isPlaying());
@@ -76,21 +86,33 @@ TEST_F(WeckFormTest, TwoEntriesOfOneMinuteLeaveTheSecondsMessageAndSound) {
 }
 
 TEST_F(WeckFormTest, OffsetShiftsTheHourButNotTheWeekday) {
-    startWith({"Rechner auf UTC h+2", "0100000 01:30 Dienstag", "1000000 01:30 Montag"});
-    tickAt(monday(23, 30, 10));
+    struct Case {
+        QStringList table;
+        DateTimeValue moment;
+        QString clock;
+        // Empty: nothing rings.
+        QString message;
+    };
+    const Case cases[] = {
+        {{"Rechner auf UTC h+2", "0100000 01:30 Dienstag", "1000000 01:30 Montag"},
+         monday(23, 30, 10),
+         "01:30:10",
+         "Montag"},
+        {{"h-1"}, monday(0, 15, 7), "23:15:07", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clock.toStdString());
+        startWith(c.table);
+        form->show();
+        tickAt(c.moment);
 
-    EXPECT_TRUE(ringing());
-    EXPECT_EQ(form->HinweisLabel->text(), "Montag");
-    EXPECT_EQ(form->Zeit1Label->text(), "01:30:10");
-    EXPECT_EQ(form->Zeit2Label->text(), "01:30:10");
-}
-
-TEST_F(WeckFormTest, ClockTextShowsTheShiftedHourWhileTheWindowIsShown) {
-    startWith({"h-1"});
-    form->show();
-    tickAt(monday(0, 15, 7));
-    EXPECT_EQ(form->Zeit1Label->text(), "23:15:07");
-    EXPECT_EQ(form->Zeit2Label->text(), "23:15:07");
+        EXPECT_EQ(ringing(), !c.message.isEmpty());
+        if (ringing()) {
+            EXPECT_EQ(find<QLabel>("HinweisLabel")->text(), c.message);
+        }
+        EXPECT_EQ(find<QLabel>("Zeit1Label")->text(), c.clock);
+        EXPECT_EQ(find<QLabel>("Zeit2Label")->text(), c.clock);
+    }
 }
 
 TEST_F(WeckFormTest, AMinuteThatPassesWhileTheEditorIsVisibleNeverRings) {
@@ -100,33 +122,33 @@ TEST_F(WeckFormTest, AMinuteThatPassesWhileTheEditorIsVisibleNeverRings) {
         tickAt(monday(9, 0, second));
     editForm->hide();
     tickAt(monday(9, 1, 0));
-    EXPECT_FALSE(form->WeckPanel->isVisible());
+    EXPECT_FALSE(find<QFrame>("WeckPanel")->isVisible());
 
     editForm->show();
     tickAt(monday(9, 5, 0));
     editForm->hide();
     tickAt(monday(9, 5, 30));
     EXPECT_TRUE(ringing());
-    EXPECT_EQ(form->HinweisLabel->text(), "Tee");
+    EXPECT_EQ(find<QLabel>("HinweisLabel")->text(), "Tee");
 }
 
 TEST_F(WeckFormTest, OkWhileRingingHidesThePanelAndASecondOkSendsTheWindowAway) {
     startWith({"", "1111111 09:00 Kaffee>Kaffee.wav"});
     tickAt(monday(9, 0, 0));
     ASSERT_TRUE(ringing());
-    ASSERT_EQ(form->focusWidget(), form->OKBitBtn);
+    ASSERT_EQ(form->focusWidget(), find<QPushButton>("OKBitBtn"));
 
     // The ring leaves the focus on OK so that Enter switches it off.
-    QTest::keyClick(form->OKBitBtn, Qt::Key_Return);
+    QTest::keyClick(find<QPushButton>("OKBitBtn"), Qt::Key_Return);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->WeckPanel->isVisible());
+    EXPECT_FALSE(find<QFrame>("WeckPanel")->isVisible());
     EXPECT_EQ(player.mode(), MusicPlayer::Mode::NotOpen);
-    EXPECT_FALSE(form->KlingelTimer->isActive());
-    EXPECT_TRUE(form->WeckTimer->isActive());
+    EXPECT_FALSE(find<QTimer>("KlingelTimer")->isActive());
+    EXPECT_TRUE(find<QTimer>("WeckTimer")->isActive());
 
-    form->OKBitBtn->click();
+    find<QPushButton>("OKBitBtn")->click();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->WeckTimer->isActive());
+    EXPECT_TRUE(find<QTimer>("WeckTimer")->isActive());
 }
 
 TEST_F(WeckFormTest, KlingelausStopsSoundAndBellButKeepsTheMessage) {
@@ -137,10 +159,10 @@ TEST_F(WeckFormTest, KlingelausStopsSoundAndBellButKeepsTheMessage) {
     form->klingelaus();
 
     EXPECT_EQ(player.calls.mid(2), QStringList({"stop", "close"}));
-    EXPECT_FALSE(form->KlingelTimer->isActive());
-    EXPECT_FALSE(form->WeckTimer->isActive());
+    EXPECT_FALSE(find<QTimer>("KlingelTimer")->isActive());
+    EXPECT_FALSE(find<QTimer>("WeckTimer")->isActive());
     EXPECT_TRUE(ringing());
-    EXPECT_EQ(form->HinweisLabel->text(), "Kaffee");
+    EXPECT_EQ(find<QLabel>("HinweisLabel")->text(), "Kaffee");
 }
 
 TEST_F(WeckFormTest, BellSwingsThroughFourFrames) {
@@ -154,17 +176,12 @@ TEST_F(WeckFormTest, BellSwingsThroughFourFrames) {
         frames.append(visibleFrames());
     }
     EXPECT_EQ(frames, QStringList({"2", "3", "2", "1", "2", "3"}));
-    EXPECT_EQ(form->KlingelTimer->interval(), 50);
-    EXPECT_EQ(form->WeckTimer->interval(), 500);
+    EXPECT_EQ(find<QTimer>("KlingelTimer")->interval(), 50);
+    EXPECT_EQ(find<QTimer>("WeckTimer")->interval(), 500);
 }
 
 TEST_F(WeckFormTest, SoundProblemsLeaveTheRingWithoutSound) {
-    QDir().mkpath(daten);
-    QFile noise(sound("Kaputt.wav"));
-    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
-    noise.write("kein Klang");
-    noise.close();
-    player.unplayable.insert(sound("Kaputt.wav"));
+    writeUnplayableSound("Kaputt.wav");
     startWith({"", "1111111 09:00 Kaputt>Kaputt.wav", "1111111 09:01 Fehlt>Fehlt.wav",
                "1111111 09:02 Still"});
 
@@ -173,14 +190,14 @@ TEST_F(WeckFormTest, SoundProblemsLeaveTheRingWithoutSound) {
               QStringList{"Die Datei " + sound("Kaputt.wav") +
                           " kann nicht abgespielt werden.\nUnrecognized audio format"});
     EXPECT_TRUE(ringing());
-    EXPECT_TRUE(form->KlingelTimer->isActive());
-    EXPECT_EQ(form->focusWidget(), form->OKBitBtn);
+    EXPECT_TRUE(find<QTimer>("KlingelTimer")->isActive());
+    EXPECT_EQ(form->focusWidget(), find<QPushButton>("OKBitBtn"));
     tickAt(monday(9, 0, 30));
     EXPECT_EQ(messages.shown.size(), 1);
 
     tickAt(monday(9, 1, 0));
     tickAt(monday(9, 2, 0));
-    EXPECT_EQ(form->HinweisLabel->text(), "Still");
+    EXPECT_EQ(find<QLabel>("HinweisLabel")->text(), "Still");
     EXPECT_EQ(player.calls, QStringList{"open " + sound("Kaputt.wav")});
     EXPECT_EQ(messages.shown.size(), 1);
 }
@@ -188,17 +205,14 @@ TEST_F(WeckFormTest, SoundProblemsLeaveTheRingWithoutSound) {
 // The real box: it belongs to the window that stays on top, sits in the middle of
 // the screen, and once it is closed Enter reaches OK again.
 TEST_F(WeckFormTest, SoundBoxIsCentredOnTheScreenAndGivesTheFocusBackToOK) {
-    QDir().mkpath(daten);
-    QFile noise(sound("Kaputt.wav"));
-    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
-    noise.write("kein Klang");
-    noise.close();
-    player.unplayable.insert(sound("Kaputt.wav"));
+    writeUnplayableSound("Kaputt.wav");
     writeLineFile(daten + "Weckzeit.ini", {"", "1111111 09:00 Kaputt>Kaputt.wav"});
     SystemMessageBoxes boxes("Wecker");
-    TWeckForm weckForm(clock, player, boxes);
+    AlarmTableDocument table(daten + "Weckzeit.ini");
+    TWeckForm weckForm(clock, player, boxes, table);
     boxes.setWindow(&weckForm);
-    TEditForm editor(weckForm, boxes);
+    TEditForm editor(table, boxes);
+    weckForm.setEditForm(&editor);
     weckForm.show();
     weckForm.activateWindow();
 
@@ -226,9 +240,10 @@ TEST_F(WeckFormTest, SoundBoxIsCentredOnTheScreenAndGivesTheFocusBackToOK) {
     const QPoint middle = weckForm.screen()->availableGeometry().center();
     EXPECT_LE((boxGeometry.center() - middle).manhattanLength(), 1)
         << boxGeometry.center().x() << "," << boxGeometry.center().y();
-    EXPECT_TRUE(weckForm.WeckPanel->isVisible());
+    EXPECT_TRUE(weckForm.findChild<QFrame*>("WeckPanel")->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &weckForm; }));
-    EXPECT_EQ(QApplication::focusWidget(), weckForm.OKBitBtn);
+    EXPECT_EQ(QApplication::focusWidget(), weckForm.findChild<QPushButton*>("OKBitBtn"));
 }
 
 } // namespace
+} // namespace wecker

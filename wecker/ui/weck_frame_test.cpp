@@ -2,8 +2,8 @@
 
 #include "about_box.h"
 #include "help_form.h"
-#include "platform/registry.h"
 #include "platform/bring_forward.h"
+#include "platform/registry.h"
 #include "weck_settings.h"
 
 #include <QAction>
@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace wecker {
 namespace {
 
 const QString settingsKey = "Software\\Quendrix\\Wecker";
@@ -42,73 +43,65 @@ TEST_F(WeckFrameTest, FirstStartShowsTheClockAtTheTopLeftAndGoesToTheTrayAfterFi
     EXPECT_EQ(form->pos(), QPoint(0, 0));
     EXPECT_EQ(form->size(), QSize(284, 212));
     EXPECT_EQ(form->windowTitle(), "Pemos Wecker");
-    EXPECT_EQ(form->Zeit1Label->text(), "08:59:58");
-    EXPECT_FALSE(form->LogItem->isChecked());
-    EXPECT_FALSE(form->AutostartItem->isChecked());
-    EXPECT_EQ(form->AutostartLabel->toolTip(), "Autostart aus");
-    EXPECT_EQ(form->AutostartLabel->geometry(), QRect(0, 168, 132, 16));
-    EXPECT_TRUE(form->HideTimer->isActive());
-    EXPECT_EQ(form->HideTimer->interval(), 5000);
-    EXPECT_FALSE(form->TrayIcon->isVisible());
+    EXPECT_EQ(find<QLabel>("Zeit1Label")->text(), "08:59:58");
+    EXPECT_FALSE(find<QAction>("LogItem")->isChecked());
+    EXPECT_FALSE(find<QAction>("AutostartItem")->isChecked());
+    EXPECT_EQ(find<QLabel>("AutostartLabel")->toolTip(), "Autostart aus");
+    EXPECT_TRUE(find<QTimer>("HideTimer")->isActive());
+    EXPECT_EQ(find<QTimer>("HideTimer")->interval(), 5000);
+    EXPECT_FALSE(find<QSystemTrayIcon>("TrayIcon")->isVisible());
 
     form->HideTimerTimer();
 
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->TrayIcon->isVisible());
-    EXPECT_EQ(form->TrayIcon->toolTip(), "Wecker");
-    EXPECT_FALSE(form->HideTimer->isActive());
-    EXPECT_TRUE(form->WeckTimer->isActive());
+    EXPECT_TRUE(find<QSystemTrayIcon>("TrayIcon")->isVisible());
+    EXPECT_EQ(find<QSystemTrayIcon>("TrayIcon")->toolTip(), "Wecker");
+    EXPECT_FALSE(find<QTimer>("HideTimer")->isActive());
+    EXPECT_TRUE(find<QTimer>("WeckTimer")->isActive());
 }
 
 TEST_F(WeckFrameTest, AClickOnTheBackgroundOrThePopupMenuKeepsTheWindowUp) {
     start();
     form->show();
-    QTest::mouseClick(form->Zeit1Label, Qt::LeftButton, {}, QPoint(20, 20));
-    QTest::mouseClick(form->Image0, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(form->HideTimer->isActive());
+    QTest::mouseClick(find<QLabel>("Zeit1Label"), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(find<QLabel>("Image0"), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(find<QTimer>("HideTimer")->isActive());
     QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(200, 150));
-    EXPECT_FALSE(form->HideTimer->isActive());
+    EXPECT_FALSE(find<QTimer>("HideTimer")->isActive());
 
     start();
     form->show();
-    form->PopupMenu->popup(form->mapToGlobal(QPoint(20, 20)));
-    EXPECT_FALSE(form->HideTimer->isActive());
-    form->PopupMenu->hide();
+    find<QMenu>("PopupMenu")->popup(form->mapToGlobal(QPoint(20, 20)));
+    EXPECT_FALSE(find<QTimer>("HideTimer")->isActive());
+    find<QMenu>("PopupMenu")->hide();
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(WeckFrameTest, PopupMenuItemsInTheirOrder) {
-    start();
-    struct Item {
-        QString caption, hint, shortcut;
-        bool picture;
+// The shortcuts reach their commands while the main window has the focus.
+TEST_F(WeckFrameTest, ShortcutsDoWhatTheirMenuItemsDo) {
+    THelpForm help;
+    startWith({"", "1111111 09:00 Kaffee>Kaffee.wav"});
+    form->setHelpForm(&help);
+    form->show();
+    auto press = [this](const char* keys) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keySequence(form.get(), QKeySequence(keys));
     };
-    const QList<Item> expected = {
-        {"Aus", "Wecker abstellen", "Ctrl+X", true},
-        {"", "", "", false},
-        {"Autostart", "Autostart aktivieren/deaktivieren", "", false},
-        {"Logging", "Logging aktivieren/deaktivieren", "", false},
-        {"", "", "", false},
-        {"Weckzeiten", "Weckzeiten einstellen", "Ctrl+O", true},
-        {"Hilfe", "Hilfe", "F1", true},
-        {"Info...", "Info", "", false},
-        {"Beenden", "Anwendung beenden", "Alt+X", true},
-    };
-    const QList<QAction*> actions = form->PopupMenu->actions();
-    ASSERT_EQ(actions.size(), expected.size());
-    for (qsizetype i = 0; i < actions.size(); ++i) {
-        SCOPED_TRACE(i);
-        const Item& item = expected[i];
-        EXPECT_EQ(actions[i]->isSeparator(), item.caption.isEmpty());
-        if (actions[i]->isSeparator())
-            continue;
-        EXPECT_EQ(actions[i]->text(), item.caption);
-        EXPECT_EQ(actions[i]->toolTip(), item.hint);
-        EXPECT_EQ(actions[i]->shortcut().toString(), item.shortcut);
-        EXPECT_EQ(!actions[i]->icon().isNull(), item.picture);
-        // The shortcuts work while the main window has the focus.
-        EXPECT_TRUE(form->actions().contains(actions[i]));
-    }
+    tickAt(monday(9, 0, 0));
+    ASSERT_TRUE(ringing());
+    press("Ctrl+X");
+    EXPECT_FALSE(find<QFrame>("WeckPanel")->isVisible());
+    EXPECT_EQ(player.mode(), MusicPlayer::Mode::NotOpen);
+
+    press("Ctrl+O");
+    EXPECT_TRUE(editForm->isVisible());
+    editForm->hide();
+    press("F1");
+    EXPECT_TRUE(help.isVisible());
+    help.hide();
+    press("Alt+X");
+    EXPECT_TRUE(form->programHasEnded());
 }
 
 TEST_F(WeckFrameTest, SettingsOfAnotherTypeAreIgnoredAndWrittenBackAsNumbers) {
@@ -120,7 +113,7 @@ TEST_F(WeckFrameTest, SettingsOfAnotherTypeAreIgnoredAndWrittenBackAsNumbers) {
     }
     start();
     EXPECT_EQ(form->pos(), QPoint(50, 0));
-    EXPECT_FALSE(form->LogItem->isChecked());
+    EXPECT_FALSE(find<QAction>("LogItem")->isChecked());
 
     form->move(70, 30);
     clock.set(makeDateTime(2024, 12, 13, 9, 5, 33));
@@ -139,8 +132,8 @@ TEST_F(WeckFrameTest, SettingsOfAnotherTypeAreIgnoredAndWrittenBackAsNumbers) {
 
 TEST_F(WeckFrameTest, LoggingSwitchedOnDuringARunWritesOnlyAStopLine) {
     startWith({"Rechner auf UTC h+2"});
-    form->LogItem->trigger();
-    EXPECT_TRUE(form->LogItem->isChecked());
+    find<QAction>("LogItem")->trigger();
+    EXPECT_TRUE(find<QAction>("LogItem")->isChecked());
     EXPECT_TRUE(logOf("Log202412.txt").isEmpty());
 
     clock.set(makeDateTime(2024, 12, 31, 23, 30, 0));
@@ -154,7 +147,7 @@ TEST_F(WeckFrameTest, WithLoggingOnStartAndStopCarryTheOffsetOfTheTable) {
     settings().writeDWord("Logging", 7);
     clock.set(makeDateTime(2024, 12, 31, 22, 0, 5));
     startWith({"h+2"});
-    EXPECT_TRUE(form->LogItem->isChecked());
+    EXPECT_TRUE(find<QAction>("LogItem")->isChecked());
     clock.set(makeDateTime(2025, 1, 1, 8, 0, 0));
     form->close();
 
@@ -164,18 +157,18 @@ TEST_F(WeckFrameTest, WithLoggingOnStartAndStopCarryTheOffsetOfTheTable) {
 
 TEST_F(WeckFrameTest, AutostartWritesThisProgramsPathAndTheToolTipFollows) {
     start();
-    form->AutostartItem->trigger();
-    EXPECT_TRUE(form->AutostartItem->isChecked());
-    EXPECT_EQ(form->AutostartLabel->toolTip(), "Autostart ein");
+    find<QAction>("AutostartItem")->trigger();
+    EXPECT_TRUE(find<QAction>("AutostartItem")->isChecked());
+    EXPECT_EQ(find<QLabel>("AutostartLabel")->toolTip(), "Autostart ein");
     const auto run = RegistryKey::openReadOnly(Hive::CurrentUser, runKey);
     EXPECT_EQ(run->readString("PemosWecker"), QCoreApplication::applicationFilePath());
     EXPECT_TRUE(QFile::exists(home.path() + "/config/autostart/PemosWecker.desktop"));
 
     start();
-    EXPECT_TRUE(form->AutostartItem->isChecked());
-    EXPECT_EQ(form->AutostartLabel->toolTip(), "Autostart ein");
-    form->AutostartItem->trigger();
-    EXPECT_EQ(form->AutostartLabel->toolTip(), "Autostart aus");
+    EXPECT_TRUE(find<QAction>("AutostartItem")->isChecked());
+    EXPECT_EQ(find<QLabel>("AutostartLabel")->toolTip(), "Autostart ein");
+    find<QAction>("AutostartItem")->trigger();
+    EXPECT_EQ(find<QLabel>("AutostartLabel")->toolTip(), "Autostart aus");
     EXPECT_EQ(run->valueType("PemosWecker"), ValueType::Missing);
 }
 
@@ -184,19 +177,20 @@ TEST_F(WeckFrameTest, EveryCommandButBeendenSilencesTheRingAndLeavesTheMessage) 
     startWith({"", "1111111 09:00 Kaffee>Kaffee.wav"});
     form->setHelpForm(&help);
     for (QAction* command :
-         {form->AutostartItem, form->LogItem, form->WeckzeitItem, form->HelpItem, form->InfoItem}) {
+         {find<QAction>("AutostartItem"), find<QAction>("LogItem"), find<QAction>("WeckzeitItem"),
+          find<QAction>("HelpItem"), find<QAction>("InfoItem")}) {
         SCOPED_TRACE(command->text().toStdString());
         tickAt(monday(9, 0, 0));
-        form->ladeweckzeit();
+        document->load();
         tickAt(monday(9, 0, 1));
         ASSERT_TRUE(ringing());
         ASSERT_TRUE(player.isPlaying());
         command->trigger();
         EXPECT_EQ(player.mode(), MusicPlayer::Mode::NotOpen);
-        EXPECT_FALSE(form->KlingelTimer->isActive());
-        EXPECT_TRUE(form->WeckPanel->isVisible());
-        EXPECT_EQ(form->HinweisLabel->text(), "Kaffee");
-        EXPECT_TRUE(form->WeckTimer->isActive());
+        EXPECT_FALSE(find<QTimer>("KlingelTimer")->isActive());
+        EXPECT_TRUE(find<QFrame>("WeckPanel")->isVisible());
+        EXPECT_EQ(find<QLabel>("HinweisLabel")->text(), "Kaffee");
+        EXPECT_TRUE(find<QTimer>("WeckTimer")->isActive());
         editForm->hide();
     }
     EXPECT_TRUE(help.isVisible());
@@ -214,7 +208,7 @@ TEST_F(WeckFrameTest, TrayClicksShowTheWindowAndTheIconStays) {
         EXPECT_FALSE(form->isVisible());
         form->TrayEvent(reason);
         EXPECT_TRUE(form->isVisible());
-        EXPECT_TRUE(form->TrayIcon->isVisible());
+        EXPECT_TRUE(find<QSystemTrayIcon>("TrayIcon")->isVisible());
     }
 }
 
@@ -228,7 +222,7 @@ TEST_F(WeckFrameTest, WithoutANotificationAreaTheWindowGoesToTheTaskBar) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->isMinimized());
     // Added all the same: it docks when an area appears later.
-    EXPECT_TRUE(form->TrayIcon->isVisible());
+    EXPECT_TRUE(find<QSystemTrayIcon>("TrayIcon")->isVisible());
 
     form->TrayEvent(QSystemTrayIcon::Trigger);
     EXPECT_FALSE(form->isMinimized());
@@ -241,14 +235,14 @@ TEST_F(WeckFrameTest, TheCloseBoxEndsTheProgramAfterSavingAndRemovesTheIcon) {
     form->show();
     tickAt(monday(9, 0, 0));
     ASSERT_TRUE(ringing());
-    form->TrayIcon->show();
+    find<QSystemTrayIcon>("TrayIcon")->show();
 
     form->close();
 
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(form->programHasEnded());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->TrayIcon->isVisible());
+    EXPECT_FALSE(find<QSystemTrayIcon>("TrayIcon")->isVisible());
     EXPECT_EQ(player.mode(), MusicPlayer::Mode::NotOpen);
     EXPECT_EQ(settings().valueType("Datum"), ValueType::String);
 }
@@ -257,7 +251,7 @@ class HelpAboutTest : public WeckFrameTest {};
 
 TEST_F(HelpAboutTest, HelpTextIsShownAsWrittenAndOkHidesTheWindow) {
     THelpForm help;
-    const QStringList lines = help.Memo->toPlainText().split('\n');
+    const QStringList lines = help.findChild<QPlainTextEdit*>("Memo")->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 19);
     EXPECT_EQ(lines[0], "Hilfe zu Pemos Wecker");
     EXPECT_EQ(lines[7], "Hinweise zum Eingabetext (\"Wecker.ini\"):");
@@ -269,7 +263,7 @@ TEST_F(HelpAboutTest, HelpTextIsShownAsWrittenAndOkHidesTheWindow) {
     QTest::keyClick(&help, Qt::Key_Escape);
     EXPECT_FALSE(help.isVisible());
     help.show();
-    help.OKBitBtn->click();
+    help.findChild<QPushButton*>("OKBitBtn")->click();
     EXPECT_FALSE(help.isVisible());
 }
 
@@ -278,13 +272,15 @@ TEST_F(HelpAboutTest, AboutWindowAnswersTheSingleStartMessageOnlyWithWParam99) {
     const auto claimed = claimOrWake(infoWeckerTitle);
     ASSERT_TRUE(claimed);
     WindowMessageReceiver& receiver = *claimed;
-    TAboutBox about(*form, receiver);
-    form->setAboutBox(&about);
+    createAboutBox(receiver);
+    TAboutBox& about = *aboutBox;
     EXPECT_EQ(about.windowTitle(), "Info Wecker");
-    EXPECT_EQ(about.ProductName->text(), "Wecker");
-    EXPECT_EQ(about.Version->text(), "Version 4.2");
-    EXPECT_EQ(about.wwwLabel->toolTip(), "Verbinden mit Pemos Homepage");
-    EXPECT_TRUE(about.wwwLabel->text().contains("https://www.quendrix.example/index.htm"));
+    EXPECT_EQ(about.findChild<QLabel*>("ProductName")->text(), "Wecker");
+    EXPECT_EQ(about.findChild<QLabel*>("Version")->text(), "Version 4.2");
+    EXPECT_EQ(about.findChild<QLabel*>("wwwLabel")->toolTip(), "Verbinden mit Pemos Homepage");
+    EXPECT_TRUE(about.findChild<QLabel*>("wwwLabel")
+                    ->text()
+                    .contains("https://www.quendrix.example/index.htm"));
     form->HideTimerTimer();
     ASSERT_FALSE(form->isVisible());
 
@@ -306,7 +302,7 @@ TEST_F(HelpAboutTest, AboutWindowAnswersTheSingleStartMessageOnlyWithWParam99) {
     form->InfoItemClick();
     EXPECT_TRUE(about.isVisible());
     EXPECT_FALSE(about.isModal());
-    about.OKButton->click();
+    about.findChild<QPushButton*>("OKButton")->click();
     EXPECT_FALSE(about.isVisible());
 }
 
@@ -318,3 +314,4 @@ TEST_F(HelpAboutTest, AStoredHomePageHostMustBeAHostName) {
 }
 
 } // namespace
+} // namespace wecker

@@ -3,6 +3,8 @@
 #include "platform/program_settings.h"
 #include "platform/store_keys.h"
 
+namespace wecker {
+
 namespace {
 
 const QString settingsKey = store_keys::program("Wecker");
@@ -46,3 +48,5 @@ void setAutostart(bool on, const QString& command) {
 QUrl homePage() {
     return makerHomePage(settingsKey);
 }
+
+} // namespace wecker

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace wecker {
+
 // What the alarm clock keeps in the settings store, and its autostart value.
 // Every key and value name lives in weck_settings.cpp.
 
@@ -29,3 +31,5 @@ void setAutostart(bool on, const QString& command);
 // The maker's home page, "https://" + host + "/index.htm"; the host is taken from
 // the settings when a valid host name is stored there.
 QUrl homePage();
+
+} // namespace wecker

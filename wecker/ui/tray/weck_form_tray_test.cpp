@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 #include <gtest/gtest.h>
 
+namespace wecker {
 namespace {
 
 class TrayTest : public testing::Test, public WeckFormFixture {
@@ -52,7 +53,7 @@ TEST_F(XEmbedTray, TheWindowGoesToTheNotificationArea) {
     ASSERT_TRUE(waitFor(&QSystemTrayIcon::isSystemTrayAvailable));
     form->HideTimerTimer();
     EXPECT_TRUE(waitFor([&] { return !form->isVisible(); }));
-    EXPECT_TRUE(form->TrayIcon->isVisible());
+    EXPECT_TRUE(find<QSystemTrayIcon>("TrayIcon")->isVisible());
 }
 
 TEST_F(NoTray, TheWindowWaitsMinimised) {
@@ -64,3 +65,4 @@ TEST_F(NoTray, TheWindowWaitsMinimised) {
 }
 
 } // namespace
+} // namespace wecker

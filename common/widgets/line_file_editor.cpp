@@ -1,0 +1,88 @@
+#include "widgets/line_file_editor.h"
+
+#include "widgets/memo_text.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int margin = 8;
+constexpr QSize buttonSize(75, 25);
+
+} // namespace
+
+LineFileEditor::LineFileEditor(const QFont& memoFont, const QIcon& okGlyph, int spaceBelowMemo,
+                               QWidget* window)
+    : QWidget(window), spaceBelowMemo(spaceBelowMemo) {
+    setObjectName("LineFileEditor");
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(this);
+
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName("Memo");
+    Memo->setFont(memoFont);
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setToolTip("Liste");
+
+    EditAbbrBitBtn =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Abbr.", this);
+    EditAbbrBitBtn->setObjectName("EditAbbrBitBtn");
+    EditAbbrBitBtn->setToolTip("Abbruch Eingabe");
+    connect(EditAbbrBitBtn, &QPushButton::clicked, this, &LineFileEditor::cancelClicked);
+
+    EditOKBitBtn = new QPushButton(okGlyph, "OK", this);
+    EditOKBitBtn->setObjectName("EditOKBitBtn");
+    EditOKBitBtn->setToolTip("Abschluss Eingabe");
+    connect(EditOKBitBtn, &QPushButton::clicked, this, &LineFileEditor::okClicked);
+
+    // Neither button is a dialog's default: Enter belongs to the memo.
+    for (QPushButton* button : {EditAbbrBitBtn, EditOKBitBtn})
+        button->setAutoDefault(false);
+    setFocusProxy(Memo);
+}
+
+void LineFileEditor::setLines(const QStringList& lines) {
+    Memo->setPlainText(lines.join('\n'));
+    Memo->document()->setModified(false);
+}
+
+QStringList LineFileEditor::lines() const {
+    QString text = memoText(*Memo);
+    if (text.isEmpty())
+        return {};
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return text.split('\n');
+}
+
+bool LineFileEditor::isModified() const {
+    return Memo->document()->isModified();
+}
+
+void LineFileEditor::setModified(bool modified) {
+    Memo->document()->setModified(modified);
+}
+
+void LineFileEditor::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The memo grows with the window; the buttons keep to the bottom corners.
+    Memo->setGeometry(margin, margin, width() - 2 * margin, height() - margin - spaceBelowMemo);
+    const int buttonTop = height() - margin - buttonSize.height();
+    EditAbbrBitBtn->setGeometry(QRect(QPoint(margin, buttonTop), buttonSize));
+    EditOKBitBtn->setGeometry(
+        QRect(QPoint(width() - margin - buttonSize.width(), buttonTop), buttonSize));
+}
+
+// A dialog would take Esc as Abbr.; the edits are closed by the buttons only.
+void LineFileEditor::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QWidget::keyPressEvent(event);
+}
