@@ -6,12 +6,6 @@
 
 #include <QFile>
 
-// The sounds live in this static library, whose resource registration the
-// linker would otherwise drop; it cannot be made from inside a namespace.
-static void registerWeckerSounds() {
-    Q_INIT_RESOURCE(wecker_sounds);
-}
-
 namespace wecker {
 
 namespace {
@@ -40,7 +34,6 @@ QStringList defaultSoundNames() {
 }
 
 QString writeMissingDefaultSounds(const QString& dataFolder) {
-    registerWeckerSounds();
     for (const QString& name : defaultSoundNames()) {
         const QString path = dataFolder + name;
         if (QFile::exists(path))

@@ -24,13 +24,6 @@
 #include <QStyle>
 #include <QTimer>
 
-// The pictures live in this static library; keep their registration, which
-// cannot be made from inside a namespace.
-static void registerWeckerPictures() {
-    Q_INIT_RESOURCE(wecker_bells);
-    Q_INIT_RESOURCE(wecker_pictures);
-}
-
 namespace wecker {
 
 namespace {
@@ -88,7 +81,6 @@ TWeckForm::TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& mess
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
       clock(clock), player(player), messages(messages), document(document) {
-    registerWeckerPictures();
     setWindowTitle("Pemos Wecker");
     QGuiApplication::setWindowIcon(QIcon(":/wecker/pictures/WeckerSymbol.png"));
     resize(284, 212);
