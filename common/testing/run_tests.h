@@ -1,0 +1,5 @@
+#pragma once
+
+// Runs the test binary's tests on the given Qt platform, silent, inside a home of
+// its own.
+int runTestsOn(const char* platform, int argc, char** argv);
