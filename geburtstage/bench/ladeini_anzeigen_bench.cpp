@@ -5,6 +5,7 @@
 #include "rules/day_panels.h"
 #include "rules/event_list.h"
 #include "testing/fake_sound.h"
+#include "ui/event_list_document.h"
 #include "ui/gt_form.h"
 #include "widgets/message_box.h"
 
@@ -85,9 +86,10 @@ void WindowLadeiniAndAnzeigen(benchmark::State& state) {
     ReadyDesktop desktop;
     FakeClipPlayer clips;
     FakeMusicPlayer music;
-    TGTForm form(clock, messages, desktop, clips, music);
+    geburtstage::EventListDocument document(messages);
+    TGTForm form(document, clock, desktop, clips, music);
     for (auto _ : state) {
-        form.ladeini();
+        document.ladeini();
         form.anzeigen(false);
     }
 }

@@ -3,7 +3,7 @@
 #include "gt_form.h"
 #include "gt_form_fixture.h"
 #include "help_form.h"
-#include "platform/single_instance.h"
+#include "platform/bring_forward.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -31,13 +31,15 @@ protected:
     AboutBoxTest() {
         clock.set(makeDateTime(2025, 6, 11, 9, 30));
         writeList({entry(0, "Heute")});
-        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        form = makeGTForm();
+        claim = claimOrWake(infoJubelboteTitle);
     }
     std::unique_ptr<TGTForm> form;
+    std::unique_ptr<WindowMessageReceiver> claim;
 };
 
 TEST_F(AboutBoxTest, TextsAndLayout) {
-    TAboutBox about(*form);
+    TAboutBox about(*claim);
     EXPECT_EQ(about.windowTitle(), "Info Jubelbote");
     EXPECT_EQ(about.toolTip(), "Infofenster");
     EXPECT_EQ(about.size(), QSize(298, 213));
@@ -62,22 +64,21 @@ TEST_F(AboutBoxTest, TextsAndLayout) {
 TEST_F(AboutBoxTest, TheLinkOpensTheHomePage) {
     OpenedAddresses browser;
     QDesktopServices::setUrlHandler("https", &browser, "open");
-    TAboutBox about(*form);
+    TAboutBox about(*claim);
     QTest::mouseClick(about.wwwLabel, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(browser.opened, QList<QUrl>({QUrl("https://www.quendrix.example/index.htm")}));
 }
 
 TEST_F(AboutBoxTest, OnlyWParam99BringsTheWindowForward) {
-    TAboutBox about(*form);
-    form->AnzeigeTimer->stop();
+    TAboutBox about(*claim);
+    QObject::connect(&about, &TAboutBox::bringForward, [&] { form->anzeigen(true); });
     for (const quint64 wParam : {0u, 98u, 100u})
         postWindowMessage("Info Jubelbote", 0x8190, wParam, 0);
     postWindowMessage("Info Jubelbote", 0x8191, 99, 0);
     // The About window's own handler runs first, as it connected first.
     int arrived = 0;
-    QObject::connect(&form->aboutMessages(), &WindowMessageReceiver::messageArrived,
-                     [&] { ++arrived; });
+    QObject::connect(claim.get(), &WindowMessageReceiver::messageArrived, [&] { ++arrived; });
     ASSERT_TRUE(waitFor([&] { return arrived == 4; }));
     EXPECT_FALSE(form->isVisible());
 
@@ -88,7 +89,7 @@ TEST_F(AboutBoxTest, OnlyWParam99BringsTheWindowForward) {
 }
 
 TEST_F(AboutBoxTest, EnterAndEscPressOk) {
-    TAboutBox about(*form);
+    TAboutBox about(*claim);
     THelpForm help;
     for (QDialog* dialog : {static_cast<QDialog*>(&about), static_cast<QDialog*>(&help)}) {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {

@@ -6,17 +6,21 @@ class MessageBoxes;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TGTForm;
+
+namespace geburtstage {
+class EventListDocument;
+}
 
 // The countdown dialog: the moment and the text the main window counts down to.
-// "OK" hands both to the main window, which saves, reloads and shows its panels.
+// "OK" hands both to the event-list document, which saves and reloads the list.
 class TCountdownForm : public QDialog {
     Q_OBJECT
 public:
-    TCountdownForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent = nullptr);
+    TCountdownForm(geburtstage::EventListDocument& document, MessageBoxes& messages,
+                   QWidget* parent = nullptr);
 
-    // The "Countdown" command once the sound is off: the fields from the main
-    // window's countdown, then the dialog, modally.
+    // The "Countdown" command once the sound is off: the fields from the list's
+    // countdown, then the dialog, modally.
     void oeffnen();
 
     QLabel* DatumZeitLabel;
@@ -34,7 +38,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    TGTForm& GTForm;
+    geburtstage::EventListDocument& document;
     MessageBoxes& messages;
     // The field's text when it took the focus, for Esc to go back to.
     QString textOnEntry;

@@ -25,9 +25,9 @@ protected:
         writeLineFile(daten + "Geburtstage.ini",
                       {"Song1=", "Song2=", "DelKey1=", "DelKey2=",
                        "Countdown=24.12.2025 18:00:05 Bescherung", entry(0, "Anna")});
-        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        form = makeGTForm();
         form->AnzeigeTimer->stop();
-        dialog = std::make_unique<TCountdownForm>(*form, messages);
+        dialog = std::make_unique<TCountdownForm>(*document, messages);
     }
 
     // Opens the dialog as its command does and runs the steps while it is up; true
@@ -45,7 +45,7 @@ protected:
     }
 
     QByteArray fileBytes() const {
-        QFile file(form->IniDatei);
+        QFile file(document->IniDatei());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -83,7 +83,7 @@ TEST_F(CountdownFormTest, OpeningFillsTheFieldsFromTheCountdown) {
 }
 
 TEST_F(CountdownFormTest, TheCountdownCommandOpensItFilled) {
-    form->setDialogs({.CountdownForm = dialog.get()});
+    form->setDialogs({.CountdownForm = [&] { dialog->oeffnen(); }});
     QString field;
     QTimer::singleShot(0, dialog.get(), [&] {
         if (QApplication::activeModalWidget() == dialog.get())
@@ -164,8 +164,8 @@ TEST_F(CountdownFormTest, OkTakesOverSavesReloadsAndRedraws) {
         });
         EXPECT_TRUE(closed) << c.typed;
         EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.typed;
-        EXPECT_DOUBLE_EQ(form->liste.CountdownZeit, c.moment) << c.typed;
-        EXPECT_EQ(form->liste.CountdownText, c.text) << c.typed;
+        EXPECT_DOUBLE_EQ(document->liste().CountdownZeit, c.moment) << c.typed;
+        EXPECT_EQ(document->liste().CountdownText, c.text) << c.typed;
         EXPECT_TRUE(fileBytes().contains(c.line)) << c.typed;
         EXPECT_TRUE(form->isVisible()) << c.typed;
         EXPECT_TRUE(form->HideTimer->isActive()) << c.typed;
@@ -186,8 +186,8 @@ TEST_F(CountdownFormTest, AnImpossibleDateIsRefusedOnOkAndNothingChanges) {
     });
     EXPECT_TRUE(closed);
     EXPECT_EQ(messages.shown, QStringList({impossibleDate}));
-    EXPECT_DOUBLE_EQ(form->liste.CountdownZeit, makeDateTime(2025, 12, 24, 18, 0, 5));
-    EXPECT_EQ(form->liste.CountdownText, "Bescherung");
+    EXPECT_DOUBLE_EQ(document->liste().CountdownZeit, makeDateTime(2025, 12, 24, 18, 0, 5));
+    EXPECT_EQ(document->liste().CountdownText, "Bescherung");
     EXPECT_EQ(fileBytes(), before);
     EXPECT_FALSE(form->isVisible());
 }
@@ -208,8 +208,8 @@ TEST_F(CountdownFormTest, AbbrAndEscChangeNothing) {
         EXPECT_TRUE(closed);
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
     }
-    EXPECT_DOUBLE_EQ(form->liste.CountdownZeit, makeDateTime(2025, 12, 24, 18, 0, 5));
-    EXPECT_EQ(form->liste.CountdownText, "Bescherung");
+    EXPECT_DOUBLE_EQ(document->liste().CountdownZeit, makeDateTime(2025, 12, 24, 18, 0, 5));
+    EXPECT_EQ(document->liste().CountdownText, "Bescherung");
     EXPECT_EQ(fileBytes(), before);
     EXPECT_TRUE(messages.shown.isEmpty());
 }

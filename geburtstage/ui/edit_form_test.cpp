@@ -26,9 +26,9 @@ protected:
         clock.set(makeDateTime(2025, 6, 11, 9, 30));
         QDir().mkpath(daten);
         writeFile(listBytes);
-        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        form = makeGTForm();
         form->AnzeigeTimer->stop();
-        dialog = std::make_unique<TEditForm>(*form, messages);
+        dialog = std::make_unique<TEditForm>(*document, messages);
     }
 
     // Opens the editor as its command does and runs the steps while it is up; true
@@ -45,7 +45,7 @@ protected:
     }
 
     QByteArray fileBytes() const {
-        QFile file(form->IniDatei);
+        QFile file(document->IniDatei());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -85,7 +85,7 @@ TEST_F(EditFormTest, ShowsTheFileAndKeepsEnterAndEscForTheMemo) {
 }
 
 TEST_F(EditFormTest, BothOeffnenCommandsOpenItFilled) {
-    form->setDialogs({.EditForm = dialog.get()});
+    form->setDialogs({.EditForm = [&] { dialog->oeffnen(); }});
     for (QAction* command : {form->FileOpenItem, form->OeffnenItem}) {
         dialog->Memo->clear();
         QString memo;
@@ -101,17 +101,17 @@ TEST_F(EditFormTest, BothOeffnenCommandsOpenItFilled) {
 
 TEST_F(EditFormTest, OkWithoutAChangeLeavesTheFileAloneButReloadsAndRedraws) {
     const QDateTime old = QDateTime::currentDateTime().addDays(-3);
-    QFile file(form->IniDatei);
+    QFile file(document->IniDatei());
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
     file.close();
-    form->liste.mainList.clear();
+    changeList([](EventList& list) { list.mainList.clear(); });
 
     const bool closed = whileOpen([&] { QTest::mouseClick(dialog->EditOKBitBtn, Qt::LeftButton); });
     EXPECT_TRUE(closed);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(fileBytes(), listBytes);
-    EXPECT_EQ(QFileInfo(form->IniDatei).lastModified(), old);
+    EXPECT_EQ(QFileInfo(document->IniDatei()).lastModified(), old);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->HideTimer->isActive());
     EXPECT_EQ(form->HeuteLabel->text(), "Jürgen");
@@ -124,7 +124,7 @@ TEST_F(EditFormTest, OkAfterAChangeWritesCodePageAndCrLfThenRedraws) {
     });
     EXPECT_TRUE(closed);
     EXPECT_EQ(fileBytes(), listBytes + "12.06. Zo\xeb\r\n");
-    EXPECT_EQ(form->liste.mainList, QStringList({"11.06. Jürgen", "12.06. Zoë"}));
+    EXPECT_EQ(document->liste().mainList, QStringList({"11.06. Jürgen", "12.06. Zoë"}));
     EXPECT_TRUE(form->MorgenGroupBox->isVisible());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
@@ -153,7 +153,7 @@ TEST_F(EditFormTest, AbbrKeepsTheFileAndTheNextOpeningShowsItAgain) {
 
 TEST_F(EditFormTest, AMissingFileKeepsTheMemoAndOkAfterAChangeCreatesIt) {
     whileOpen([] {});
-    QFile::remove(form->IniDatei);
+    QFile::remove(document->IniDatei());
     const bool closed = whileOpen([&] {
         EXPECT_TRUE(dialog->Memo->toPlainText().endsWith("11.06. Jürgen"));
         typeAtEnd(" neu");
@@ -164,7 +164,7 @@ TEST_F(EditFormTest, AMissingFileKeepsTheMemoAndOkAfterAChangeCreatesIt) {
 }
 
 TEST_F(EditFormTest, AFailedWriteShowsTheErrorKeepsTheTextAndDoesNotReload) {
-    form->liste.mainList = {"unverändert"};
+    changeList([](EventList& list) { list.mainList = {"unverändert"}; });
     const QString added = "\n" + QStringList(100, "12.06. Lang").join('\n');
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -182,11 +182,11 @@ TEST_F(EditFormTest, AFailedWriteShowsTheErrorKeepsTheTextAndDoesNotReload) {
     });
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + form->IniDatei + ": " +
+    EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + document->IniDatei() + ": " +
                                            QString::fromLocal8Bit(std::strerror(EFBIG))}));
     EXPECT_EQ(fileBytes(), listBytes);
     EXPECT_EQ(QDir(daten).entryList(QDir::Files), QStringList({"Geburtstage.ini"}));
-    EXPECT_EQ(form->liste.mainList, QStringList({"unverändert"}));
+    EXPECT_EQ(document->liste().mainList, QStringList({"unverändert"}));
 }
 
 } // namespace

@@ -1,15 +1,15 @@
 #include "eingabe_form.h"
 
-#include "gt_form.h"
+#include "event_list_document.h"
 #include "gt_pictures.h"
 #include "hints.h"
 #include "incomplete_mask.h"
-#include "widgets/message_box.h"
 #include "platform/picture.h"
 #include "rules/entry_date.h"
 #include "rules/entry_list.h"
 #include "rules/file_name_part.h"
 #include "widgets/form_helpers.h"
+#include "widgets/message_box.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -72,8 +72,9 @@ QString askForPicture(QWidget* parent, const QString& folder) {
 
 } // namespace
 
-TEingabeForm::TEingabeForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent)
-    : CentredDialog(parent), choosePicture(askForPicture), GTForm(gtForm), messages(messages) {
+TEingabeForm::TEingabeForm(geburtstage::EventListDocument& document, MessageBoxes& messages,
+                           QWidget* parent)
+    : CentredDialog(parent), choosePicture(askForPicture), document(document), messages(messages) {
     setObjectName("EingabeForm");
     setWindowTitle("Eingabe");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -189,8 +190,8 @@ int TEingabeForm::oeffnen() {
 }
 
 void TEingabeForm::takeMainList() {
-    ListBox = GTForm.liste.mainList;
-    setDateText(GTForm.Edittag);
+    ListBox = document.liste().mainList;
+    setDateText(document.Edittag());
 }
 
 bool TEingabeForm::tagsuchen() {
@@ -213,7 +214,7 @@ void TEingabeForm::tagladen() {
     }
     const EntryParts entry = readEntryLine(ListBox.at(foundIndex));
     if (entry.hasPicture) {
-        const QString path = findFile(entry.picture, {GTForm.ProgPfad, GTForm.DatenPfad});
+        const QString path = findFile(entry.picture, {document.ProgPfad(), document.DatenPfad()});
         BildLabel->setText(path);
         if (!path.isEmpty())
             showPicture(path);
@@ -235,7 +236,7 @@ void TEingabeForm::tageintragen() {
 }
 
 void TEingabeForm::FormCreate() {
-    pictureFolder = GTForm.DatenPfad;
+    pictureFolder = document.DatenPfad();
 }
 
 // The fields are cleared first, so a picture of the last opening does not linger
@@ -248,7 +249,7 @@ void TEingabeForm::FormShow() {
 }
 
 void TEingabeForm::FormHide() {
-    GTForm.Edittag = dateText();
+    document.setEdittag(dateText());
 }
 
 void TEingabeForm::resizeEvent(QResizeEvent* event) {
@@ -368,10 +369,9 @@ void TEingabeForm::EingabeOKBitBtnClick() {
     if (!takeFocus(EingabeOKBitBtn))
         return;
     tageintragen();
-    GTForm.liste.mainList = ListBox;
-    GTForm.saveini();
-    GTForm.ladeini();
-    GTForm.anzeigen(true);
+    EventList edited = document.liste();
+    edited.mainList = ListBox;
+    document.store(edited);
     accept();
 }
 

@@ -13,11 +13,14 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
-class TGTForm;
 enum class DateStep;
 
+namespace geburtstage {
+class EventListDocument;
+}
+
 // The entry dialog: adds, changes and deletes the entry of one calendar day in a
-// working copy of the main list, which OK hands back to the main window.
+// working copy of the main list, which OK hands back to the event-list document.
 class TEingabeForm : public CentredDialog {
     Q_OBJECT
 public:
@@ -25,7 +28,8 @@ public:
     // the user cancels.
     using PictureChooser = std::function<QString(QWidget* parent, const QString& folder)>;
 
-    TEingabeForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent = nullptr);
+    TEingabeForm(geburtstage::EventListDocument& document, MessageBoxes& messages,
+                 QWidget* parent = nullptr);
 
     // Takes the main list and the remembered day, then shows the dialog modally.
     int oeffnen();
@@ -66,7 +70,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TGTForm& GTForm;
+    geburtstage::EventListDocument& document;
     MessageBoxes& messages;
     QString pictureFolder;
     // The date field's text when it was last set or entered, which Esc brings back.

@@ -40,9 +40,9 @@ protected:
     // The main window loads the list; the dialog opens on the remembered day.
     void open(const QStringList& entries, const QString& edittag = "01.01.") {
         writeList(entries);
-        gt = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
-        gt->Edittag = edittag;
-        form = std::make_unique<TEingabeForm>(*gt, messages);
+        gt = makeGTForm();
+        document->setEdittag(edittag);
+        form = std::make_unique<TEingabeForm>(*document, messages);
         form->choosePicture = [this](QWidget*, const QString& folder) {
             askedIn = folder;
             return answer;
@@ -93,7 +93,7 @@ protected:
 TEST_F(EingabeFormTest, OpensOnTheRememberedDayWithItsEntry) {
     const QString stern = copyPicture("stern.bmp", daten);
     open({"24.12. Heiligabend>" + stern, "01.01. Neujahr"}, "24.12.");
-    EXPECT_EQ(form->ListBox, gt->liste.mainList);
+    EXPECT_EQ(form->ListBox, document->liste().mainList);
     EXPECT_EQ(form->EingabeMaskEdit->text(), "24.12.");
     EXPECT_EQ(focused(), form->EingabeMaskEdit);
     EXPECT_EQ(form->EingabeMaskEdit->selectedText(), "24");
@@ -139,12 +139,12 @@ TEST_F(EingabeFormTest, AddChangeAndDeleteByTypingAndStepping) {
     click(form->EingabeOKBitBtn);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
-    EXPECT_EQ(gt->liste.mainList, form->ListBox);
+    EXPECT_EQ(document->liste().mainList, form->ListBox);
     EXPECT_EQ(fileBytes(listFile()), fileHead + "01.01. Neujahr\r\n09.03. Geburtstag Anna #80\r\n"
                                                 "10.03. Fr\xfchlingsanfang\r\n");
     EXPECT_TRUE(gt->isVisible());
     EXPECT_TRUE(gt->HideTimer->isActive());
-    EXPECT_EQ(gt->Edittag, "24.12.");
+    EXPECT_EQ(document->Edittag(), "24.12.");
 }
 
 TEST_F(EingabeFormTest, OkWithoutChangeRewritesTheDayAndSavesInCalendarOrder) {
@@ -159,7 +159,7 @@ TEST_F(EingabeFormTest, OkWithoutChangeRewritesTheDayAndSavesInCalendarOrder) {
 TEST_F(EingabeFormTest, AbbrAfterSeveralEditsLeavesListAndFileUntouched) {
     open({"24.12. Heiligabend", "01.01. Neujahr"}, "01.01.");
     const QByteArray before = fileBytes(listFile());
-    const QStringList mainList = gt->liste.mainList;
+    const QStringList mainList = document->liste().mainList;
     typeText("Anders");
     typeDate("0202");
     enter();
@@ -173,9 +173,9 @@ TEST_F(EingabeFormTest, AbbrAfterSeveralEditsLeavesListAndFileUntouched) {
     click(form->EingabeAbbrBitBtn);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Rejected);
-    EXPECT_EQ(gt->liste.mainList, mainList);
+    EXPECT_EQ(document->liste().mainList, mainList);
     EXPECT_EQ(fileBytes(listFile()), before);
-    EXPECT_EQ(gt->Edittag, "24.12.");
+    EXPECT_EQ(document->Edittag(), "24.12.");
 
     reopen();
     EXPECT_EQ(form->ListBox, mainList);
@@ -269,13 +269,13 @@ TEST_F(EingabeFormTest, EintragEntfernenDeletesOnlyFromTheTextField) {
     QTest::mouseClick(form->EingabeMaskEdit, Qt::LeftButton);
     form->DelItem->trigger();
     click(form->EingabeOKBitBtn);
-    EXPECT_EQ(gt->liste.mainList, QStringList({"05.05. Bleibt"}));
+    EXPECT_EQ(document->liste().mainList, QStringList({"05.05. Bleibt"}));
 
     reopen();
     QTest::mouseClick(form->EingabeEdit, Qt::LeftButton);
     form->DelItem->trigger();
     click(form->EingabeOKBitBtn);
-    EXPECT_TRUE(gt->liste.mainList.isEmpty());
+    EXPECT_TRUE(document->liste().mainList.isEmpty());
     EXPECT_EQ(fileBytes(listFile()), fileHead);
 }
 
@@ -322,7 +322,7 @@ TEST_F(EingabeFormTest, IncompleteDateIsRefusedAndTheFocusKept) {
     EXPECT_TRUE(form->isVisible());
     QTest::keyClick(form->EingabeMaskEdit, Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(gt->Edittag, "01.01.");
+    EXPECT_EQ(document->Edittag(), "01.01.");
 }
 
 struct StepCase {
@@ -418,8 +418,8 @@ TEST_F(EingabeFormTest, UnreadablePictureIsReportedAndTheEntryKept) {
 TEST_F(EingabeFormTest, OeffnenTakesTheMainListAndTheRememberedDay) {
     open({"01.01. Neujahr"}, "01.01.");
     form->reject();
-    gt->liste.mainList = {"09.09. Neu"};
-    gt->Edittag = "09.09.";
+    changeList([](EventList& list) { list.mainList = {"09.09. Neu"}; });
+    document->setEdittag("09.09.");
     QString shownText;
     QTimer::singleShot(0, [&] {
         shownText = form->EingabeEdit->text();
@@ -470,8 +470,8 @@ TEST_F(EingabeFormTest, ThePictureDialogSpeaksGerman) {
     const std::unique_ptr<QTranslator> german(loadGermanQtTexts());
     ASSERT_TRUE(german) << "Qt's German texts are not installed";
     writeList({});
-    gt = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
-    form = std::make_unique<TEingabeForm>(*gt, messages);
+    gt = makeGTForm();
+    form = std::make_unique<TEingabeForm>(*document, messages);
     reopen();
     typeText("Mit Bild");
 

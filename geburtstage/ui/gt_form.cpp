@@ -1,15 +1,13 @@
 #include "gt_form.h"
 
+#include "event_list_document.h"
 #include "gt_pictures.h"
 #include "gt_settings.h"
 #include "hints.h"
-#include "widgets/message_box.h"
 #include "platform/desktop_state.h"
 #include "platform/picture.h"
-#include "platform/single_instance.h"
 #include "platform/sound.h"
 #include "rules/countdown_text.h"
-#include "rules/seeding.h"
 #include "rules/song_choice.h"
 #include "widgets/form_helpers.h"
 #include "widgets/framed_group_box.h"
@@ -17,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
@@ -26,11 +23,6 @@
 #include <QTimer>
 
 namespace {
-
-const QString aboutTitle = "Info Jubelbote";
-constexpr quint32 bringForwardMessage = 0x8190;
-constexpr quint64 bringForwardWParam = 99;
-const QString listFileName = "Geburtstage.ini";
 
 constexpr int designLeft = 20;
 constexpr int designTop = 20;
@@ -65,9 +57,10 @@ QPoint slotPoint(int slot) {
 
 } // namespace
 
-TGTForm::TGTForm(const Clock& clock, MessageBoxes& messages, const DesktopState& desktop,
-                 ClipPlayer& clips, MusicPlayer& music, QWidget* parent)
-    : QMainWindow(parent), clock(clock), messages(messages), desktop(desktop), clips(clips),
+TGTForm::TGTForm(geburtstage::EventListDocument& document, const Clock& clock,
+                 const DesktopState& desktop, ClipPlayer& clips, MusicPlayer& music,
+                 QWidget* parent)
+    : QMainWindow(parent), document(document), clock(clock), desktop(desktop), clips(clips),
       music(music) {
     setObjectName("GTForm");
     setWindowTitle("Geburtstage");
@@ -177,37 +170,20 @@ void TGTForm::createTimers() {
 }
 
 void TGTForm::FormCreate() {
-    // Listening first, for the About window to take over, closes the gap between two
-    // starts at the same moment: both would find no window and both would run.
-    aboutReceiver = new WindowMessageReceiver(this);
-    if (!aboutReceiver->listen(aboutTitle) && findWindow(aboutTitle)) {
-        postWindowMessage(aboutTitle, bringForwardMessage, bringForwardWParam, 0);
-        otherCopyFound = true;
-        return;
-    }
     setOuterWidth(narrowWindowWidth);
-    ProgPfad = QDir::currentPath() + "/";
-    QString personal = fallbackPersonalFolder();
-    Edittag = "01.01.";
-    if (const auto folder = readPersonalFolder())
-        personal = *folder;
     setAutostartMark(autostartValueExists());
     readSettings();
-
-    while (personal.endsWith('/'))
-        personal.chop(1);
-    DatenPfad = personal + "/Geburtstage/";
-    QDir().mkpath(DatenPfad);
-    IniDatei = DatenPfad + listFileName;
-    if (!QFileInfo(IniDatei).isFile())
-        seedFromSample();
-
-    ladeini();
+    showCountdownHints(document.ladeini());
+    connect(&document, &geburtstage::EventListDocument::changed, this, &TGTForm::documentChanged);
     delkeys();
     LetzteSekunde = 99;
     NaechsteAnzeige = 0;
     HeuteDatum = dateOnly(clock.now());
     Vordergrund = false;
+}
+
+void TGTForm::startAnzeigeTimer() {
+    AnzeigeTimer->start();
 }
 
 void TGTForm::readSettings() {
@@ -217,39 +193,27 @@ void TGTForm::readSettings() {
     if (settings.left)
         move(*settings.left, y());
     if (settings.edittag)
-        Edittag = *settings.edittag;
+        document.setEdittag(*settings.edittag);
 }
 
-void TGTForm::seedFromSample() {
-    switch (seedEventList(ProgPfad + listFileName, IniDatei, ProgPfad)) {
-    case SeedResult::SampleUnreadable:
-        messages.showMessage("Lesefehler Geburtstage.ini");
-        break;
-    case SeedResult::ListNotWritten:
-        messages.showMessage("Schreibfehler " + IniDatei);
-        break;
-    case SeedResult::Seeded:
-        break;
-    }
-}
-
-void TGTForm::ladeini() {
-    if (!::ladeini(liste, IniDatei, DatenPfad))
+// A list without a countdown line leaves the labels as they were.
+void TGTForm::showCountdownHints(const std::optional<QString>& countdownText) {
+    if (!countdownText)
         return;
     for (QLabel* label : {Ende1Label, Ende2Label, Ende3Label})
-        setHint(label, liste.CountdownText);
-    Ende3Label->setText(liste.CountdownText);
+        setHint(label, *countdownText);
+    Ende3Label->setText(*countdownText);
     Ende3Label->adjustSize();
 }
 
-void TGTForm::saveini() {
-    if (!::saveini(liste, IniDatei).isEmpty())
-        messages.showMessage("Schreibfehler " + IniDatei);
+void TGTForm::documentChanged(const std::optional<QString>& countdownText) {
+    showCountdownHints(countdownText);
+    anzeigen(true);
 }
 
 void TGTForm::delkeys() {
     QStringList names;
-    for (const QString& name : {liste.DelKey1, liste.DelKey2}) {
+    for (const QString& name : {document.liste().DelKey1, document.liste().DelKey2}) {
         if (name.size() > 2)
             names.append(name);
     }
@@ -262,7 +226,7 @@ void TGTForm::FormCloseQuery() {
         return;
     ended = true;
     machaus();
-    writeStoredSettings(y(), x(), Edittag, closingMomentText(clock.now()));
+    writeStoredSettings(y(), x(), document.Edittag(), closingMomentText(clock.now()));
     delkeys();
 }
 
@@ -310,7 +274,7 @@ static void registerClips() {
 void TGTForm::playlied(int tt, int mm, const QString& gbt) {
     registerClips();
     SongChoice choice = songChoice(tt, mm, gbt);
-    const QString song = ownSongPath(choice, liste.Song1, liste.Song2);
+    const QString song = ownSongPath(choice, document.liste().Song1, document.liste().Song2);
     if (!song.isEmpty() && QFileInfo(song).isFile() && music.open(song)) {
         music.play();
         choice = SongChoice::None;
@@ -320,7 +284,7 @@ void TGTForm::playlied(int tt, int mm, const QString& gbt) {
 }
 
 void TGTForm::countdownzeigen() {
-    const CountdownLabels text = countdownText(liste.CountdownZeit, clock.now());
+    const CountdownLabels text = countdownText(document.liste().CountdownZeit, clock.now());
     Ende1Label->setText(text.lead);
     Ende1Label->adjustSize();
     Ende2Label->setText(text.remaining);
@@ -381,7 +345,9 @@ void TGTForm::anzeigen(bool playein) {
         panels[p].image->hide();
     }
 
-    const DayLayout layout = layoutDay(liste.mainList, HeuteDatum, {ProgPfad, DatenPfad});
+    const EventList& liste = document.liste();
+    const DayLayout layout =
+        layoutDay(liste.mainList, HeuteDatum, {document.ProgPfad(), document.DatenPfad()});
     for (int p = Vorgestern; p < panelCount; ++p) {
         const PanelContent& content = layout.panels[p];
         if (!content.visible)

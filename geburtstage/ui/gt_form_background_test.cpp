@@ -19,7 +19,7 @@ protected:
     BackgroundTest() {
         clock.set(makeDateTime(2025, 6, 11, 9, 30));
         writeList({entry(0, "Heute>bild.jpg")});
-        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        form = makeGTForm();
         form->trayAreaAvailable = [this] { return trayArea; };
     }
 

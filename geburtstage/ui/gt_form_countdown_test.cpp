@@ -16,7 +16,7 @@ protected:
         QDir().mkpath(daten);
         writeLineFile(daten + "Geburtstage.ini",
                       {"Song1=", "Song2=", "DelKey1=", "DelKey2=", countdownLine});
-        auto form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        auto form = makeGTForm();
         form->AnzeigeTimer->stop();
         return form;
     }
@@ -87,7 +87,7 @@ TEST_F(CountdownLabelsTest, ADisplayWithoutTextEmptiesTheLabelsAndStopsTheTimer)
 
     writeLineFile(daten + "Geburtstage.ini",
                   {"Song1=", "Song2=", "DelKey1=", "DelKey2=", "Countdown=11.06.2025 10:00:00 "});
-    form->ladeini();
+    document->ladeini();
     form->anzeigen(false);
     EXPECT_EQ(form->Ende1Label->text(), "");
     EXPECT_EQ(form->Ende2Label->text(), "");

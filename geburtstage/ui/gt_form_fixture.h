@@ -3,9 +3,11 @@
 #include "base/clock.h"
 #include "base/date_text.h"
 #include "base/line_file.h"
-#include "testing/recorded_messages.h"
+#include "event_list_document.h"
+#include "gt_form.h"
 #include "platform/desktop_state.h"
 #include "testing/fake_sound.h"
+#include "testing/recorded_messages.h"
 #include "testing/temp_home.h"
 
 #include <QCoreApplication>
@@ -17,6 +19,8 @@
 #include <QTimerEvent>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 // Runs the event loop until the condition holds; false after a generous wait.
 inline bool waitFor(const std::function<bool()>& condition) {
@@ -78,6 +82,26 @@ public:
     ReadyDesktop desktop;
     FakeClipPlayer clips;
     FakeMusicPlayer music;
+    // The document opened last; the earlier ones live on for the windows built on them.
+    geburtstage::EventListDocument* document = nullptr;
+
+    // The document as main opens it: the data folder found, the list seeded.
+    geburtstage::EventListDocument& openDocument() {
+        documents.push_back(std::make_unique<geburtstage::EventListDocument>(messages));
+        document = documents.back().get();
+        return *document;
+    }
+    // The main window on a newly opened document, as main builds it; its display
+    // timer waits to be started.
+    std::unique_ptr<TGTForm> makeGTForm() {
+        return std::make_unique<TGTForm>(openDocument(), clock, desktop, clips, music);
+    }
+    // Changes the list in memory only, as a dialog's working copy does.
+    void changeList(const std::function<void(EventList&)>& change) {
+        EventList edited = document->liste();
+        change(edited);
+        document->setListe(edited);
+    }
 
     // Writes the list file with the five key lines and these entries.
     void writeList(const QStringList& entries) const {
@@ -95,5 +119,6 @@ public:
     }
 
 private:
+    std::vector<std::unique_ptr<geburtstage::EventListDocument>> documents;
     QString previousDirectory = QDir::currentPath();
 };

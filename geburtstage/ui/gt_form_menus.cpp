@@ -2,18 +2,13 @@
 
 #include "gt_form.h"
 
-#include "countdown_form.h"
-#include "edit_form.h"
-#include "eingabe_form.h"
 #include "gt_pictures.h"
 #include "gt_settings.h"
 #include "hints.h"
 #include "platform/process_start.h"
-#include "test_form.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QThread>
@@ -96,9 +91,9 @@ void TGTForm::setDialogs(const GTDialogs& windows) {
     dialogs = windows;
 }
 
-void TGTForm::showModal(QDialog* dialog) {
+void TGTForm::open(const std::function<void()>& dialog) {
     if (dialog)
-        dialog->exec();
+        dialog();
 }
 
 void TGTForm::FileMenuClick() {
@@ -107,26 +102,22 @@ void TGTForm::FileMenuClick() {
 
 void TGTForm::FileEingItemClick() {
     machaus();
-    if (dialogs.EingabeForm)
-        dialogs.EingabeForm->oeffnen();
+    open(dialogs.EingabeForm);
 }
 
 void TGTForm::FileCountdownItemClick() {
     machaus();
-    if (dialogs.CountdownForm)
-        dialogs.CountdownForm->oeffnen();
+    open(dialogs.CountdownForm);
 }
 
 void TGTForm::FileOpenItemClick() {
     machaus();
-    if (dialogs.EditForm)
-        dialogs.EditForm->oeffnen();
+    open(dialogs.EditForm);
 }
 
 void TGTForm::FileCheckItemClick() {
     machaus();
-    if (dialogs.TestForm)
-        dialogs.TestForm->oeffnen();
+    open(dialogs.TestForm);
 }
 
 void TGTForm::FileSymbolItemClick() {
@@ -140,12 +131,12 @@ void TGTForm::FileExitItemClick() {
 
 void TGTForm::HelpItemClick() {
     machaus();
-    showModal(dialogs.HelpForm);
+    open(dialogs.HelpForm);
 }
 
 void TGTForm::HelpAboutItemClick() {
     machaus();
-    showModal(dialogs.AboutBox);
+    open(dialogs.AboutBox);
 }
 
 // The entry names the program itself rather than the current folder, which is not

@@ -6,6 +6,7 @@
 #include "eingabe_form.h"
 #include "gt_form_fixture.h"
 #include "help_form.h"
+#include "platform/bring_forward.h"
 #include "platform/registry.h"
 #include "test_form.h"
 #include "widgets/qt_texts.h"
@@ -38,7 +39,7 @@ protected:
     }
     void start() {
         form.reset();
-        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        form = makeGTForm();
         form->trayAreaAvailable = [] { return true; };
     }
     void display() {
@@ -248,14 +249,22 @@ struct DialogCommand {
 
 TEST_F(MenusTest, DialogCommandsSilenceTheSongAndShowTheirWindowModally) {
     start();
-    TEingabeForm eingabe(*form, messages);
-    TCountdownForm countdown(*form, messages);
-    TEditForm edit(*form, messages);
-    TTestForm test(*form, messages);
+    TEingabeForm eingabe(*document, messages);
+    TCountdownForm countdown(*document, messages);
+    TEditForm edit(*document, messages);
+    TTestForm test(*document, clock, messages);
     THelpForm help;
-    TAboutBox about(*form);
-    form->AnzeigeTimer->stop();
-    form->setDialogs({&eingabe, &countdown, &edit, &test, &help, &about});
+    const auto claim = claimOrWake(infoJubelboteTitle);
+    ASSERT_TRUE(claim);
+    TAboutBox about(*claim);
+    form->setDialogs({
+        [&] { eingabe.oeffnen(); },
+        [&] { countdown.oeffnen(); },
+        [&] { edit.oeffnen(); },
+        [&] { test.oeffnen(); },
+        [&] { help.exec(); },
+        [&] { about.exec(); },
+    });
 
     const auto key = [](Qt::Key k) {
         return [k](TGTForm& f) { QTest::keyClick(&f, k, Qt::ControlModifier); };

@@ -2,6 +2,7 @@
 
 #include "about_box.h"
 #include "gt_form_fixture.h"
+#include "platform/bring_forward.h"
 #include "platform/registry.h"
 #include "testing/ink.h"
 
@@ -30,9 +31,7 @@ QGroupBox* box(TGTForm& form, Panel p) {
 class GTFormTest : public testing::Test, public GTFormFixture {
 protected:
     GTFormTest() { clock.set(makeDateTime(2025, 6, 11, 9, 30)); }
-    std::unique_ptr<TGTForm> start() {
-        return std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
-    }
+    std::unique_ptr<TGTForm> start() { return makeGTForm(); }
 };
 
 struct LayoutCase {
@@ -137,7 +136,7 @@ TEST_F(GTFormTest, APanelInTheBottomMiddleCoversTheMakerAndCountdownLabels) {
 
     writeList({entry(-2, "A"), entry(-1, "B"), entry(0, "C"), entry(1, "D"), entry(2, "E"),
                entry(3, "F")});
-    form->ladeini();
+    document->ladeini();
     form->anzeigen(false);
     ASSERT_TRUE(form->UUMorgenGroupBox->isVisible());
     EXPECT_FALSE(blueInside(*form, form->QuendrixLabel->geometry()));
@@ -191,32 +190,31 @@ TEST_F(GTFormTest, FirstStartSeedsTheListFromTheSampleInTheProgramFolder) {
     writeLineFile(prog + "Geburtstage.ini",
                   {"Song1=", "Countdown=30.12.1899 00:00:00 ", entry(0, "Bild>bild.jpg")});
     auto form = start();
-    EXPECT_EQ(form->ProgPfad, prog);
-    EXPECT_EQ(form->DatenPfad, daten);
-    EXPECT_EQ(form->IniDatei, daten + "Geburtstage.ini");
-    EXPECT_EQ(readLineFile(form->IniDatei).value().last(), entry(0, "Bild>" + prog + "bild.jpg"));
-    EXPECT_EQ(form->liste.mainList, QStringList({entry(0, "Bild>" + prog + "bild.jpg")}));
+    EXPECT_EQ(document->ProgPfad(), prog);
+    EXPECT_EQ(document->DatenPfad(), daten);
+    EXPECT_EQ(document->IniDatei(), daten + "Geburtstage.ini");
+    EXPECT_EQ(readLineFile(document->IniDatei()).value().last(),
+              entry(0, "Bild>" + prog + "bild.jpg"));
+    EXPECT_EQ(document->liste().mainList, QStringList({entry(0, "Bild>" + prog + "bild.jpg")}));
     EXPECT_TRUE(messages.shown.isEmpty());
 
     writeLineFile(prog + "Geburtstage.ini", {entry(0, "Geaendert")});
     form.reset();
     auto second = start();
-    EXPECT_EQ(second->liste.mainList, QStringList({entry(0, "Bild>" + prog + "bild.jpg")}));
+    EXPECT_EQ(document->liste().mainList, QStringList({entry(0, "Bild>" + prog + "bild.jpg")}));
 }
 
 TEST_F(GTFormTest, ACopyStartingBeforeTheFirstHasItsAboutWindowStillFindsIt) {
-    auto first = start();
-    EXPECT_FALSE(first->anotherCopyRuns());
-    auto second = start();
-    EXPECT_TRUE(second->anotherCopyRuns());
-    EXPECT_TRUE(second->IniDatei.isEmpty()); // it stopped before anything was read
+    const auto first = claimOrWake(infoJubelboteTitle);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(claimOrWake(infoJubelboteTitle));
 }
 
 TEST_F(GTFormTest, SeedingFailuresAreReportedAndTheListStartsEmpty) {
     auto form = start();
     EXPECT_EQ(messages.shown, QStringList({"Lesefehler Geburtstage.ini"}));
-    EXPECT_FALSE(QFile::exists(form->IniDatei));
-    EXPECT_TRUE(form->liste.mainList.isEmpty());
+    EXPECT_FALSE(QFile::exists(document->IniDatei()));
+    EXPECT_TRUE(document->liste().mainList.isEmpty());
     form.reset();
 
     messages.shown.clear();
@@ -224,17 +222,17 @@ TEST_F(GTFormTest, SeedingFailuresAreReportedAndTheListStartsEmpty) {
     QDir().mkpath(daten + "Geburtstage.ini");
     form = start();
     EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + daten + "Geburtstage.ini"}));
-    EXPECT_TRUE(form->liste.mainList.isEmpty());
+    EXPECT_TRUE(document->liste().mainList.isEmpty());
 }
 
 TEST_F(GTFormTest, SaveFailureShowsTheMessageAndKeepsTheOldFile) {
     writeList({entry(0, "alt")});
     auto form = start();
-    form->liste.mainList = {entry(0, "neu")};
-    QFile::rename(form->IniDatei, daten + "weg.ini");
-    QDir().mkpath(form->IniDatei);
-    form->saveini();
-    EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + form->IniDatei}));
+    changeList([&](EventList& list) { list.mainList = {entry(0, "neu")}; });
+    QFile::rename(document->IniDatei(), daten + "weg.ini");
+    QDir().mkpath(document->IniDatei());
+    document->saveini();
+    EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + document->IniDatei()}));
 }
 
 TEST_F(GTFormTest, SettingsAreReadAtStartAndWrittenWithTheirTypesAtClose) {
@@ -248,11 +246,11 @@ TEST_F(GTFormTest, SettingsAreReadAtStartAndWrittenWithTheirTypesAtClose) {
     writeList({});
     auto form = start();
     EXPECT_EQ(form->pos(), QPoint(-5, 20));
-    EXPECT_EQ(form->Edittag, "24.12.");
+    EXPECT_EQ(document->Edittag(), "24.12.");
     EXPECT_FALSE(form->FileAutostartItem->isChecked());
 
     form->move(40, 60);
-    form->Edittag = "01.05.";
+    document->setEdittag("01.05.");
     form->close();
     const auto key = RegistryKey::openReadOnly(Hive::CurrentUser, settingsKey);
     ASSERT_TRUE(key);
@@ -286,12 +284,10 @@ TEST_F(GTFormTest, AutostartValuesNamedInTheListGoAtStartAndAtClose) {
     EXPECT_EQ(run()->valueType("Geburtstage"), ValueType::String);
 }
 
-TEST_F(GTFormTest, TheAboutBoxStartsTheFirstDisplay) {
+TEST_F(GTFormTest, StartingTheDisplayTimerShowsTheFirstDisplay) {
     writeList({entry(1, "Morgen")});
     auto form = start();
-    TAboutBox about(*form);
-    EXPECT_EQ(about.windowTitle(), "Info Jubelbote");
-    EXPECT_FALSE(about.isVisible());
+    form->startAnzeigeTimer();
     ASSERT_TRUE(waitFor([&] { return form->MorgenGroupBox->isVisible(); }));
     EXPECT_EQ(form->windowTitle(), "Nicht vergessen 11.06.2025");
     EXPECT_EQ(form->AnzeigeTimer->interval(), 10000);
@@ -300,13 +296,15 @@ TEST_F(GTFormTest, TheAboutBoxStartsTheFirstDisplay) {
 
 TEST_F(GTFormTest, ASecondCopyTellsTheFirstToComeForwardAndEnds) {
     writeList({entry(0, "Heute")});
+    const auto claim = claimOrWake(infoJubelboteTitle);
+    ASSERT_TRUE(claim);
     auto first = start();
-    TAboutBox about(*first);
-    first->AnzeigeTimer->stop();
+    TAboutBox about(*claim);
+    QObject::connect(&about, &TAboutBox::bringForward, [&] { first->anzeigen(true); });
+    EXPECT_EQ(about.windowTitle(), "Info Jubelbote");
+    EXPECT_FALSE(about.isVisible());
 
-    auto second = start();
-    EXPECT_TRUE(second->anotherCopyRuns());
-    EXPECT_TRUE(second->IniDatei.isEmpty());
+    EXPECT_FALSE(claimOrWake(infoJubelboteTitle));
     ASSERT_TRUE(waitFor([&] { return first->HeuteGroupBox->isVisible(); }));
     EXPECT_EQ(first->windowTitle(), "Nicht vergessen 11.06.2025");
 }

@@ -1,7 +1,7 @@
 #include "about_box.h"
 #include "gt_form.h"
 #include "gt_form_fixture.h"
-#include "platform/single_instance.h"
+#include "platform/bring_forward.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -51,10 +51,12 @@ TEST_F(ProgramTest, FirstStartSeedsFromTheSampleAndASecondStartEndsWithZero) {
 TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyForwardFromTheTray) {
     clock.set(makeDateTime(2025, 6, 11, 9));
     writeList({entry(0, "Heute")});
-    TGTForm running(clock, messages, desktop, clips, music);
+    const auto claim = claimOrWake(infoJubelboteTitle);
+    ASSERT_TRUE(claim);
+    TGTForm running(openDocument(), clock, desktop, clips, music);
     running.trayAreaAvailable = [] { return true; };
-    TAboutBox about(running);
-    running.AnzeigeTimer->stop();
+    TAboutBox about(*claim);
+    QObject::connect(&about, &TAboutBox::bringForward, [&] { running.anzeigen(true); });
     running.insymbol();
     ASSERT_TRUE(running.TrayIcon->isVisible());
 

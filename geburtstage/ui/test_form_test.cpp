@@ -37,10 +37,12 @@ protected:
     TestFormTest() {
         clock.set(makeDateTime(2024, 6, 5, 10, 0));
         writeList({});
-        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        form = makeGTForm();
         form->AnzeigeTimer->stop();
-        dialog = std::make_unique<TTestForm>(*form, messages);
-        form->setDialogs({.TestForm = dialog.get()});
+        dialog = std::make_unique<TTestForm>(*document, clock, messages);
+        form->setDialogs({.TestForm = [&] { dialog->oeffnen(); }});
+        QObject::connect(dialog.get(), &TTestForm::machausWanted, form.get(), &TGTForm::machaus);
+        QObject::connect(dialog.get(), &TTestForm::playliedWanted, form.get(), &TGTForm::playlied);
     }
 
     // Opens the browser through the main window's command and runs the steps while it
@@ -50,7 +52,7 @@ protected:
             *dialog, [&] { form->FileCheckItem->trigger(); }, steps);
     }
 
-    void writeLines(const QStringList& lines) const { writeLineFile(form->IniDatei, lines); }
+    void writeLines(const QStringList& lines) const { writeLineFile(document->IniDatei(), lines); }
 
     Shown shown() const {
         return {dialog->GroupBox->title(), dialog->GrLabel->text(), dialog->GrLabel->toolTip()};
@@ -214,7 +216,7 @@ TEST_F(TestFormTest, SteppingAndHidingStopTheSong) {
     const QString song = copySample("noten.jpg", daten + "lieder/");
     writeLines({"Song1=" + song, "11.06. Anna #90", "12.06. Ben #80"});
     // The song is the one the main window has loaded.
-    form->ladeini();
+    document->ladeini();
     whileOpen([&] {
         weiter();
         clickText();
@@ -235,11 +237,11 @@ TEST_F(TestFormTest, EachOpeningReadsTheFileAndNeverWritesIt) {
     writeLines({"Song1=", "24.12. Heiligabend|Feier", "01.01. Neujahr"});
     const QDateTime old = QDateTime::currentDateTime().addDays(-3);
     {
-        QFile file(form->IniDatei);
+        QFile file(document->IniDatei());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    QFile file(form->IniDatei);
+    QFile file(document->IniDatei());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     file.close();
@@ -254,7 +256,7 @@ TEST_F(TestFormTest, EachOpeningReadsTheFileAndNeverWritesIt) {
     });
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
-    EXPECT_EQ(QFileInfo(form->IniDatei).lastModified(), old);
+    EXPECT_EQ(QFileInfo(document->IniDatei()).lastModified(), old);
 }
 
 TEST_F(TestFormTest, AnEmptyOrMissingFileOpensAnEmptyBoxWithoutStepping) {
@@ -262,7 +264,7 @@ TEST_F(TestFormTest, AnEmptyOrMissingFileOpensAnEmptyBoxWithoutStepping) {
     whileOpen([] {});
     for (const bool missing : {false, true}) {
         if (missing)
-            QFile::remove(form->IniDatei);
+            QFile::remove(document->IniDatei());
         else
             writeLines({});
         whileOpen([&] {
@@ -272,7 +274,7 @@ TEST_F(TestFormTest, AnEmptyOrMissingFileOpensAnEmptyBoxWithoutStepping) {
             clickText();
         });
         if (missing) {
-            EXPECT_FALSE(QFile::exists(form->IniDatei));
+            EXPECT_FALSE(QFile::exists(document->IniDatei()));
         }
     }
     EXPECT_TRUE(clips.played.isEmpty());

@@ -17,7 +17,7 @@ protected:
     TrayTest() {
         clock.set(makeDateTime(2025, 6, 11, 9));
         writeList({entry(0, "Heute")});
-        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        form = makeGTForm();
         form->AnzeigeTimer->stop();
         form->anzeigen(false);
     }
