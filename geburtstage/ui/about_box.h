@@ -19,15 +19,6 @@ public:
     // The receiver already listens under the window's title (claimOrWake).
     explicit TAboutBox(WindowMessageReceiver& receiver, QWidget* parent = nullptr);
 
-    QFrame* InfoPanel;
-    QLabel* BildImage;
-    QLabel* ProduktLabel;
-    QLabel* VersionLabel;
-    QLabel* HerstellerLabel;
-    QLabel* KommentarLabel;
-    QLabel* wwwLabel;
-    QPushButton* OKBitBtn;
-
 signals:
     // A second start asked this copy to come forward.
     void bringForward();
@@ -38,6 +29,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QFrame* InfoPanel;
+    QLabel* BildImage;
+    QLabel* ProduktLabel;
+    QLabel* VersionLabel;
+    QLabel* HerstellerLabel;
+    QLabel* KommentarLabel;
+    QLabel* wwwLabel;
+    QPushButton* OKBitBtn;
+
     void createPanel();
     void wwwLabelClick();
     void messageArrived(quint32 message, quint64 wParam);

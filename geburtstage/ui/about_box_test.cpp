@@ -43,29 +43,29 @@ TEST_F(AboutBoxTest, TextsAndLayout) {
     EXPECT_EQ(about.windowTitle(), "Info Jubelbote");
     EXPECT_EQ(about.toolTip(), "Infofenster");
     EXPECT_EQ(about.size(), QSize(298, 213));
-    EXPECT_EQ(about.InfoPanel->geometry(), QRect(8, 8, 281, 161));
-    EXPECT_EQ(about.InfoPanel->frameStyle(), QFrame::Box | QFrame::Sunken);
-    EXPECT_EQ(about.BildImage->geometry(), QRect(8, 8, 89, 81));
-    EXPECT_FALSE(about.BildImage->pixmap().isNull());
-    EXPECT_EQ(about.ProduktLabel->text(), "Jubelbote");
-    EXPECT_EQ(about.ProduktLabel->pos(), QPoint(128, 16));
-    EXPECT_EQ(about.VersionLabel->text(), "Version 4.2");
-    EXPECT_EQ(about.VersionLabel->pos(), QPoint(128, 38));
-    EXPECT_EQ(about.HerstellerLabel->pos(), QPoint(8, 104));
-    EXPECT_EQ(about.KommentarLabel->text(), "");
-    EXPECT_EQ(about.wwwLabel->text(), "www.quendrix.example");
-    EXPECT_EQ(about.wwwLabel->pos(), QPoint(8, 128));
-    EXPECT_TRUE(about.wwwLabel->font().underline());
-    EXPECT_EQ(about.wwwLabel->toolTip(), "Verbinden mit Pemos Homepage");
-    EXPECT_EQ(about.OKBitBtn->geometry(), QRect(111, 178, 77, 27));
-    EXPECT_TRUE(about.OKBitBtn->isDefault());
+    EXPECT_EQ(about.findChild<QFrame*>("InfoPanel")->geometry(), QRect(8, 8, 281, 161));
+    EXPECT_EQ(about.findChild<QFrame*>("InfoPanel")->frameStyle(), QFrame::Box | QFrame::Sunken);
+    EXPECT_EQ(about.findChild<QLabel*>("BildImage")->geometry(), QRect(8, 8, 89, 81));
+    EXPECT_FALSE(about.findChild<QLabel*>("BildImage")->pixmap().isNull());
+    EXPECT_EQ(about.findChild<QLabel*>("ProduktLabel")->text(), "Jubelbote");
+    EXPECT_EQ(about.findChild<QLabel*>("ProduktLabel")->pos(), QPoint(128, 16));
+    EXPECT_EQ(about.findChild<QLabel*>("VersionLabel")->text(), "Version 4.2");
+    EXPECT_EQ(about.findChild<QLabel*>("VersionLabel")->pos(), QPoint(128, 38));
+    EXPECT_EQ(about.findChild<QLabel*>("HerstellerLabel")->pos(), QPoint(8, 104));
+    EXPECT_EQ(about.findChild<QLabel*>("KommentarLabel")->text(), "");
+    EXPECT_EQ(about.findChild<QLabel*>("wwwLabel")->text(), "www.quendrix.example");
+    EXPECT_EQ(about.findChild<QLabel*>("wwwLabel")->pos(), QPoint(8, 128));
+    EXPECT_TRUE(about.findChild<QLabel*>("wwwLabel")->font().underline());
+    EXPECT_EQ(about.findChild<QLabel*>("wwwLabel")->toolTip(), "Verbinden mit Pemos Homepage");
+    EXPECT_EQ(about.findChild<QPushButton*>("OKBitBtn")->geometry(), QRect(111, 178, 77, 27));
+    EXPECT_TRUE(about.findChild<QPushButton*>("OKBitBtn")->isDefault());
 }
 
 TEST_F(AboutBoxTest, TheLinkOpensTheHomePage) {
     OpenedAddresses browser;
     QDesktopServices::setUrlHandler("https", &browser, "open");
     TAboutBox about(*claim);
-    QTest::mouseClick(about.wwwLabel, Qt::LeftButton);
+    QTest::mouseClick(about.findChild<QLabel*>("wwwLabel"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(browser.opened, QList<QUrl>({QUrl("https://www.quendrix.example/index.htm")}));
 }
@@ -84,8 +84,8 @@ TEST_F(AboutBoxTest, OnlyWParam99BringsTheWindowForward) {
 
     about.show();
     postWindowMessage("Info Jubelbote", 0x8190, 99, 0);
-    EXPECT_TRUE(waitFor([&] { return form->HeuteGroupBox->isVisible(); }));
-    EXPECT_TRUE(form->HideTimer->isActive());
+    EXPECT_TRUE(waitFor([&] { return form->findChild<QGroupBox*>("HeuteGroupBox")->isVisible(); }));
+    EXPECT_TRUE(form->findChild<QTimer*>("HideTimer")->isActive());
 }
 
 TEST_F(AboutBoxTest, EnterAndEscPressOk) {
@@ -104,10 +104,11 @@ TEST(HelpForm, TextLineByLineAndLayout) {
     THelpForm help;
     EXPECT_EQ(help.windowTitle(), "Hilfe");
     EXPECT_EQ(help.size(), QSize(498, 365));
-    EXPECT_EQ(help.HilfeMemo->geometry(), QRect(8, 8, 481, 313));
-    EXPECT_FALSE(help.HilfeMemo->isReadOnly());
-    EXPECT_EQ(help.OKBitBtn->geometry(), QRect(208, 335, 75, 25));
-    const QStringList lines = help.HilfeMemo->toPlainText().split('\n');
+    EXPECT_EQ(help.findChild<QPlainTextEdit*>("HilfeMemo")->geometry(), QRect(8, 8, 481, 313));
+    EXPECT_FALSE(help.findChild<QPlainTextEdit*>("HilfeMemo")->isReadOnly());
+    EXPECT_EQ(help.findChild<QPushButton*>("OKBitBtn")->geometry(), QRect(208, 335, 75, 25));
+    const QStringList lines =
+        help.findChild<QPlainTextEdit*>("HilfeMemo")->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 19);
     EXPECT_EQ(lines[0], "Hilfe zum Jubelbote");
     EXPECT_EQ(lines[1], "");

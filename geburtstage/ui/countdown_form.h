@@ -23,6 +23,11 @@ public:
     // countdown, then the dialog, modally.
     void oeffnen();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     QLabel* DatumZeitLabel;
     QLineEdit* DatumZeitMaskEdit;
     QLabel* CountdownLabel;
@@ -33,11 +38,6 @@ public:
     void DatumZeitMaskEditExit();
     void CountdownOKBitBtnClick();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     geburtstage::EventListDocument& document;
     MessageBoxes& messages;
     // The field's text when it took the focus, for Esc to go back to.

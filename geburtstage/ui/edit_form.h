@@ -21,6 +21,12 @@ public:
     // The "Öffnen" command once the sound is off: the editor, modally.
     void oeffnen();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     QPlainTextEdit* Memo;
     QPushButton* EditAbbrBitBtn;
     QPushButton* EditOKBitBtn;
@@ -28,12 +34,6 @@ public:
     void EditOKBitBtnClick();
     void EditAbbrBitBtnClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     geburtstage::EventListDocument& document;
     MessageBoxes& messages;
 

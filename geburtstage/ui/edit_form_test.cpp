@@ -27,7 +27,6 @@ protected:
         QDir().mkpath(daten);
         writeFile(listBytes);
         form = makeGTForm();
-        form->AnzeigeTimer->stop();
         dialog = std::make_unique<TEditForm>(*document, messages);
     }
 
@@ -50,8 +49,8 @@ protected:
     }
 
     void typeAtEnd(const QString& text) {
-        dialog->Memo->moveCursor(QTextCursor::End);
-        dialog->Memo->insertPlainText(text);
+        dialog->findChild<QPlainTextEdit*>("Memo")->moveCursor(QTextCursor::End);
+        dialog->findChild<QPlainTextEdit*>("Memo")->insertPlainText(text);
     }
 
     const QByteArray listBytes = "Song1=\r\nSong2=\r\nDelKey1=\r\nDelKey2=\r\n"
@@ -64,34 +63,40 @@ TEST_F(EditFormTest, ShowsTheFileAndKeepsEnterAndEscForTheMemo) {
     whileOpen([&] {
         EXPECT_EQ(dialog->windowTitle(), "Edit");
         EXPECT_EQ(dialog->size(), QSize(624, 441));
-        EXPECT_EQ(dialog->Memo->geometry(), QRect(8, 8, 608, 394));
-        EXPECT_EQ(dialog->EditAbbrBitBtn->geometry(), QRect(8, 408, 75, 25));
-        EXPECT_EQ(dialog->EditOKBitBtn->geometry(), QRect(541, 408, 75, 25));
-        EXPECT_EQ(dialog->Memo->toPlainText(), "Song1=\nSong2=\nDelKey1=\nDelKey2=\n"
-                                               "Countdown=30.12.1899 00:00:00 \n11.06. Jürgen");
-        EXPECT_FALSE(dialog->Memo->document()->isModified());
-        EXPECT_TRUE(dialog->Memo->hasFocus());
+        EXPECT_EQ(dialog->findChild<QPlainTextEdit*>("Memo")->geometry(), QRect(8, 8, 608, 394));
+        EXPECT_EQ(dialog->findChild<QPushButton*>("EditAbbrBitBtn")->geometry(),
+                  QRect(8, 408, 75, 25));
+        EXPECT_EQ(dialog->findChild<QPushButton*>("EditOKBitBtn")->geometry(),
+                  QRect(541, 408, 75, 25));
+        EXPECT_EQ(dialog->findChild<QPlainTextEdit*>("Memo")->toPlainText(),
+                  "Song1=\nSong2=\nDelKey1=\nDelKey2=\n"
+                  "Countdown=30.12.1899 00:00:00 \n11.06. Jürgen");
+        EXPECT_FALSE(dialog->findChild<QPlainTextEdit*>("Memo")->document()->isModified());
+        EXPECT_TRUE(dialog->findChild<QPlainTextEdit*>("Memo")->hasFocus());
 
         dialog->resize(700, 500);
-        EXPECT_EQ(dialog->Memo->geometry(), QRect(8, 8, 684, 453));
-        EXPECT_EQ(dialog->EditOKBitBtn->geometry(), QRect(617, 467, 75, 25));
+        EXPECT_EQ(dialog->findChild<QPlainTextEdit*>("Memo")->geometry(), QRect(8, 8, 684, 453));
+        EXPECT_EQ(dialog->findChild<QPushButton*>("EditOKBitBtn")->geometry(),
+                  QRect(617, 467, 75, 25));
 
         typeAtEnd("x");
-        QTest::keyClick(dialog->Memo, Qt::Key_Return);
-        QTest::keyClick(dialog->Memo, Qt::Key_Escape);
+        QTest::keyClick(dialog->findChild<QPlainTextEdit*>("Memo"), Qt::Key_Return);
+        QTest::keyClick(dialog->findChild<QPlainTextEdit*>("Memo"), Qt::Key_Escape);
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_TRUE(dialog->Memo->toPlainText().endsWith("Jürgenx\n"));
+        EXPECT_TRUE(
+            dialog->findChild<QPlainTextEdit*>("Memo")->toPlainText().endsWith("Jürgenx\n"));
     });
 }
 
 TEST_F(EditFormTest, BothOeffnenCommandsOpenItFilled) {
     form->setDialogs({.EditForm = [&] { dialog->oeffnen(); }});
-    for (QAction* command : {form->FileOpenItem, form->OeffnenItem}) {
-        dialog->Memo->clear();
+    for (QAction* command :
+         {form->findChild<QAction*>("FileOpenItem"), form->findChild<QAction*>("OeffnenItem")}) {
+        dialog->findChild<QPlainTextEdit*>("Memo")->clear();
         QString memo;
         QTimer::singleShot(0, dialog.get(), [&] {
             if (QApplication::activeModalWidget() == dialog.get())
-                memo = dialog->Memo->toPlainText();
+                memo = dialog->findChild<QPlainTextEdit*>("Memo")->toPlainText();
             dialog->reject();
         });
         command->trigger();
@@ -107,25 +112,27 @@ TEST_F(EditFormTest, OkWithoutAChangeLeavesTheFileAloneButReloadsAndRedraws) {
     file.close();
     changeList([](EventList& list) { list.mainList.clear(); });
 
-    const bool closed = whileOpen([&] { QTest::mouseClick(dialog->EditOKBitBtn, Qt::LeftButton); });
+    const bool closed = whileOpen([&] {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("EditOKBitBtn"), Qt::LeftButton);
+    });
     EXPECT_TRUE(closed);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(fileBytes(), listBytes);
     EXPECT_EQ(QFileInfo(document->IniDatei()).lastModified(), old);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(form->HideTimer->isActive());
-    EXPECT_EQ(form->HeuteLabel->text(), "Jürgen");
+    EXPECT_TRUE(form->findChild<QTimer*>("HideTimer")->isActive());
+    EXPECT_EQ(form->findChild<QLabel*>("HeuteLabel")->text(), "Jürgen");
 }
 
 TEST_F(EditFormTest, OkAfterAChangeWritesCodePageAndCrLfThenRedraws) {
     const bool closed = whileOpen([&] {
         typeAtEnd("\n12.06. Zoë\n");
-        QTest::mouseClick(dialog->EditOKBitBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("EditOKBitBtn"), Qt::LeftButton);
     });
     EXPECT_TRUE(closed);
     EXPECT_EQ(fileBytes(), listBytes + "12.06. Zo\xeb\r\n");
     EXPECT_EQ(document->liste().mainList, QStringList({"11.06. Jürgen", "12.06. Zoë"}));
-    EXPECT_TRUE(form->MorgenGroupBox->isVisible());
+    EXPECT_TRUE(form->findChild<QGroupBox*>("MorgenGroupBox")->isVisible());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -135,7 +142,7 @@ TEST_F(EditFormTest, AnEditElsewhereKeepsANoBreakSpaceByteForByte) {
     writeFile(withNoBreakSpace);
     const bool closed = whileOpen([&] {
         typeAtEnd("\n13.06. Zoë\n");
-        QTest::mouseClick(dialog->EditOKBitBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("EditOKBitBtn"), Qt::LeftButton);
     });
     EXPECT_TRUE(closed);
     EXPECT_EQ(fileBytes(), withNoBreakSpace + "13.06. Zo\xeb\r\n");
@@ -144,20 +151,23 @@ TEST_F(EditFormTest, AnEditElsewhereKeepsANoBreakSpaceByteForByte) {
 TEST_F(EditFormTest, AbbrKeepsTheFileAndTheNextOpeningShowsItAgain) {
     whileOpen([&] {
         typeAtEnd("\n12.06. Weg");
-        QTest::mouseClick(dialog->EditAbbrBitBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("EditAbbrBitBtn"), Qt::LeftButton);
     });
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(fileBytes(), listBytes);
-    whileOpen([&] { EXPECT_FALSE(dialog->Memo->toPlainText().contains("Weg")); });
+    whileOpen([&] {
+        EXPECT_FALSE(dialog->findChild<QPlainTextEdit*>("Memo")->toPlainText().contains("Weg"));
+    });
 }
 
 TEST_F(EditFormTest, AMissingFileKeepsTheMemoAndOkAfterAChangeCreatesIt) {
     whileOpen([] {});
     QFile::remove(document->IniDatei());
     const bool closed = whileOpen([&] {
-        EXPECT_TRUE(dialog->Memo->toPlainText().endsWith("11.06. Jürgen"));
+        EXPECT_TRUE(
+            dialog->findChild<QPlainTextEdit*>("Memo")->toPlainText().endsWith("11.06. Jürgen"));
         typeAtEnd(" neu");
-        QTest::mouseClick(dialog->EditOKBitBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("EditOKBitBtn"), Qt::LeftButton);
     });
     EXPECT_TRUE(closed);
     EXPECT_EQ(fileBytes(), QByteArray(listBytes).replace("J\xfcrgen", "J\xfcrgen neu"));
@@ -175,10 +185,10 @@ TEST_F(EditFormTest, AFailedWriteShowsTheErrorKeepsTheTextAndDoesNotReload) {
         rlimit small = saved;
         small.rlim_cur = 200;
         setrlimit(RLIMIT_FSIZE, &small);
-        QTest::mouseClick(dialog->EditOKBitBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("EditOKBitBtn"), Qt::LeftButton);
         setrlimit(RLIMIT_FSIZE, &saved);
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_TRUE(dialog->Memo->toPlainText().endsWith(added));
+        EXPECT_TRUE(dialog->findChild<QPlainTextEdit*>("Memo")->toPlainText().endsWith(added));
     });
     std::signal(SIGXFSZ, oldHandler);
 

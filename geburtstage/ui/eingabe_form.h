@@ -46,6 +46,12 @@ public:
     QStringList ListBox; // the working list
     qsizetype foundIndex = -1;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QLabel* EingabedtLabel;
     QLineEdit* EingabeMaskEdit;
     QToolButton* TagPSpeedButton;
@@ -64,12 +70,6 @@ public:
     QAction* BilddelItem;
     QAction* DelItem;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     geburtstage::EventListDocument& document;
     MessageBoxes& messages;
     QString pictureFolder;

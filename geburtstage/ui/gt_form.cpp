@@ -133,24 +133,6 @@ void TGTForm::createPanels() {
 
         panels[p] = {box, label, image};
     }
-    VorgesternGroupBox = panels[Vorgestern].box;
-    GesternGroupBox = panels[Gestern].box;
-    HeuteGroupBox = panels[Heute].box;
-    MorgenGroupBox = panels[Morgen].box;
-    UebermorgenGroupBox = panels[Uebermorgen].box;
-    UUMorgenGroupBox = panels[UUMorgen].box;
-    VorgesternLabel = panels[Vorgestern].label;
-    GesternLabel = panels[Gestern].label;
-    HeuteLabel = panels[Heute].label;
-    MorgenLabel = panels[Morgen].label;
-    UebermorgenLabel = panels[Uebermorgen].label;
-    UUMorgenLabel = panels[UUMorgen].label;
-    VorgesternImage = panels[Vorgestern].image;
-    GesternImage = panels[Gestern].image;
-    HeuteImage = panels[Heute].image;
-    MorgenImage = panels[Morgen].image;
-    UebermorgenImage = panels[Uebermorgen].image;
-    UUMorgenImage = panels[UUMorgen].image;
 }
 
 void TGTForm::createTimers() {

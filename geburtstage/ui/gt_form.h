@@ -76,24 +76,31 @@ public:
     // minimised on the task bar instead.
     std::function<bool()> trayAreaAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
 
-    QGroupBox* VorgesternGroupBox;
-    QGroupBox* GesternGroupBox;
-    QGroupBox* HeuteGroupBox;
-    QGroupBox* MorgenGroupBox;
-    QGroupBox* UebermorgenGroupBox;
-    QGroupBox* UUMorgenGroupBox;
-    QLabel* VorgesternLabel;
-    QLabel* GesternLabel;
-    QLabel* HeuteLabel;
-    QLabel* MorgenLabel;
-    QLabel* UebermorgenLabel;
-    QLabel* UUMorgenLabel;
-    QLabel* VorgesternImage;
-    QLabel* GesternImage;
-    QLabel* HeuteImage;
-    QLabel* MorgenImage;
-    QLabel* UebermorgenImage;
-    QLabel* UUMorgenImage;
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct PanelWidgets {
+        QGroupBox* box;
+        QLabel* label;
+        QLabel* image;
+    };
+
+    geburtstage::EventListDocument& document;
+    const Clock& clock;
+    const DesktopState& desktop;
+    ClipPlayer& clips;
+    MusicPlayer& music;
+    GTDialogs dialogs;
+    bool ended = false;
+    bool autostartMarked = false;
+    std::array<PanelWidgets, panelCount> panels{};
+
     QLabel* Ende1Label;
     QLabel* Ende2Label;
     QLabel* Ende3Label;
@@ -123,31 +130,6 @@ public:
     QAction* MenuItem3;
     QAction* InfoItem;
     QAction* ExitItem;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    struct PanelWidgets {
-        QGroupBox* box;
-        QLabel* label;
-        QLabel* image;
-    };
-
-    geburtstage::EventListDocument& document;
-    const Clock& clock;
-    const DesktopState& desktop;
-    ClipPlayer& clips;
-    MusicPlayer& music;
-    GTDialogs dialogs;
-    bool ended = false;
-    bool autostartMarked = false;
-    std::array<PanelWidgets, panelCount> panels{};
 
     void FormCreate();
     void AnzeigeTimerTimer();

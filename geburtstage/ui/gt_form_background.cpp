@@ -37,6 +37,7 @@ bool isMouseButtonEvent(QEvent* event) {
 
 void TGTForm::createTrayIcon() {
     TrayIcon = new QSystemTrayIcon(programIcon(), this);
+    TrayIcon->setObjectName("TrayIcon");
     TrayIcon->setToolTip(trayTip);
     connect(TrayIcon, &QSystemTrayIcon::activated, this, &TGTForm::TrayEvent);
     connect(HideTimer, &QTimer::timeout, this, &TGTForm::HideTimerTimer);

@@ -36,6 +36,7 @@ void TGTForm::createMenus() {
     const QKeySequence none;
 
     FileMenu = menuBar()->addMenu("&Datei");
+    FileMenu->setObjectName("FileMenu");
     FileEingItem = command(FileMenu, "FileEingItem", "Eingabe", "Daten eingeben",
                            QKeySequence("Ctrl+E"), 10, &TGTForm::FileEingItemClick);
     FileCountdownItem = command(FileMenu, "FileCountdownItem", "Countdown", "Countdown eingeben",
@@ -55,10 +56,12 @@ void TGTForm::createMenus() {
                            QKeySequence("Alt+X"), 5, &TGTForm::FileExitItemClick);
 
     WeiteresMenu = menuBar()->addMenu("&Weiteres");
+    WeiteresMenu->setObjectName("WeiteresMenu");
     WeckerItem = command(WeiteresMenu, "WeckerItem", "Start Wecker", "", QKeySequence("Ctrl+W"), 16,
                          &TGTForm::WeckerItemClick);
 
     HelpMenu = menuBar()->addMenu("&Hilfe");
+    HelpMenu->setObjectName("HelpMenu");
     HelpItem = command(HelpMenu, "HelpItem", "Inhalt", "Hilfe|Hilfe aufrufen", QKeySequence("F1"),
                        15, &TGTForm::HelpItemClick);
     HelpAboutItem = command(HelpMenu, "HelpAboutItem", "Info...", "Infofenster anzeigen", none, 0,

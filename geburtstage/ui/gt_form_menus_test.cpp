@@ -89,10 +89,14 @@ TEST_F(MenusTest, ShortcutsReadInGermanWithQtsGermanTexts) {
     ASSERT_TRUE(german) << "Qt's German texts are not installed";
     start();
     const std::pair<QAction*, QString> rows[] = {
-        {form->FileEingItem, "Strg+E"},   {form->FileCountdownItem, "Strg+T"},
-        {form->FileOpenItem, "Strg+O"},   {form->FileCheckItem, "Strg+D"},
-        {form->FileSymbolItem, "Strg+X"}, {form->FileExitItem, "Alt+X"},
-        {form->WeckerItem, "Strg+W"},     {form->HelpItem, "F1"},
+        {form->findChild<QAction*>("FileEingItem"), "Strg+E"},
+        {form->findChild<QAction*>("FileCountdownItem"), "Strg+T"},
+        {form->findChild<QAction*>("FileOpenItem"), "Strg+O"},
+        {form->findChild<QAction*>("FileCheckItem"), "Strg+D"},
+        {form->findChild<QAction*>("FileSymbolItem"), "Strg+X"},
+        {form->findChild<QAction*>("FileExitItem"), "Alt+X"},
+        {form->findChild<QAction*>("WeckerItem"), "Strg+W"},
+        {form->findChild<QAction*>("HelpItem"), "F1"},
     };
     for (const auto& [action, shown] : rows)
         EXPECT_EQ(action->shortcut().toString(QKeySequence::NativeText), shown)
@@ -106,28 +110,31 @@ TEST_F(MenusTest, CaptionsHintsShortcutsAndGlyphs) {
         titles.append(menu->text());
     EXPECT_EQ(titles, QStringList({"&Datei", "&Weiteres", "&Hilfe"}));
 
-    expectRows(form->FileMenu, {{"Eingabe", "Daten eingeben", "Ctrl+E", true},
-                                {"Countdown", "Countdown eingeben", "Ctrl+T", false},
-                                {"Öffnen", "Datei öffnen", "Ctrl+O", true},
-                                {"Autostart", "Automatisch starten", "", false},
-                                {"-", "", "", false},
-                                {"Checking", "Daten checken", "Ctrl+D", true},
-                                {"-", "", "", false},
-                                {"Symbol", "In den Hintergrund", "Ctrl+X", true},
-                                {"-", "", "", false},
-                                {"Beenden", "Anwendung beenden", "Alt+X", true}});
-    expectRows(form->WeiteresMenu, {{"Start Wecker", "", "Ctrl+W", true}});
-    expectRows(form->HelpMenu, {{"Inhalt", "Hilfe aufrufen", "F1", true},
-                                {"Info...", "Infofenster anzeigen", "", false}});
-    expectRows(form->PopupMenu, {{"Symbol", "In den Hintergrund", "", true},
-                                 {"-", "", "", false},
-                                 {"Autostart", "Automatisch starten", "", false},
-                                 {"-", "", "", false},
-                                 {"Öffnen", "Datei öffnen", "", true},
-                                 {"Hilfe", "Hilfe", "", true},
-                                 {"Info...", "Info", "", false},
-                                 {"Beenden", "Anwendung beenden", "", true}});
-    EXPECT_EQ(form->HelpItem->toolTip(), "Hilfe");
+    expectRows(form->findChild<QMenu*>("FileMenu"),
+               {{"Eingabe", "Daten eingeben", "Ctrl+E", true},
+                {"Countdown", "Countdown eingeben", "Ctrl+T", false},
+                {"Öffnen", "Datei öffnen", "Ctrl+O", true},
+                {"Autostart", "Automatisch starten", "", false},
+                {"-", "", "", false},
+                {"Checking", "Daten checken", "Ctrl+D", true},
+                {"-", "", "", false},
+                {"Symbol", "In den Hintergrund", "Ctrl+X", true},
+                {"-", "", "", false},
+                {"Beenden", "Anwendung beenden", "Alt+X", true}});
+    expectRows(form->findChild<QMenu*>("WeiteresMenu"), {{"Start Wecker", "", "Ctrl+W", true}});
+    expectRows(
+        form->findChild<QMenu*>("HelpMenu"),
+        {{"Inhalt", "Hilfe aufrufen", "F1", true}, {"Info...", "Infofenster anzeigen", "", false}});
+    expectRows(form->findChild<QMenu*>("PopupMenu"),
+               {{"Symbol", "In den Hintergrund", "", true},
+                {"-", "", "", false},
+                {"Autostart", "Automatisch starten", "", false},
+                {"-", "", "", false},
+                {"Öffnen", "Datei öffnen", "", true},
+                {"Hilfe", "Hilfe", "", true},
+                {"Info...", "Info", "", false},
+                {"Beenden", "Anwendung beenden", "", true}});
+    EXPECT_EQ(form->findChild<QAction*>("HelpItem")->toolTip(), "Hilfe");
 }
 
 TEST_F(MenusTest, TheStatusBarShowsTheLongHintUnderTheMouse) {
@@ -141,12 +148,12 @@ TEST_F(MenusTest, TheStatusBarShowsTheLongHintUnderTheMouse) {
         QEvent event(QEvent::Leave);
         QCoreApplication::sendEvent(widget, &event);
     };
-    enter(form->QuendrixLabel);
+    enter(form->findChild<QLabel*>("QuendrixLabel"));
     EXPECT_EQ(statusText(), "Jubelbote – ein Programm von Quendrix");
-    leave(form->QuendrixLabel);
+    leave(form->findChild<QLabel*>("QuendrixLabel"));
     EXPECT_EQ(statusText(), "");
-    enter(form->HeuteGroupBox);
-    enter(form->HeuteLabel);
+    enter(form->findChild<QGroupBox*>("HeuteGroupBox"));
+    enter(form->findChild<QLabel*>("HeuteLabel"));
     EXPECT_EQ(statusText(), "Heute");
 
     const auto hover = [&](QMenu* menu, QAction* action) {
@@ -156,10 +163,16 @@ TEST_F(MenusTest, TheStatusBarShowsTheLongHintUnderTheMouse) {
         menu->hide();
         return text;
     };
-    EXPECT_EQ(hover(form->HelpMenu, form->HelpItem), "Hilfe aufrufen");
-    EXPECT_EQ(hover(form->PopupMenu, form->MenuItem3), "Hilfe");
-    EXPECT_EQ(hover(form->FileMenu, form->FileCheckItem), "Daten checken");
-    EXPECT_EQ(hover(form->WeiteresMenu, form->WeckerItem), "");
+    EXPECT_EQ(hover(form->findChild<QMenu*>("HelpMenu"), form->findChild<QAction*>("HelpItem")),
+              "Hilfe aufrufen");
+    EXPECT_EQ(hover(form->findChild<QMenu*>("PopupMenu"), form->findChild<QAction*>("MenuItem3")),
+              "Hilfe");
+    EXPECT_EQ(
+        hover(form->findChild<QMenu*>("FileMenu"), form->findChild<QAction*>("FileCheckItem")),
+        "Daten checken");
+    EXPECT_EQ(
+        hover(form->findChild<QMenu*>("WeiteresMenu"), form->findChild<QAction*>("WeckerItem")),
+        "");
 }
 
 TEST_F(MenusTest, ThePopUpMenuBelongsToTheClientAreaAndTheStatusBarNotTheMenuBar) {
@@ -169,12 +182,12 @@ TEST_F(MenusTest, ThePopUpMenuBelongsToTheClientAreaAndTheStatusBarNotTheMenuBar
         const QPoint at = widget->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
         QApplication::sendEvent(widget, &event);
-        const bool shown = form->PopupMenu->isVisible();
-        form->PopupMenu->hide();
+        const bool shown = form->findChild<QMenu*>("PopupMenu")->isVisible();
+        form->findChild<QMenu*>("PopupMenu")->hide();
         return shown;
     };
-    EXPECT_TRUE(rightClick(form->HeuteLabel));
-    EXPECT_TRUE(rightClick(form->HeuteGroupBox));
+    EXPECT_TRUE(rightClick(form->findChild<QLabel*>("HeuteLabel")));
+    EXPECT_TRUE(rightClick(form->findChild<QGroupBox*>("HeuteGroupBox")));
     EXPECT_TRUE(rightClick(form->centralWidget()));
     EXPECT_TRUE(rightClick(form->statusBar()));
     EXPECT_FALSE(rightClick(form->menuBar()));
@@ -192,25 +205,26 @@ TEST_F(MenusTest, AutostartTwiceReturnsToTheFirstStateWithBothMarksAlike) {
             return RegistryKey::openReadOnly(Hive::CurrentUser, runKey)->readString("Geburtstage");
         };
         const auto expectMarks = [&](bool marked) {
-            EXPECT_EQ(form->FileAutostartItem->isChecked(), marked) << initially;
-            EXPECT_EQ(form->AutostartItem->isChecked(), marked) << initially;
+            EXPECT_EQ(form->findChild<QAction*>("FileAutostartItem")->isChecked(), marked)
+                << initially;
+            EXPECT_EQ(form->findChild<QAction*>("AutostartItem")->isChecked(), marked) << initially;
             EXPECT_EQ(value().has_value(), marked) << initially;
             EXPECT_EQ(QFile::exists(entryFile), marked) << initially;
         };
         expectMarks(initially);
 
         display();
-        form->FileAutostartItem->trigger();
+        form->findChild<QAction*>("FileAutostartItem")->trigger();
         expectMarks(!initially);
-        EXPECT_FALSE(form->HideTimer->isActive());
+        EXPECT_FALSE(form->findChild<QTimer*>("HideTimer")->isActive());
         if (!initially) {
             EXPECT_EQ(value(), QCoreApplication::applicationFilePath());
         }
 
-        form->AutostartItem->trigger();
+        form->findChild<QAction*>("AutostartItem")->trigger();
         expectMarks(initially);
-        form->FileAutostartItem->trigger();
-        form->FileAutostartItem->trigger();
+        form->findChild<QAction*>("FileAutostartItem")->trigger();
+        form->findChild<QAction*>("FileAutostartItem")->trigger();
         expectMarks(initially);
     }
 }
@@ -232,10 +246,11 @@ TEST_F(MenusTest, StartWeckerLooksInPathAndSaysNothingWhenItIsMissing) {
     QTest::keyClick(form.get(), Qt::Key_W, Qt::ControlModifier);
     qputenv("PATH", path);
     EXPECT_TRUE(waitFor([&] { return QFile::exists(marker); }));
-    EXPECT_TRUE(form->HideTimer->isActive()) << "the shortcut leaves the song and hiding alone";
+    EXPECT_TRUE(form->findChild<QTimer*>("HideTimer")->isActive())
+        << "the shortcut leaves the song and hiding alone";
 
     QFile::remove(marker);
-    form->WeckerItem->trigger();
+    form->findChild<QAction*>("WeckerItem")->trigger();
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_FALSE(QFile::exists(marker));
@@ -275,10 +290,14 @@ TEST_F(MenusTest, DialogCommandsSilenceTheSongAndShowTheirWindowModally) {
         {"Ctrl+O", key(Qt::Key_O), "EditForm"},
         {"Ctrl+D", key(Qt::Key_D), "TestForm"},
         {"F1", [](TGTForm& f) { QTest::keyClick(&f, Qt::Key_F1); }, "HelpForm"},
-        {"Info...", [](TGTForm& f) { f.HelpAboutItem->trigger(); }, "AboutBox"},
-        {"pop-up Öffnen", [](TGTForm& f) { f.OeffnenItem->trigger(); }, "EditForm"},
-        {"pop-up Hilfe", [](TGTForm& f) { f.MenuItem3->trigger(); }, "HelpForm"},
-        {"pop-up Info...", [](TGTForm& f) { f.InfoItem->trigger(); }, "AboutBox"},
+        {"Info...", [](TGTForm& f) { f.findChild<QAction*>("HelpAboutItem")->trigger(); },
+         "AboutBox"},
+        {"pop-up Öffnen", [](TGTForm& f) { f.findChild<QAction*>("OeffnenItem")->trigger(); },
+         "EditForm"},
+        {"pop-up Hilfe", [](TGTForm& f) { f.findChild<QAction*>("MenuItem3")->trigger(); },
+         "HelpForm"},
+        {"pop-up Info...", [](TGTForm& f) { f.findChild<QAction*>("InfoItem")->trigger(); },
+         "AboutBox"},
     };
     for (const DialogCommand& command : commands) {
         display();
@@ -287,7 +306,8 @@ TEST_F(MenusTest, DialogCommandsSilenceTheSongAndShowTheirWindowModally) {
         QTimer::singleShot(0, [&] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 shown = modal->objectName();
-                silencedFirst = clips.playing.isEmpty() && !form->HideTimer->isActive();
+                silencedFirst =
+                    clips.playing.isEmpty() && !form->findChild<QTimer*>("HideTimer")->isActive();
                 modal->close();
             }
         });

@@ -22,10 +22,9 @@ const QString settingsKey = "Software\\Quendrix\\Geburtstage";
 const QString runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 QGroupBox* box(TGTForm& form, Panel p) {
-    QGroupBox* const boxes[] = {form.VorgesternGroupBox,  form.GesternGroupBox,
-                                form.HeuteGroupBox,       form.MorgenGroupBox,
-                                form.UebermorgenGroupBox, form.UUMorgenGroupBox};
-    return boxes[p];
+    const char* const names[] = {"Vorgestern", "Gestern",     "Heute",
+                                 "Morgen",     "Uebermorgen", "UUMorgen"};
+    return form.findChild<QGroupBox*>(QString(names[p]) + "GroupBox");
 }
 
 class GTFormTest : public testing::Test, public GTFormFixture {
@@ -96,8 +95,10 @@ TEST_F(GTFormTest, ResultingLayouts) {
         }
         EXPECT_EQ(form->designWidth(), c.width) << c.name;
         EXPECT_TRUE(form->isVisible()) << c.name;
-        EXPECT_EQ(form->HideTimer->interval(), c.entryOffsets.empty() ? 60000 : 600000) << c.name;
-        EXPECT_TRUE(form->HideTimer->isActive()) << c.name;
+        EXPECT_EQ(form->findChild<QTimer*>("HideTimer")->interval(),
+                  c.entryOffsets.empty() ? 60000 : 600000)
+            << c.name;
+        EXPECT_TRUE(form->findChild<QTimer*>("HideTimer")->isActive()) << c.name;
     }
 }
 
@@ -108,10 +109,10 @@ TEST_F(GTFormTest, PanelsShowTextsAgesLineBreaksAndTheCaption) {
     auto form = start();
     form->anzeigen(false);
     EXPECT_EQ(form->windowTitle(), "Nicht vergessen 01.01.2025");
-    EXPECT_EQ(form->GesternLabel->text(), "Silvester 25");
-    EXPECT_EQ(form->VorgesternLabel->text(), "Anna\r\nBert");
-    EXPECT_EQ(form->HeuteLabel->text(), "Zweiter 100");
-    EXPECT_FALSE(form->HideTimer->isActive());
+    EXPECT_EQ(form->findChild<QLabel*>("GesternLabel")->text(), "Silvester 25");
+    EXPECT_EQ(form->findChild<QLabel*>("VorgesternLabel")->text(), "Anna\r\nBert");
+    EXPECT_EQ(form->findChild<QLabel*>("HeuteLabel")->text(), "Zweiter 100");
+    EXPECT_FALSE(form->findChild<QTimer*>("HideTimer")->isActive());
 }
 
 // A panel in the bottom middle slot hides the maker's label and the countdown
@@ -131,15 +132,15 @@ TEST_F(GTFormTest, APanelInTheBottomMiddleCoversTheMakerAndCountdownLabels) {
     writeList({entry(-2, "A"), entry(-1, "B"), entry(0, "C"), entry(1, "D"), entry(2, "E")});
     auto form = start();
     form->anzeigen(false);
-    ASSERT_FALSE(form->UUMorgenGroupBox->isVisible());
-    EXPECT_TRUE(blueInside(*form, form->QuendrixLabel->geometry()));
+    ASSERT_FALSE(form->findChild<QGroupBox*>("UUMorgenGroupBox")->isVisible());
+    EXPECT_TRUE(blueInside(*form, form->findChild<QLabel*>("QuendrixLabel")->geometry()));
 
     writeList({entry(-2, "A"), entry(-1, "B"), entry(0, "C"), entry(1, "D"), entry(2, "E"),
                entry(3, "F")});
     document->ladeini();
     form->anzeigen(false);
-    ASSERT_TRUE(form->UUMorgenGroupBox->isVisible());
-    EXPECT_FALSE(blueInside(*form, form->QuendrixLabel->geometry()));
+    ASSERT_TRUE(form->findChild<QGroupBox*>("UUMorgenGroupBox")->isVisible());
+    EXPECT_FALSE(blueInside(*form, form->findChild<QLabel*>("QuendrixLabel")->geometry()));
 }
 
 TEST_F(GTFormTest, PicturesAreFoundByNameAndABrokenOneLeavesTheTextAlone) {
@@ -156,15 +157,15 @@ TEST_F(GTFormTest, PicturesAreFoundByNameAndABrokenOneLeavesTheTextAlone) {
     auto form = start();
     form->anzeigen(true);
 
-    EXPECT_TRUE(form->HeuteImage->isVisible());
-    EXPECT_EQ(form->HeuteImage->pixmap().size(), QSize(120, 120));
-    EXPECT_EQ(form->HeuteImage->geometry(), QRect(128, 16, 153, 153));
-    EXPECT_TRUE(form->MorgenImage->isVisible());
-    EXPECT_TRUE(form->UebermorgenGroupBox->isVisible());
-    EXPECT_EQ(form->UebermorgenLabel->text(), "Kaputt");
-    EXPECT_FALSE(form->UebermorgenImage->isVisible());
-    EXPECT_EQ(form->GesternLabel->text(), "dann kaputt");
-    EXPECT_TRUE(form->GesternImage->isVisible());
+    EXPECT_TRUE(form->findChild<QLabel*>("HeuteImage")->isVisible());
+    EXPECT_EQ(form->findChild<QLabel*>("HeuteImage")->pixmap().size(), QSize(120, 120));
+    EXPECT_EQ(form->findChild<QLabel*>("HeuteImage")->geometry(), QRect(128, 16, 153, 153));
+    EXPECT_TRUE(form->findChild<QLabel*>("MorgenImage")->isVisible());
+    EXPECT_TRUE(form->findChild<QGroupBox*>("UebermorgenGroupBox")->isVisible());
+    EXPECT_EQ(form->findChild<QLabel*>("UebermorgenLabel")->text(), "Kaputt");
+    EXPECT_FALSE(form->findChild<QLabel*>("UebermorgenImage")->isVisible());
+    EXPECT_EQ(form->findChild<QLabel*>("GesternLabel")->text(), "dann kaputt");
+    EXPECT_TRUE(form->findChild<QLabel*>("GesternImage")->isVisible());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -174,15 +175,15 @@ TEST_F(GTFormTest, APanelsPictureLiesInsideItsFrame) {
     writeList({entry(0, "Noten>noten.jpg")});
     auto form = start();
     form->anzeigen(false);
-    QWidget* panel = form->HeuteGroupBox;
-    ASSERT_TRUE(form->HeuteImage->isVisible());
+    QWidget* panel = form->findChild<QGroupBox*>("HeuteGroupBox");
+    ASSERT_TRUE(form->findChild<QLabel*>("HeuteImage")->isVisible());
 
     const QImage shot = pictureOf(*panel, panel->rect());
     const QRgb background = backgroundOf(*panel);
     const int frameTop = firstInkRow(shot, panel->width() - 4, background);
     ASSERT_GT(frameTop, 0);
-    EXPECT_LT(frameTop, form->HeuteImage->y());
-    EXPECT_LT(frameTop, form->HeuteLabel->y());
+    EXPECT_LT(frameTop, form->findChild<QLabel*>("HeuteImage")->y());
+    EXPECT_LT(frameTop, form->findChild<QLabel*>("HeuteLabel")->y());
     EXPECT_EQ(firstInkRow(shot, 0, background), frameTop);
 }
 
@@ -247,7 +248,7 @@ TEST_F(GTFormTest, SettingsAreReadAtStartAndWrittenWithTheirTypesAtClose) {
     auto form = start();
     EXPECT_EQ(form->pos(), QPoint(-5, 20));
     EXPECT_EQ(document->Edittag(), "24.12.");
-    EXPECT_FALSE(form->FileAutostartItem->isChecked());
+    EXPECT_FALSE(form->findChild<QAction*>("FileAutostartItem")->isChecked());
 
     form->move(40, 60);
     document->setEdittag("01.05.");
@@ -272,7 +273,7 @@ TEST_F(GTFormTest, AutostartValuesNamedInTheListGoAtStartAndAtClose) {
     QDir().mkpath(daten);
     writeLineFile(daten + "Geburtstage.ini", {"DelKey1=ab", "DelKey2=Updater"});
     auto form = start();
-    EXPECT_TRUE(form->FileAutostartItem->isChecked());
+    EXPECT_TRUE(form->findChild<QAction*>("FileAutostartItem")->isChecked());
     const auto run = [] { return RegistryKey::openReadOnly(Hive::CurrentUser, runKey); };
     EXPECT_EQ(run()->valueType("Updater"), ValueType::Missing);
     EXPECT_EQ(run()->valueType("ab"), ValueType::String);
@@ -288,9 +289,10 @@ TEST_F(GTFormTest, StartingTheDisplayTimerShowsTheFirstDisplay) {
     writeList({entry(1, "Morgen")});
     auto form = start();
     form->startAnzeigeTimer();
-    ASSERT_TRUE(waitFor([&] { return form->MorgenGroupBox->isVisible(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return form->findChild<QGroupBox*>("MorgenGroupBox")->isVisible(); }));
     EXPECT_EQ(form->windowTitle(), "Nicht vergessen 11.06.2025");
-    EXPECT_EQ(form->AnzeigeTimer->interval(), 10000);
+    EXPECT_EQ(form->findChild<QTimer*>("AnzeigeTimer")->interval(), 10000);
     EXPECT_DOUBLE_EQ(form->NaechsteAnzeige, makeDateTime(2025, 6, 11) + oneMinute);
 }
 
@@ -305,7 +307,8 @@ TEST_F(GTFormTest, ASecondCopyTellsTheFirstToComeForwardAndEnds) {
     EXPECT_FALSE(about.isVisible());
 
     EXPECT_FALSE(claimOrWake(infoJubelboteTitle));
-    ASSERT_TRUE(waitFor([&] { return first->HeuteGroupBox->isVisible(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return first->findChild<QGroupBox*>("HeuteGroupBox")->isVisible(); }));
     EXPECT_EQ(first->windowTitle(), "Nicht vergessen 11.06.2025");
 }
 

@@ -12,10 +12,11 @@ class THelpForm : public QDialog {
 public:
     explicit THelpForm(QWidget* parent = nullptr);
 
-    QPlainTextEdit* HilfeMemo;
-    QPushButton* OKBitBtn;
-
 protected:
     // Esc presses OK, as Enter does.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPlainTextEdit* HilfeMemo;
+    QPushButton* OKBitBtn;
 };

@@ -58,18 +58,19 @@ TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyForwardFromTheTray) {
     TAboutBox about(*claim);
     QObject::connect(&about, &TAboutBox::bringForward, [&] { running.anzeigen(true); });
     running.insymbol();
-    ASSERT_TRUE(running.TrayIcon->isVisible());
+    ASSERT_TRUE(running.findChild<QSystemTrayIcon*>("TrayIcon")->isVisible());
 
     QProcess second;
     startProgram(second);
     ASSERT_TRUE(waitFor([&] { return ended(second); }));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
-    ASSERT_TRUE(waitFor([&] { return running.HeuteGroupBox->isVisible(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return running.findChild<QGroupBox*>("HeuteGroupBox")->isVisible(); }));
     EXPECT_EQ(running.windowTitle(), "Nicht vergessen 11.06.2025");
     EXPECT_TRUE(running.isVisible());
-    EXPECT_FALSE(running.TrayIcon->isVisible());
-    EXPECT_TRUE(running.HideTimer->isActive());
+    EXPECT_FALSE(running.findChild<QSystemTrayIcon*>("TrayIcon")->isVisible());
+    EXPECT_TRUE(running.findChild<QTimer*>("HideTimer")->isActive());
 }
 
 } // namespace

@@ -34,14 +34,6 @@ public:
     quint16 LiedTag = 0;
     quint16 LiedMonat = 0;
 
-    QGroupBox* GroupBox;
-    QLabel* GrLabel;
-    QLabel* Image;
-    QLabel* DnLabel;
-    QPushButton* ZurueckBitBtn;
-    QPushButton* WeiterBitBtn;
-    QPushButton* OKBitBtn;
-
 signals:
     // The sound of the program goes off: the main window's machaus.
     void machausWanted();
@@ -52,6 +44,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QGroupBox* GroupBox;
+    QLabel* GrLabel;
+    QLabel* Image;
+    QLabel* DnLabel;
+    QPushButton* ZurueckBitBtn;
+    QPushButton* WeiterBitBtn;
+    QPushButton* OKBitBtn;
+
     geburtstage::EventListDocument& document;
     const Clock& clock;
     MessageBoxes& messages;

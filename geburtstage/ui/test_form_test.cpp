@@ -38,7 +38,6 @@ protected:
         clock.set(makeDateTime(2024, 6, 5, 10, 0));
         writeList({});
         form = makeGTForm();
-        form->AnzeigeTimer->stop();
         dialog = std::make_unique<TTestForm>(*document, clock, messages);
         form->setDialogs({.TestForm = [&] { dialog->oeffnen(); }});
         QObject::connect(dialog.get(), &TTestForm::machausWanted, form.get(), &TGTForm::machaus);
@@ -49,17 +48,23 @@ protected:
     // is up.
     void whileOpen(const std::function<void()>& steps) {
         runWhileOpen(
-            *dialog, [&] { form->FileCheckItem->trigger(); }, steps);
+            *dialog, [&] { form->findChild<QAction*>("FileCheckItem")->trigger(); }, steps);
     }
 
     void writeLines(const QStringList& lines) const { writeLineFile(document->IniDatei(), lines); }
 
     Shown shown() const {
-        return {dialog->GroupBox->title(), dialog->GrLabel->text(), dialog->GrLabel->toolTip()};
+        return {dialog->findChild<QGroupBox*>("GroupBox")->title(),
+                dialog->findChild<QLabel*>("GrLabel")->text(),
+                dialog->findChild<QLabel*>("GrLabel")->toolTip()};
     }
-    void weiter() { QTest::mouseClick(dialog->WeiterBitBtn, Qt::LeftButton); }
-    void zurueck() { QTest::mouseClick(dialog->ZurueckBitBtn, Qt::LeftButton); }
-    void clickText() { QTest::mouseClick(dialog->GrLabel, Qt::LeftButton); }
+    void weiter() {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("WeiterBitBtn"), Qt::LeftButton);
+    }
+    void zurueck() {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ZurueckBitBtn"), Qt::LeftButton);
+    }
+    void clickText() { QTest::mouseClick(dialog->findChild<QLabel*>("GrLabel"), Qt::LeftButton); }
 
     QString copySample(const QString& sample, const QString& folder) const {
         QDir().mkpath(folder);
@@ -73,31 +78,37 @@ protected:
 
 TEST_F(TestFormTest, LayoutAndTheFirstLineOnOpening) {
     writeLines({"Song1=", "11.06. Anna"});
-    EXPECT_EQ(dialog->GrLabel->text(), "...");
-    EXPECT_EQ(dialog->GrLabel->toolTip(), "Gruß ( Text )");
+    EXPECT_EQ(dialog->findChild<QLabel*>("GrLabel")->text(), "...");
+    EXPECT_EQ(dialog->findChild<QLabel*>("GrLabel")->toolTip(), "Gruß ( Text )");
     whileOpen([&] {
         EXPECT_EQ(dialog->windowTitle(), "Checking");
         EXPECT_EQ(dialog->size(), QSize(308, 230));
-        EXPECT_EQ(dialog->GroupBox->geometry(), QRect(8, 8, 289, 177));
-        EXPECT_EQ(dialog->GrLabel->geometry(), QRect(8, 16, 113, 153));
-        EXPECT_EQ(dialog->Image->geometry(), QRect(128, 16, 153, 153));
-        EXPECT_EQ(dialog->DnLabel->geometry(), QRect(136, 24, 137, 137));
+        EXPECT_EQ(dialog->findChild<QGroupBox*>("GroupBox")->geometry(), QRect(8, 8, 289, 177));
+        EXPECT_EQ(dialog->findChild<QLabel*>("GrLabel")->geometry(), QRect(8, 16, 113, 153));
+        EXPECT_EQ(dialog->findChild<QLabel*>("Image")->geometry(), QRect(128, 16, 153, 153));
+        EXPECT_EQ(dialog->findChild<QLabel*>("DnLabel")->geometry(), QRect(136, 24, 137, 137));
         const struct {
             QPushButton* button;
             QString text;
             QString hint;
             QRect geometry;
         } buttons[] = {
-            {dialog->ZurueckBitBtn, "&Zurück", "Vorheriger Tag", {8, 192, 75, 25}},
-            {dialog->WeiterBitBtn, "&Weiter", "Nächster Tag", {88, 192, 75, 25}},
-            {dialog->OKBitBtn, "&OK", "OK", {224, 192, 75, 25}},
+            {dialog->findChild<QPushButton*>("ZurueckBitBtn"),
+             "&Zurück",
+             "Vorheriger Tag",
+             {8, 192, 75, 25}},
+            {dialog->findChild<QPushButton*>("WeiterBitBtn"),
+             "&Weiter",
+             "Nächster Tag",
+             {88, 192, 75, 25}},
+            {dialog->findChild<QPushButton*>("OKBitBtn"), "&OK", "OK", {224, 192, 75, 25}},
         };
         for (const auto& b : buttons) {
             EXPECT_EQ(b.button->text(), b.text);
             EXPECT_EQ(b.button->toolTip(), b.hint);
             EXPECT_EQ(b.button->geometry(), b.geometry);
         }
-        EXPECT_TRUE(dialog->OKBitBtn->isDefault());
+        EXPECT_TRUE(dialog->findChild<QPushButton*>("OKBitBtn")->isDefault());
         EXPECT_EQ(dialog->font().family(), "Arial");
         EXPECT_EQ(dialog->font().pixelSize(), 13);
         EXPECT_TRUE(dialog->font().bold());
@@ -159,33 +170,34 @@ TEST_F(TestFormTest, PictureFoundShownByNameOrMissingWithItsNote) {
     writeLines({"11.06. Stern>" + stern, "12.06. Noten>C:\\Bilder\\noten.jpg",
                 "13.06. Weg>/nirgends/weg.jpg", "14.06. Kaputt>kaputt.jpg", "15.06. Ohne"});
     whileOpen([&] {
-        EXPECT_TRUE(dialog->Image->isVisible());
-        EXPECT_EQ(dialog->Image->toolTip(), stern);
-        EXPECT_EQ(dialog->Image->pixmap().size(), QImage(stern).size());
-        EXPECT_FALSE(dialog->DnLabel->isVisible());
+        EXPECT_TRUE(dialog->findChild<QLabel*>("Image")->isVisible());
+        EXPECT_EQ(dialog->findChild<QLabel*>("Image")->toolTip(), stern);
+        EXPECT_EQ(dialog->findChild<QLabel*>("Image")->pixmap().size(), QImage(stern).size());
+        EXPECT_FALSE(dialog->findChild<QLabel*>("DnLabel")->isVisible());
 
         weiter();
-        EXPECT_TRUE(dialog->Image->isVisible());
-        EXPECT_EQ(dialog->Image->toolTip(), prog + "noten.jpg");
-        EXPECT_EQ(dialog->GrLabel->text(), "Noten");
+        EXPECT_TRUE(dialog->findChild<QLabel*>("Image")->isVisible());
+        EXPECT_EQ(dialog->findChild<QLabel*>("Image")->toolTip(), prog + "noten.jpg");
+        EXPECT_EQ(dialog->findChild<QLabel*>("GrLabel")->text(), "Noten");
 
         weiter();
-        EXPECT_FALSE(dialog->Image->isVisible());
-        EXPECT_TRUE(dialog->DnLabel->isVisible());
-        EXPECT_EQ(dialog->DnLabel->text(), "Das Bild\r\nweg.jpg\r\nist nicht vorhanden");
-        EXPECT_EQ(dialog->GrLabel->text(), "Weg");
+        EXPECT_FALSE(dialog->findChild<QLabel*>("Image")->isVisible());
+        EXPECT_TRUE(dialog->findChild<QLabel*>("DnLabel")->isVisible());
+        EXPECT_EQ(dialog->findChild<QLabel*>("DnLabel")->text(),
+                  "Das Bild\r\nweg.jpg\r\nist nicht vorhanden");
+        EXPECT_EQ(dialog->findChild<QLabel*>("GrLabel")->text(), "Weg");
 
         weiter();
         QCoreApplication::processEvents();
-        EXPECT_FALSE(dialog->Image->isVisible());
-        EXPECT_FALSE(dialog->DnLabel->isVisible());
-        EXPECT_EQ(dialog->GrLabel->text(), "Kaputt");
+        EXPECT_FALSE(dialog->findChild<QLabel*>("Image")->isVisible());
+        EXPECT_FALSE(dialog->findChild<QLabel*>("DnLabel")->isVisible());
+        EXPECT_EQ(dialog->findChild<QLabel*>("GrLabel")->text(), "Kaputt");
         ASSERT_EQ(messages.shown.size(), 1);
         EXPECT_TRUE(messages.shown.first().contains(daten + "kaputt.jpg"));
 
         weiter();
-        EXPECT_FALSE(dialog->Image->isVisible());
-        EXPECT_FALSE(dialog->DnLabel->isVisible());
+        EXPECT_FALSE(dialog->findChild<QLabel*>("Image")->isVisible());
+        EXPECT_FALSE(dialog->findChild<QLabel*>("DnLabel")->isVisible());
     });
 }
 
@@ -225,7 +237,7 @@ TEST_F(TestFormTest, SteppingAndHidingStopTheSong) {
         EXPECT_FALSE(music.isPlaying());
         clickText();
         EXPECT_TRUE(music.isPlaying());
-        QTest::mouseClick(dialog->OKBitBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("OKBitBtn"), Qt::LeftButton);
         EXPECT_FALSE(music.isPlaying());
     });
 }
@@ -269,8 +281,8 @@ TEST_F(TestFormTest, AnEmptyOrMissingFileOpensAnEmptyBoxWithoutStepping) {
             writeLines({});
         whileOpen([&] {
             EXPECT_EQ(shown(), (Shown{"", "", ""})) << missing;
-            EXPECT_FALSE(dialog->ZurueckBitBtn->isEnabled());
-            EXPECT_FALSE(dialog->WeiterBitBtn->isEnabled());
+            EXPECT_FALSE(dialog->findChild<QPushButton*>("ZurueckBitBtn")->isEnabled());
+            EXPECT_FALSE(dialog->findChild<QPushButton*>("WeiterBitBtn")->isEnabled());
             clickText();
         });
         if (missing) {
@@ -281,7 +293,7 @@ TEST_F(TestFormTest, AnEmptyOrMissingFileOpensAnEmptyBoxWithoutStepping) {
 
     writeLines({"11.06. Anna #90"});
     whileOpen([&] {
-        EXPECT_TRUE(dialog->WeiterBitBtn->isEnabled());
+        EXPECT_TRUE(dialog->findChild<QPushButton*>("WeiterBitBtn")->isEnabled());
         EXPECT_EQ(shown().text, "Anna 34");
     });
 }
