@@ -20,6 +20,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    using namespace geburtstage;
     reportFileSizeLimitAsWriteError();
     chooseDisplayPlatform();
     QApplication app(argc, argv);
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     SystemMessageBoxes messages;
     SystemDesktopState desktop;
 
-    geburtstage::EventListDocument document(messages);
+    EventListDocument document(messages);
     TGTForm GTForm(document, clock, desktop, systemClipPlayer(), systemMusicPlayer());
     TEingabeForm EingabeForm(document, messages);
     TCountdownForm CountdownForm(document, messages);

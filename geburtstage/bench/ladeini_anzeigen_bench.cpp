@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+namespace geburtstage {
 namespace {
 
 constexpr int entryCount = 100000;
@@ -86,7 +87,7 @@ void WindowLadeiniAndAnzeigen(benchmark::State& state) {
     ReadyDesktop desktop;
     FakeClipPlayer clips;
     FakeMusicPlayer music;
-    geburtstage::EventListDocument document(messages);
+    EventListDocument document(messages);
     TGTForm form(document, clock, desktop, clips, music);
     for (auto _ : state) {
         document.ladeini();
@@ -96,6 +97,7 @@ void WindowLadeiniAndAnzeigen(benchmark::State& state) {
 BENCHMARK(WindowLadeiniAndAnzeigen)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace geburtstage
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 struct TextCase {
@@ -129,3 +130,4 @@ TEST_F(LayoutWithPictures, OnlyTheFirst255CharactersOfALineCount) {
 }
 
 } // namespace
+} // namespace geburtstage

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace geburtstage {
+
 namespace {
 
 // Columns from..to (1-based, inclusive) of the line.
@@ -100,3 +102,5 @@ QStringList eventFileLines(const EventList& list) {
 QString saveini(const EventList& list, const QString& iniDatei) {
     return writeLineFile(iniDatei, eventFileLines(list));
 }
+
+} // namespace geburtstage

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace geburtstage {
+
 // The program-wide state that "Geburtstage.ini" holds: the key values and the
 // main list of entry lines in file order.
 struct EventList {
@@ -36,3 +38,5 @@ QStringList eventFileLines(const EventList& list);
 // Replaces the list file as a whole. Returns the system's error text on failure
 // (the old file then stays whole), an empty text on success.
 QString saveini(const EventList& list, const QString& iniDatei);
+
+} // namespace geburtstage

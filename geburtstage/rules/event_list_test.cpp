@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+namespace geburtstage {
 namespace {
 
 struct KindCase {
@@ -197,3 +198,4 @@ TEST_F(EventFile, AFailedSaveReportsAndLeavesTheOldFileWhole) {
 }
 
 } // namespace
+} // namespace geburtstage

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+namespace geburtstage {
+
 TAboutBox::TAboutBox(WindowMessageReceiver& receiver, QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
     setWindowTitle(infoJubelboteTitle);
@@ -101,3 +103,5 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace geburtstage

@@ -8,6 +8,8 @@ class QLabel;
 class QPushButton;
 class WindowMessageReceiver;
 
+namespace geburtstage {
+
 // The title a second start looks for.
 inline const QString infoJubelboteTitle = QStringLiteral("Info Jubelbote");
 
@@ -42,3 +44,5 @@ private:
     void wwwLabelClick();
     void messageArrived(quint32 message, quint64 wParam);
 };
+
+} // namespace geburtstage

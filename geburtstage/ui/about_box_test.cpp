@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 // Stands in for the browser: records every address the program asks to open.
@@ -120,5 +121,6 @@ TEST(HelpForm, TextLineByLineAndLayout) {
 }
 
 } // namespace
+} // namespace geburtstage
 
 #include "about_box_test.moc"

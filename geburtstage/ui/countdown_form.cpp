@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QTimer>
 
+namespace geburtstage {
+
 namespace {
 
 // Every digit required, the separators part of the text.
@@ -23,8 +25,7 @@ const QString impossibleDateMessage = "Ungültiges Argument zum Codieren des Dat
 
 } // namespace
 
-TCountdownForm::TCountdownForm(geburtstage::EventListDocument& document, MessageBoxes& messages,
-                               QWidget* parent)
+TCountdownForm::TCountdownForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent)
     : QDialog(parent), document(document), messages(messages) {
     setObjectName("CountdownForm");
     setWindowTitle("Countdown");
@@ -166,3 +167,5 @@ void TCountdownForm::resizeEvent(QResizeEvent* event) {
     CountdownAbbrBitBtn->setGeometry(8, height() - 34, 73, 25);
     CountdownOKBitBtn->setGeometry(width() - 84, height() - 34, 73, 25);
 }
+
+} // namespace geburtstage

@@ -8,16 +8,15 @@ class QLineEdit;
 class QPushButton;
 
 namespace geburtstage {
+
 class EventListDocument;
-}
 
 // The countdown dialog: the moment and the text the main window counts down to.
 // "OK" hands both to the event-list document, which saves and reloads the list.
 class TCountdownForm : public QDialog {
     Q_OBJECT
 public:
-    TCountdownForm(geburtstage::EventListDocument& document, MessageBoxes& messages,
-                   QWidget* parent = nullptr);
+    TCountdownForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent = nullptr);
 
     // The "Countdown" command once the sound is off: the fields from the list's
     // countdown, then the dialog, modally.
@@ -38,7 +37,7 @@ private:
     void DatumZeitMaskEditExit();
     void CountdownOKBitBtnClick();
 
-    geburtstage::EventListDocument& document;
+    EventListDocument& document;
     MessageBoxes& messages;
     // The field's text when it took the focus, for Esc to go back to.
     QString textOnEntry;
@@ -49,3 +48,5 @@ private:
     bool movedWithinDialog(QEvent* event);
     bool fieldComplete();
 };
+
+} // namespace geburtstage

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 const QString impossibleDate = "Ungültiges Argument zum Codieren des Datums";
@@ -230,3 +231,4 @@ TEST_F(CountdownFormTest, AbbrAndEscChangeNothing) {
 }
 
 } // namespace
+} // namespace geburtstage

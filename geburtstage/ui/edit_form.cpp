@@ -15,8 +15,9 @@
 #include <QShowEvent>
 #include <QStyle>
 
-TEditForm::TEditForm(geburtstage::EventListDocument& document, MessageBoxes& messages,
-                     QWidget* parent)
+namespace geburtstage {
+
+TEditForm::TEditForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent)
     : QDialog(parent), document(document), messages(messages) {
     setObjectName("EditForm");
     setWindowTitle("Edit");
@@ -115,3 +116,5 @@ void TEditForm::resizeEvent(QResizeEvent* event) {
     EditAbbrBitBtn->setGeometry(8, height() - 33, 75, 25);
     EditOKBitBtn->setGeometry(width() - 83, height() - 33, 75, 25);
 }
+
+} // namespace geburtstage

@@ -7,16 +7,15 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace geburtstage {
+
 class EventListDocument;
-}
 
 // The list editor: the whole list file as plain text. "OK" writes it back when it
 // was changed, then the event-list document reads the file again.
 class TEditForm : public QDialog {
     Q_OBJECT
 public:
-    TEditForm(geburtstage::EventListDocument& document, MessageBoxes& messages,
-              QWidget* parent = nullptr);
+    TEditForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent = nullptr);
 
     // The "Öffnen" command once the sound is off: the editor, modally.
     void oeffnen();
@@ -34,9 +33,11 @@ private:
     void EditOKBitBtnClick();
     void EditAbbrBitBtnClick();
 
-    geburtstage::EventListDocument& document;
+    EventListDocument& document;
     MessageBoxes& messages;
 
     void FormShow();
     QStringList memoLines() const;
 };
+
+} // namespace geburtstage

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <sys/resource.h>
 
+namespace geburtstage {
 namespace {
 
 class EditFormTest : public testing::Test, public GTFormFixture {
@@ -200,3 +201,4 @@ TEST_F(EditFormTest, AFailedWriteShowsTheErrorKeepsTheTextAndDoesNotReload) {
 }
 
 } // namespace
+} // namespace geburtstage

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace geburtstage {
+
 namespace {
 
 const QString noPicture = "---";
@@ -72,8 +74,7 @@ QString askForPicture(QWidget* parent, const QString& folder) {
 
 } // namespace
 
-TEingabeForm::TEingabeForm(geburtstage::EventListDocument& document, MessageBoxes& messages,
-                           QWidget* parent)
+TEingabeForm::TEingabeForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent)
     : CentredDialog(parent), choosePicture(askForPicture), document(document), messages(messages) {
     setObjectName("EingabeForm");
     setWindowTitle("Eingabe");
@@ -437,3 +438,5 @@ void TEingabeForm::refuseIncompleteDate() {
     EingabeMaskEdit->selectAll();
     QTimer::singleShot(0, this, [this] { messages.showMessage(incompleteMaskMessage); });
 }
+
+} // namespace geburtstage

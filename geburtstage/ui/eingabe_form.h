@@ -13,11 +13,11 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
-enum class DateStep;
 
 namespace geburtstage {
+
+enum class DateStep;
 class EventListDocument;
-}
 
 // The entry dialog: adds, changes and deletes the entry of one calendar day in a
 // working copy of the main list, which OK hands back to the event-list document.
@@ -28,8 +28,7 @@ public:
     // the user cancels.
     using PictureChooser = std::function<QString(QWidget* parent, const QString& folder)>;
 
-    TEingabeForm(geburtstage::EventListDocument& document, MessageBoxes& messages,
-                 QWidget* parent = nullptr);
+    TEingabeForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent = nullptr);
 
     // Takes the main list and the remembered day, then shows the dialog modally.
     int oeffnen();
@@ -70,7 +69,7 @@ private:
     QAction* BilddelItem;
     QAction* DelItem;
 
-    geburtstage::EventListDocument& document;
+    EventListDocument& document;
     MessageBoxes& messages;
     QString pictureFolder;
     // The date field's text when it was last set or entered, which Esc brings back.
@@ -109,3 +108,5 @@ private:
     bool takeFocus(QWidget* control);
     void refuseIncompleteDate();
 };
+
+} // namespace geburtstage

@@ -23,6 +23,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+namespace geburtstage {
 namespace {
 
 const QByteArray fileHead = "Song1=\r\nSong2=\r\nDelKey1=\r\nDelKey2=\r\n"
@@ -505,3 +506,4 @@ TEST_F(EingabeFormTest, ThePictureDialogSpeaksGerman) {
 }
 
 } // namespace
+} // namespace geburtstage

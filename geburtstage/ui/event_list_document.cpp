@@ -42,13 +42,13 @@ void EventListDocument::seedFromSample() {
 }
 
 std::optional<QString> EventListDocument::ladeini() {
-    if (!::ladeini(list, iniDatei, datenPfad))
+    if (!geburtstage::ladeini(list, iniDatei, datenPfad))
         return std::nullopt;
     return list.CountdownText;
 }
 
 void EventListDocument::saveini() {
-    if (!::saveini(list, iniDatei).isEmpty())
+    if (!geburtstage::saveini(list, iniDatei).isEmpty())
         messages.showMessage("Schreibfehler " + iniDatei);
 }
 

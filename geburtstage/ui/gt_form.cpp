@@ -22,6 +22,18 @@
 #include <QStatusBar>
 #include <QTimer>
 
+// The clips live in this static library, so they are registered by hand, from
+// outside any namespace as the registration function is a global one.
+static void registerClips() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(geburtstage_clips);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+namespace geburtstage {
+
 namespace {
 
 constexpr int designLeft = 20;
@@ -57,9 +69,8 @@ QPoint slotPoint(int slot) {
 
 } // namespace
 
-TGTForm::TGTForm(geburtstage::EventListDocument& document, const Clock& clock,
-                 const DesktopState& desktop, ClipPlayer& clips, MusicPlayer& music,
-                 QWidget* parent)
+TGTForm::TGTForm(EventListDocument& document, const Clock& clock, const DesktopState& desktop,
+                 ClipPlayer& clips, MusicPlayer& music, QWidget* parent)
     : QMainWindow(parent), document(document), clock(clock), desktop(desktop), clips(clips),
       music(music) {
     setObjectName("GTForm");
@@ -156,7 +167,7 @@ void TGTForm::FormCreate() {
     setAutostartMark(autostartValueExists());
     readSettings();
     showCountdownHints(document.ladeini());
-    connect(&document, &geburtstage::EventListDocument::changed, this, &TGTForm::documentChanged);
+    connect(&document, &EventListDocument::changed, this, &TGTForm::documentChanged);
     delkeys();
     LetzteSekunde = 99;
     NaechsteAnzeige = 0;
@@ -240,16 +251,6 @@ void TGTForm::AnzeigeTimerTimer() {
         NaechsteAnzeige = HeuteDatum + oneMinute;
     }
     AnzeigeTimer->start();
-}
-
-// The clips live in this static library, so they are registered by hand, from
-// outside any namespace as the registration function is a global one.
-static void registerClips() {
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(geburtstage_clips);
-        return true;
-    }();
-    Q_UNUSED(registered);
 }
 
 // An own song that does not open leaves the choice alone, so its clip plays instead.
@@ -366,3 +367,5 @@ void TGTForm::anzeigen(bool playein) {
     if (!liste.CountdownText.isEmpty())
         CountdownTimer->start();
 }
+
+} // namespace geburtstage

@@ -20,8 +20,8 @@ class QMenu;
 class QTimer;
 
 namespace geburtstage {
+
 class EventListDocument;
-}
 
 // How the main window's commands open the windows it shows modally; they are
 // created after it, and main tells it how to open each.
@@ -44,9 +44,8 @@ public:
     static constexpr int frameAllowance = 16;
     static constexpr int clientHeight = 394;
 
-    TGTForm(geburtstage::EventListDocument& document, const Clock& clock,
-            const DesktopState& desktop, ClipPlayer& clips, MusicPlayer& music,
-            QWidget* parent = nullptr);
+    TGTForm(EventListDocument& document, const Clock& clock, const DesktopState& desktop,
+            ClipPlayer& clips, MusicPlayer& music, QWidget* parent = nullptr);
 
     void setDialogs(const GTDialogs& dialogs);
     // Starts the display timer, whose first tick shows the panels; main starts it
@@ -91,7 +90,7 @@ private:
         QLabel* image;
     };
 
-    geburtstage::EventListDocument& document;
+    EventListDocument& document;
     const Clock& clock;
     const DesktopState& desktop;
     ClipPlayer& clips;
@@ -166,3 +165,5 @@ private:
     void setOuterWidth(int outerWidth);
     void showPicture(const PanelWidgets& panel, const QStringList& pictures);
 };
+
+} // namespace geburtstage

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+namespace geburtstage {
+
 namespace {
 
 const QString trayTip = "Geburtstage";
@@ -132,3 +134,5 @@ void TGTForm::contextMenuEvent(QContextMenuEvent* event) {
     }
     PopupMenu->popup(event->globalPos());
 }
+
+} // namespace geburtstage

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+namespace geburtstage {
 namespace {
 
 // A window with one entry of today, shown by a display with its song playing.
@@ -220,3 +221,4 @@ TEST_F(BackgroundTest, TheEndOfTheProgramEndsTheWaitForALockedDesktop) {
 }
 
 } // namespace
+} // namespace geburtstage

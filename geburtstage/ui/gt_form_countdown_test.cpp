@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 class CountdownLabelsTest : public testing::Test, public GTFormFixture {
@@ -96,3 +97,4 @@ TEST_F(CountdownLabelsTest, ADisplayWithoutTextEmptiesTheLabelsAndStopsTheTimer)
 }
 
 } // namespace
+} // namespace geburtstage

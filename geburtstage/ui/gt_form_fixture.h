@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+namespace geburtstage {
+
 // Runs the event loop until the condition holds; false after a generous wait.
 inline bool waitFor(const std::function<bool()>& condition) {
     QElapsedTimer timer;
@@ -83,11 +85,11 @@ public:
     FakeClipPlayer clips;
     FakeMusicPlayer music;
     // The document opened last; the earlier ones live on for the windows built on them.
-    geburtstage::EventListDocument* document = nullptr;
+    EventListDocument* document = nullptr;
 
     // The document as main opens it: the data folder found, the list seeded.
-    geburtstage::EventListDocument& openDocument() {
-        documents.push_back(std::make_unique<geburtstage::EventListDocument>(messages));
+    EventListDocument& openDocument() {
+        documents.push_back(std::make_unique<EventListDocument>(messages));
         document = documents.back().get();
         return *document;
     }
@@ -119,6 +121,8 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<geburtstage::EventListDocument>> documents;
+    std::vector<std::unique_ptr<EventListDocument>> documents;
     QString previousDirectory = QDir::currentPath();
 };
+
+} // namespace geburtstage

@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QThread>
 
+namespace geburtstage {
+
 namespace {
 
 const QString weckerProgram = "Wecker";
@@ -162,3 +164,5 @@ void TGTForm::WeckerItemClick() {
     startProcess(weckerProgram);
     QThread::msleep(afterWeckerStartMs);
 }
+
+} // namespace geburtstage

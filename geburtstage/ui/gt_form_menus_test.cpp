@@ -27,6 +27,7 @@
 
 #include <functional>
 
+namespace geburtstage {
 namespace {
 
 const QString runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
@@ -325,3 +326,4 @@ TEST_F(MenusTest, DialogCommandsSilenceTheSongAndShowTheirWindowModally) {
 }
 
 } // namespace
+} // namespace geburtstage

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+namespace geburtstage {
 namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -221,3 +222,4 @@ TEST_F(RealSongTest, EveryBuiltInClipIsThereAndDecodes) {
 }
 
 } // namespace
+} // namespace geburtstage

@@ -16,6 +16,7 @@
 
 #include <map>
 
+namespace geburtstage {
 namespace {
 
 const QString settingsKey = "Software\\Quendrix\\Geburtstage";
@@ -313,3 +314,4 @@ TEST_F(GTFormTest, ASecondCopyTellsTheFirstToComeForwardAndEnds) {
 }
 
 } // namespace
+} // namespace geburtstage

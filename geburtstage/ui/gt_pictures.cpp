@@ -14,6 +14,8 @@ static void registerPictures() {
     Q_UNUSED(registered);
 }
 
+namespace geburtstage {
+
 namespace {
 
 const QString folder = ":/geburtstage/pictures/";
@@ -46,3 +48,5 @@ QIcon menuGlyph(int index) {
 QIcon okGlyph() {
     return QIcon(picture("Ok.png"));
 }
+
+} // namespace geburtstage

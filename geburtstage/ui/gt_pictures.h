@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+namespace geburtstage {
+
 // The pictures compiled into the birthday reminder; every resource path is named
 // in gt_pictures.cpp.
 
@@ -14,3 +16,5 @@ QPixmap programPicture();
 QIcon menuGlyph(int index);
 // The tick on the OK buttons.
 QIcon okGlyph();
+
+} // namespace geburtstage

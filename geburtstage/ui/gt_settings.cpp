@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QLocale>
 
+namespace geburtstage {
+
 namespace {
 
 const QString settingsKey = "Software\\Quendrix\\Geburtstage";
@@ -33,11 +35,11 @@ QString fallbackPersonalFolder() {
 }
 
 bool autostartValueExists() {
-    return autostartValueExists(autostartName);
+    return ::autostartValueExists(autostartName);
 }
 
 void setAutostartValue(bool on, const QString& command) {
-    setAutostartValue(autostartName, on, command);
+    ::setAutostartValue(autostartName, on, command);
 }
 
 QUrl homePage() {
@@ -72,3 +74,5 @@ QString closingMomentText(DateTimeValue now) {
     return locale.toString(QDate(d.year, d.month, d.day), QLocale::ShortFormat) + " " +
            locale.toString(QTime(t.hour, t.minute, t.second), QLocale::LongFormat);
 }
+
+} // namespace geburtstage

@@ -5,6 +5,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace geburtstage {
+
 // The help window: a fixed help text the user may type into; nothing typed is
 // kept beyond the run.
 class THelpForm : public QDialog {
@@ -20,3 +22,5 @@ private:
     QPlainTextEdit* HilfeMemo;
     QPushButton* OKBitBtn;
 };
+
+} // namespace geburtstage

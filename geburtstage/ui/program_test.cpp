@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 class ProgramTest : public testing::Test, public GTFormFixture {
@@ -74,3 +75,4 @@ TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyForwardFromTheTray) {
 }
 
 } // namespace
+} // namespace geburtstage

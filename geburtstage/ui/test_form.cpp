@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QTimer>
 
+namespace geburtstage {
+
 namespace {
 
 constexpr int clientWidth = 308;
@@ -54,8 +56,8 @@ bool isLeftClick(const QWidget* widget, const QEvent* event) {
 
 } // namespace
 
-TTestForm::TTestForm(geburtstage::EventListDocument& document, const Clock& clock,
-                     MessageBoxes& messages, QWidget* parent)
+TTestForm::TTestForm(EventListDocument& document, const Clock& clock, MessageBoxes& messages,
+                     QWidget* parent)
     : CentredDialog(parent), document(document), clock(clock), messages(messages) {
     setObjectName("TestForm");
     setWindowTitle("Checking");
@@ -200,3 +202,5 @@ void TTestForm::showPicture(const QString& picture) {
     setWholeHint(Image, path);
     Image->show();
 }
+
+} // namespace geburtstage

@@ -12,15 +12,15 @@ class QLabel;
 class QPushButton;
 
 namespace geburtstage {
+
 class EventListDocument;
-}
 
 // The check browser: the list file line by line, each shown the way the program
 // understands it. It reads the file at every opening and never writes it.
 class TTestForm : public CentredDialog {
     Q_OBJECT
 public:
-    TTestForm(geburtstage::EventListDocument& document, const Clock& clock, MessageBoxes& messages,
+    TTestForm(EventListDocument& document, const Clock& clock, MessageBoxes& messages,
               QWidget* parent = nullptr);
 
     // Shows the dialog modally; it loads the list file as it shows.
@@ -52,7 +52,7 @@ private:
     QPushButton* WeiterBitBtn;
     QPushButton* OKBitBtn;
 
-    geburtstage::EventListDocument& document;
+    EventListDocument& document;
     const Clock& clock;
     MessageBoxes& messages;
 
@@ -68,3 +68,5 @@ private:
     void clearShownLine();
     void showPicture(const QString& picture);
 };
+
+} // namespace geburtstage

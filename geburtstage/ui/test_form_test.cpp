@@ -18,6 +18,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+namespace geburtstage {
 namespace {
 
 struct Shown {
@@ -299,3 +300,4 @@ TEST_F(TestFormTest, AnEmptyOrMissingFileOpensAnEmptyBoxWithoutStepping) {
 }
 
 } // namespace
+} // namespace geburtstage

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 class TrayTest : public testing::Test, public GTFormFixture {
@@ -71,3 +72,4 @@ TEST_F(NoTray, TheWindowWaitsMinimised) {
 }
 
 } // namespace
+} // namespace geburtstage
