@@ -14,8 +14,6 @@
 #include "widgets/start_trace.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
@@ -47,6 +45,7 @@ constexpr int hideAfterNothingMs = 60000;
 constexpr int firstDisplayMs = 100;
 constexpr int dayCheckMs = 10000;
 constexpr int countdownTickMs = 500;
+constexpr int desktopCheckMs = 1000;
 
 struct PanelDesign {
     const char* name;
@@ -160,6 +159,11 @@ void TGTForm::createTimers() {
     CountdownTimer->setObjectName("CountdownTimer");
     CountdownTimer->setInterval(countdownTickMs);
     connect(CountdownTimer, &QTimer::timeout, this, &TGTForm::CountdownTimerTimer);
+
+    DesktopTimer = new QTimer(this);
+    DesktopTimer->setObjectName("DesktopTimer");
+    DesktopTimer->setInterval(desktopCheckMs);
+    connect(DesktopTimer, &QTimer::timeout, this, &TGTForm::DesktopTimerTimer);
 }
 
 void TGTForm::FormCreate() {
@@ -282,20 +286,28 @@ void TGTForm::CountdownTimerTimer() {
     LetzteSekunde = second;
 }
 
-// A locked or not yet ready desktop postpones the display; events go on meanwhile.
-// The end of the program ends the wait, or a session that ends while the screen
-// is locked would hold the program here.
-void TGTForm::waitForDesktop() {
-    while (!Vordergrund && !ended) {
-        if (desktop.ready()) {
-            Vordergrund = true;
-        } else {
-            QEventLoop pause;
-            QTimer::singleShot(1000, &pause, &QEventLoop::quit);
-            pause.exec();
-        }
-        QCoreApplication::processEvents();
+// A locked or not yet ready desktop postpones the display of a window in the
+// background; it is looked at again every second while the window goes on answering.
+bool TGTForm::desktopWaits() {
+    if (Vordergrund)
+        return false;
+    if (desktop.ready()) {
+        Vordergrund = true;
+        return false;
     }
+    return true;
+}
+
+// The end of the program drops a waiting display, or a session that ends while the
+// screen is locked would show the window after its end.
+void TGTForm::DesktopTimerTimer() {
+    if (!ended && desktopWaits())
+        return;
+    DesktopTimer->stop();
+    const std::optional<bool> playein = waitingDisplay;
+    waitingDisplay.reset();
+    if (!ended && playein)
+        zeigen(*playein);
 }
 
 void TGTForm::setOuterWidth(int outerWidth) {
@@ -318,7 +330,15 @@ void TGTForm::showPicture(const PanelWidgets& panel, const QStringList& pictures
 void TGTForm::anzeigen(bool playein) {
     machaus();
     CountdownTimer->stop();
-    waitForDesktop();
+    if (!ended && desktopWaits()) {
+        waitingDisplay = waitingDisplay.value_or(false) || playein;
+        DesktopTimer->start();
+        return;
+    }
+    zeigen(playein);
+}
+
+void TGTForm::zeigen(bool playein) {
     NaechsteAnzeige = HeuteDatum + oneMinute;
     LetzteSekunde = 99;
     setWindowTitle(anzeigeCaption(HeuteDatum));

@@ -97,6 +97,10 @@ private:
     MusicPlayer& music;
     GTDialogs dialogs;
     bool ended = false;
+    // The display that waits for the desktop to be ready, and whether it plays the songs.
+    std::optional<bool> waitingDisplay;
+    // Starts of the alarm clock asked for while the last one still settles.
+    int waitingWeckerStarts = 0;
     bool autostartMarked = false;
     std::array<PanelWidgets, panelCount> panels{};
 
@@ -107,6 +111,8 @@ private:
     QTimer* AnzeigeTimer;
     QTimer* HideTimer;
     QTimer* CountdownTimer;
+    QTimer* DesktopTimer;
+    QTimer* WeckerPauseTimer;
     QSystemTrayIcon* TrayIcon;
 
     QMenu* FileMenu;
@@ -134,6 +140,7 @@ private:
     void AnzeigeTimerTimer();
     void HideTimerTimer();
     void CountdownTimerTimer();
+    void DesktopTimerTimer();
     void FormClick();
     void FormDblClick();
     void FormKeyPress();
@@ -161,7 +168,10 @@ private:
     void readSettings();
     void showCountdownHints(const std::optional<QString>& countdownText);
     void documentChanged(const std::optional<QString>& countdownText);
-    void waitForDesktop();
+    bool desktopWaits();
+    void zeigen(bool playein);
+    void startWecker();
+    void WeckerPauseTimerTimer();
     void setOuterWidth(int outerWidth);
     void showPicture(const PanelWidgets& panel, const QStringList& pictures);
 };

@@ -2,6 +2,7 @@
 
 #include "gt_form_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -216,8 +217,34 @@ TEST_F(BackgroundTest, TheEndOfTheProgramEndsTheWaitForALockedDesktop) {
     unlock.start(5000);
 
     form->TrayEvent(QSystemTrayIcon::Trigger);
+    QTimer* const waiting = form->findChild<QTimer*>("DesktopTimer");
+    ASSERT_TRUE(waitFor([&] { return !waiting->isActive(); }));
 
     EXPECT_TRUE(desktop.locked) << "the wait went on until the desktop was unlocked";
+    EXPECT_FALSE(form->isVisible()) << "the display came after the end";
+}
+
+// The display waits for the desktop without holding the window: commands still
+// work meanwhile, and the display comes with the first check that finds it ready.
+TEST_F(BackgroundTest, ADisplayWaitsForALockedDesktopWhileTheWindowGoesOnAnswering) {
+    form->insymbol();
+    desktop.locked = true;
+    form->TrayEvent(QSystemTrayIcon::Trigger);
+    QTimer* const waiting = form->findChild<QTimer*>("DesktopTimer");
+    EXPECT_TRUE(inTray());
+    EXPECT_TRUE(waiting->isActive());
+    EXPECT_EQ(waiting->interval(), 1000);
+
+    fire(waiting);
+    EXPECT_TRUE(inTray()) << "still locked";
+    form->findChild<QAction*>("AutostartItem")->trigger();
+    EXPECT_TRUE(form->findChild<QAction*>("AutostartItem")->isChecked());
+
+    desktop.locked = false;
+    fire(waiting);
+    EXPECT_TRUE(shownArmed());
+    EXPECT_FALSE(waiting->isActive());
+    EXPECT_EQ(form->findChild<QLabel*>("HeuteLabel")->text(), "Heute");
 }
 
 } // namespace

@@ -11,14 +11,14 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QThread>
+#include <QTimer>
 
 namespace geburtstage {
 
 namespace {
 
 const QString weckerProgram = "Wecker";
-constexpr unsigned long afterWeckerStartMs = 250;
+constexpr int afterWeckerStartMs = 250;
 
 } // namespace
 
@@ -85,6 +85,12 @@ void TGTForm::createMenus() {
         command(PopupMenu, "InfoItem", "Info...", "Info", none, 0, &TGTForm::HelpAboutItemClick);
     ExitItem = command(PopupMenu, "ExitItem", "Beenden", "Anwendung beenden", none, 5,
                        &TGTForm::FileExitItemClick);
+
+    WeckerPauseTimer = new QTimer(this);
+    WeckerPauseTimer->setObjectName("WeckerPauseTimer");
+    WeckerPauseTimer->setSingleShot(true);
+    WeckerPauseTimer->setInterval(afterWeckerStartMs);
+    connect(WeckerPauseTimer, &QTimer::timeout, this, &TGTForm::WeckerPauseTimerTimer);
 
     for (QAction* autostart : {FileAutostartItem, AutostartItem})
         autostart->setCheckable(true);
@@ -159,10 +165,27 @@ void TGTForm::setAutostartMark(bool marked) {
     AutostartItem->setChecked(marked);
 }
 
-// A missing alarm clock is not reported, and a running one ends its new copy itself.
+// Starts asked for in quick succession go out a quarter of a second apart, each
+// after the last one had its moment to settle.
 void TGTForm::WeckerItemClick() {
+    if (WeckerPauseTimer->isActive()) {
+        ++waitingWeckerStarts;
+        return;
+    }
+    startWecker();
+}
+
+// A missing alarm clock is not reported, and a running one ends its new copy itself.
+void TGTForm::startWecker() {
     startProcess(weckerProgram);
-    QThread::msleep(afterWeckerStartMs);
+    WeckerPauseTimer->start();
+}
+
+void TGTForm::WeckerPauseTimerTimer() {
+    if (waitingWeckerStarts == 0)
+        return;
+    --waitingWeckerStarts;
+    startWecker();
 }
 
 } // namespace geburtstage

@@ -257,6 +257,44 @@ TEST_F(MenusTest, StartWeckerLooksInPathAndSaysNothingWhenItIsMissing) {
     EXPECT_FALSE(QFile::exists(marker));
 }
 
+// Starts in quick succession go out a quarter of a second apart, the window
+// answering meanwhile.
+TEST_F(MenusTest, StartsOfWeckerInQuickSuccessionWaitForTheLastToSettle) {
+    const QString bin = home.path() + "/bin";
+    const QString log = home.path() + "/wecker-starts";
+    QDir().mkpath(bin);
+    QFile script(bin + "/Wecker");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\necho start >> '" + log + "'\n").toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    const auto starts = [&] { return readLineFile(log).value_or(QStringList()).size(); };
+
+    start();
+    display();
+    qputenv("PATH", bin.toUtf8() + ":" + path);
+    QAction* const wecker = form->findChild<QAction*>("WeckerItem");
+    QTimer* const pause = form->findChild<QTimer*>("WeckerPauseTimer");
+    wecker->trigger();
+    wecker->trigger();
+    ASSERT_TRUE(pause->isActive());
+    EXPECT_EQ(pause->interval(), 250);
+    // Held, so the second start waits for the pause's tick that the test gives.
+    pause->stop();
+    ASSERT_TRUE(waitFor([&] { return starts() == 1; }));
+    EXPECT_TRUE(form->findChild<QTimer*>("HideTimer")->isActive());
+    QTest::keyClick(form.get(), Qt::Key_A);
+    EXPECT_FALSE(form->findChild<QTimer*>("HideTimer")->isActive()) << "the window answers";
+    EXPECT_EQ(starts(), 1);
+
+    fire(pause);
+    EXPECT_TRUE(waitFor([&] { return starts() == 2; }));
+    EXPECT_TRUE(pause->isActive()) << "the second start settles too";
+    pause->stop();
+    qputenv("PATH", path);
+}
+
 struct DialogCommand {
     const char* name;
     std::function<void(TGTForm&)> give;
