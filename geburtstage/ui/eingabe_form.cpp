@@ -156,7 +156,7 @@ void TEingabeForm::createEntryControls() {
 void TEingabeForm::createButtons() {
     BildsuchBitBtn =
         makeButton(this, "BildsuchBitBtn", "Bild suchen", {8, 232, 103, 25}, "Bild suchen");
-    BildsuchBitBtn->setIcon(menuGlyph(7));
+    BildsuchBitBtn->setIcon(menuGlyph(MenuGlyph::Oeffnen));
     connect(BildsuchBitBtn, &QPushButton::clicked, this, &TEingabeForm::BildsuchBitBtnClick);
 
     EingabeAbbrBitBtn =
@@ -179,8 +179,8 @@ void TEingabeForm::createPopupMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    BildsuchItem =
-        item("BildsuchItem", menuGlyph(7), "Bild suchen", &TEingabeForm::BildsuchItemClick);
+    BildsuchItem = item("BildsuchItem", menuGlyph(MenuGlyph::Oeffnen), "Bild suchen",
+                        &TEingabeForm::BildsuchItemClick);
     BilddelItem = item("BilddelItem", {}, "Bild entfernen", &TEingabeForm::BilddelItemClick);
     DelItem = item("DelItem", {}, "Eintrag entfernen", &TEingabeForm::DelItemClick);
 }

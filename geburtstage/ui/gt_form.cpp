@@ -173,7 +173,7 @@ void TGTForm::FormCreate() {
     showCountdownHints(document.ladeini());
     connect(&document, &EventListDocument::changed, this, &TGTForm::documentChanged);
     delkeys();
-    LetzteSekunde = 99;
+    LetzteSekunde.reset();
     NaechsteAnzeige = 0;
     HeuteDatum = dateOnly(clock.now());
     Vordergrund = false;
@@ -340,7 +340,7 @@ void TGTForm::anzeigen(bool playein) {
 
 void TGTForm::zeigen(bool playein) {
     NaechsteAnzeige = HeuteDatum + oneMinute;
-    LetzteSekunde = 99;
+    LetzteSekunde.reset();
     setWindowTitle(anzeigeCaption(HeuteDatum));
     for (int p = Vorgestern; p < panelCount; ++p) {
         panels[p].box->hide();

@@ -68,7 +68,8 @@ public:
 
     DateTimeValue HeuteDatum = 0;
     DateTimeValue NaechsteAnzeige = 0;
-    int LetzteSekunde = 99;
+    // The clock's second the countdown last showed; none before the first tick.
+    std::optional<int> LetzteSekunde;
     bool Vordergrund = false;
 
     // Whether the desktop shows a notification area; without one the window waits

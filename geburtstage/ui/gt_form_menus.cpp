@@ -24,7 +24,7 @@ constexpr int afterWeckerStartMs = 250;
 
 void TGTForm::createMenus() {
     const auto command = [this](QMenu* menu, const char* name, const QString& caption,
-                                const QString& hint, const QKeySequence& shortcut, int glyph,
+                                const QString& hint, const QKeySequence& shortcut, MenuGlyph glyph,
                                 void (TGTForm::*handler)()) {
         // Owned by the window, so their status bar texts reach it from any menu.
         auto* action = new QAction(menuGlyph(glyph), caption, this);
@@ -40,51 +40,54 @@ void TGTForm::createMenus() {
     FileMenu = menuBar()->addMenu("&Datei");
     FileMenu->setObjectName("FileMenu");
     FileEingItem = command(FileMenu, "FileEingItem", "Eingabe", "Daten eingeben",
-                           QKeySequence("Ctrl+E"), 10, &TGTForm::FileEingItemClick);
-    FileCountdownItem = command(FileMenu, "FileCountdownItem", "Countdown", "Countdown eingeben",
-                                QKeySequence("Ctrl+T"), 0, &TGTForm::FileCountdownItemClick);
+                           QKeySequence("Ctrl+E"), MenuGlyph::Eingabe, &TGTForm::FileEingItemClick);
+    FileCountdownItem =
+        command(FileMenu, "FileCountdownItem", "Countdown", "Countdown eingeben",
+                QKeySequence("Ctrl+T"), MenuGlyph::None, &TGTForm::FileCountdownItemClick);
     FileOpenItem = command(FileMenu, "FileOpenItem", "Öffnen", "Datei öffnen",
-                           QKeySequence("Ctrl+O"), 7, &TGTForm::FileOpenItemClick);
+                           QKeySequence("Ctrl+O"), MenuGlyph::Oeffnen, &TGTForm::FileOpenItemClick);
     FileAutostartItem = command(FileMenu, "FileAutostartItem", "Autostart", "Automatisch starten",
-                                none, 0, &TGTForm::FileAutostartItemClick);
+                                none, MenuGlyph::None, &TGTForm::FileAutostartItemClick);
     FileMenu->addSeparator();
-    FileCheckItem = command(FileMenu, "FileCheckItem", "Checking", "Daten checken",
-                            QKeySequence("Ctrl+D"), 9, &TGTForm::FileCheckItemClick);
+    FileCheckItem =
+        command(FileMenu, "FileCheckItem", "Checking", "Daten checken", QKeySequence("Ctrl+D"),
+                MenuGlyph::Checking, &TGTForm::FileCheckItemClick);
     FileMenu->addSeparator();
-    FileSymbolItem = command(FileMenu, "FileSymbolItem", "Symbol", "In den Hintergrund",
-                             QKeySequence("Ctrl+X"), 3, &TGTForm::FileSymbolItemClick);
+    FileSymbolItem =
+        command(FileMenu, "FileSymbolItem", "Symbol", "In den Hintergrund", QKeySequence("Ctrl+X"),
+                MenuGlyph::Symbol, &TGTForm::FileSymbolItemClick);
     FileMenu->addSeparator();
     FileExitItem = command(FileMenu, "FileExitItem", "Beenden", "Anwendung beenden",
-                           QKeySequence("Alt+X"), 5, &TGTForm::FileExitItemClick);
+                           QKeySequence("Alt+X"), MenuGlyph::Beenden, &TGTForm::FileExitItemClick);
 
     WeiteresMenu = menuBar()->addMenu("&Weiteres");
     WeiteresMenu->setObjectName("WeiteresMenu");
-    WeckerItem = command(WeiteresMenu, "WeckerItem", "Start Wecker", "", QKeySequence("Ctrl+W"), 16,
-                         &TGTForm::WeckerItemClick);
+    WeckerItem = command(WeiteresMenu, "WeckerItem", "Start Wecker", "", QKeySequence("Ctrl+W"),
+                         MenuGlyph::Wecker, &TGTForm::WeckerItemClick);
 
     HelpMenu = menuBar()->addMenu("&Hilfe");
     HelpMenu->setObjectName("HelpMenu");
     HelpItem = command(HelpMenu, "HelpItem", "Inhalt", "Hilfe|Hilfe aufrufen", QKeySequence("F1"),
-                       15, &TGTForm::HelpItemClick);
-    HelpAboutItem = command(HelpMenu, "HelpAboutItem", "Info...", "Infofenster anzeigen", none, 0,
-                            &TGTForm::HelpAboutItemClick);
+                       MenuGlyph::Hilfe, &TGTForm::HelpItemClick);
+    HelpAboutItem = command(HelpMenu, "HelpAboutItem", "Info...", "Infofenster anzeigen", none,
+                            MenuGlyph::None, &TGTForm::HelpAboutItemClick);
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName("PopupMenu");
-    AusItem = command(PopupMenu, "AusItem", "Symbol", "In den Hintergrund", none, 3,
+    AusItem = command(PopupMenu, "AusItem", "Symbol", "In den Hintergrund", none, MenuGlyph::Symbol,
                       &TGTForm::FileSymbolItemClick);
     PopupMenu->addSeparator();
-    AutostartItem = command(PopupMenu, "AutostartItem", "Autostart", "Automatisch starten", none, 0,
-                            &TGTForm::FileAutostartItemClick);
+    AutostartItem = command(PopupMenu, "AutostartItem", "Autostart", "Automatisch starten", none,
+                            MenuGlyph::None, &TGTForm::FileAutostartItemClick);
     PopupMenu->addSeparator();
-    OeffnenItem = command(PopupMenu, "OeffnenItem", "Öffnen", "Datei öffnen", none, 7,
-                          &TGTForm::FileOpenItemClick);
-    MenuItem3 =
-        command(PopupMenu, "MenuItem3", "Hilfe", "Hilfe", none, 15, &TGTForm::HelpItemClick);
-    InfoItem =
-        command(PopupMenu, "InfoItem", "Info...", "Info", none, 0, &TGTForm::HelpAboutItemClick);
-    ExitItem = command(PopupMenu, "ExitItem", "Beenden", "Anwendung beenden", none, 5,
-                       &TGTForm::FileExitItemClick);
+    OeffnenItem = command(PopupMenu, "OeffnenItem", "Öffnen", "Datei öffnen", none,
+                          MenuGlyph::Oeffnen, &TGTForm::FileOpenItemClick);
+    MenuItem3 = command(PopupMenu, "MenuItem3", "Hilfe", "Hilfe", none, MenuGlyph::Hilfe,
+                        &TGTForm::HelpItemClick);
+    InfoItem = command(PopupMenu, "InfoItem", "Info...", "Info", none, MenuGlyph::None,
+                       &TGTForm::HelpAboutItemClick);
+    ExitItem = command(PopupMenu, "ExitItem", "Beenden", "Anwendung beenden", none,
+                       MenuGlyph::Beenden, &TGTForm::FileExitItemClick);
 
     WeckerPauseTimer = new QTimer(this);
     WeckerPauseTimer->setObjectName("WeckerPauseTimer");
