@@ -9,11 +9,11 @@
 #include "testing/fake_sound.h"
 #include "testing/recorded_messages.h"
 #include "testing/temp_home.h"
+#include "testing/wait_for.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QTimer>
 #include <QTimerEvent>
@@ -23,18 +23,6 @@
 #include <vector>
 
 namespace geburtstage {
-
-// Runs the event loop until the condition holds; false after a generous wait.
-inline bool waitFor(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 20000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 // Opens a modal dialog through `open` and runs the steps while it is up. A dialog
 // the steps left open is cancelled, so a failed step cannot hang the test. True

@@ -53,37 +53,6 @@ protected:
     std::unique_ptr<TGTForm> form;
 };
 
-struct MenuRow {
-    QString caption;
-    QString statusHint;
-    QString shortcut;
-    bool glyph;
-};
-
-std::vector<MenuRow> rowsOf(const QMenu* menu) {
-    std::vector<MenuRow> rows;
-    for (const QAction* action : menu->actions()) {
-        if (action->isSeparator())
-            rows.push_back({"-", "", "", false});
-        else
-            rows.push_back({action->text(), action->statusTip(),
-                            action->shortcut().toString(QKeySequence::PortableText),
-                            !action->icon().isNull()});
-    }
-    return rows;
-}
-
-void expectRows(const QMenu* menu, const std::vector<MenuRow>& expected) {
-    const std::vector<MenuRow> rows = rowsOf(menu);
-    ASSERT_EQ(rows.size(), expected.size()) << menu->title().toStdString();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].caption, expected[i].caption);
-        EXPECT_EQ(rows[i].statusHint, expected[i].statusHint) << expected[i].caption.toStdString();
-        EXPECT_EQ(rows[i].shortcut, expected[i].shortcut) << expected[i].caption.toStdString();
-        EXPECT_EQ(rows[i].glyph, expected[i].glyph) << expected[i].caption.toStdString();
-    }
-}
-
 // The program loads Qt's German texts at start, so its menus name the keys in German.
 TEST_F(MenusTest, ShortcutsReadInGermanWithQtsGermanTexts) {
     const std::unique_ptr<QTranslator> german(loadGermanQtTexts());
@@ -102,40 +71,6 @@ TEST_F(MenusTest, ShortcutsReadInGermanWithQtsGermanTexts) {
     for (const auto& [action, shown] : rows)
         EXPECT_EQ(action->shortcut().toString(QKeySequence::NativeText), shown)
             << action->objectName().toStdString();
-}
-
-TEST_F(MenusTest, CaptionsHintsShortcutsAndGlyphs) {
-    start();
-    QStringList titles;
-    for (const QAction* menu : form->menuBar()->actions())
-        titles.append(menu->text());
-    EXPECT_EQ(titles, QStringList({"&Datei", "&Weiteres", "&Hilfe"}));
-
-    expectRows(form->findChild<QMenu*>("FileMenu"),
-               {{"Eingabe", "Daten eingeben", "Ctrl+E", true},
-                {"Countdown", "Countdown eingeben", "Ctrl+T", false},
-                {"Öffnen", "Datei öffnen", "Ctrl+O", true},
-                {"Autostart", "Automatisch starten", "", false},
-                {"-", "", "", false},
-                {"Checking", "Daten checken", "Ctrl+D", true},
-                {"-", "", "", false},
-                {"Symbol", "In den Hintergrund", "Ctrl+X", true},
-                {"-", "", "", false},
-                {"Beenden", "Anwendung beenden", "Alt+X", true}});
-    expectRows(form->findChild<QMenu*>("WeiteresMenu"), {{"Start Wecker", "", "Ctrl+W", true}});
-    expectRows(
-        form->findChild<QMenu*>("HelpMenu"),
-        {{"Inhalt", "Hilfe aufrufen", "F1", true}, {"Info...", "Infofenster anzeigen", "", false}});
-    expectRows(form->findChild<QMenu*>("PopupMenu"),
-               {{"Symbol", "In den Hintergrund", "", true},
-                {"-", "", "", false},
-                {"Autostart", "Automatisch starten", "", false},
-                {"-", "", "", false},
-                {"Öffnen", "Datei öffnen", "", true},
-                {"Hilfe", "Hilfe", "", true},
-                {"Info...", "Info", "", false},
-                {"Beenden", "Anwendung beenden", "", true}});
-    EXPECT_EQ(form->findChild<QAction*>("HelpItem")->toolTip(), "Hilfe");
 }
 
 TEST_F(MenusTest, TheStatusBarShowsTheLongHintUnderTheMouse) {

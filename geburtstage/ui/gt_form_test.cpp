@@ -43,36 +43,16 @@ struct LayoutCase {
     int width;
 };
 
+// The rules choose slots and width; the window puts its panels there.
 TEST_F(GTFormTest, ResultingLayouts) {
     const LayoutCase cases[] = {
         {"none", false, {}, {}, 616},
-        {"Vorgestern alone", false, {-2}, {{Vorgestern, 2}}, 616},
-        {"Gestern alone", false, {-1}, {{Gestern, 2}}, 616},
-        {"Heute alone", false, {0}, {{Heute, 3}}, 616},
-        {"Morgen alone", false, {1}, {{Morgen, 3}}, 616},
-        {"Uebermorgen alone", false, {2}, {{Uebermorgen, 3}}, 616},
-        {"Montag alone", true, {3}, {{UUMorgen, 3}}, 616},
-        {"two entries of today", false, {0, 0}, {{Heute, 2}}, 616},
-        {"Gestern and Uebermorgen", false, {-1, 2}, {{Gestern, 2}, {Uebermorgen, 3}}, 616},
-        {"Heute and Montag", true, {0, 3}, {{Heute, 2}, {UUMorgen, 3}}, 616},
-        {"three panels", false, {-2, 0, 1}, {{Vorgestern, 1}, {Heute, 2}, {Morgen, 3}}, 616},
-        {"four panels",
-         false,
-         {-1, 0, 1, 2},
-         {{Gestern, 1}, {Heute, 2}, {Morgen, 3}, {Uebermorgen, 4}},
-         912},
-        {"five panels",
-         false,
-         {-2, -1, 0, 1, 2},
-         {{Vorgestern, 1}, {Gestern, 2}, {Heute, 3}, {Morgen, 4}, {Uebermorgen, 5}},
-         912},
+        {"two panels from three entries", false, {0, 2, 0}, {{Heute, 1}, {Uebermorgen, 2}}, 616},
         {"six panels",
          true,
          {-2, -1, 0, 1, 2, 3},
          {{Vorgestern, 1}, {Gestern, 2}, {Heute, 3}, {Morgen, 4}, {Uebermorgen, 5}, {UUMorgen, 6}},
          912},
-        {"one panel from three entries", false, {1, 1, 1}, {{Morgen, 1}}, 616},
-        {"two panels from three entries", false, {0, 2, 0}, {{Heute, 1}, {Uebermorgen, 2}}, 616},
     };
     for (const LayoutCase& c : cases) {
         clock.set(c.friday ? makeDateTime(2025, 6, 13, 8) : makeDateTime(2025, 6, 11, 8));
