@@ -57,10 +57,7 @@ void TAboutBox::createPanel() {
     HerstellerLabel = makeLabel(InfoPanel, "HerstellerLabel", "Copyright © Quendrix", {8, 104});
 
     KommentarLabel = makeLabel(InfoPanel, "KommentarLabel", "", {9, 120});
-    QFont small("MS Sans Serif");
-    small.setPixelSize(11);
-    small.setBold(true);
-    KommentarLabel->setFont(small);
+    KommentarLabel->setFont(pixelFont("MS Sans Serif", 11));
     KommentarLabel->setWordWrap(true);
 
     wwwLabel = makeLabel(InfoPanel, "wwwLabel", homePage().host(), {8, 128});

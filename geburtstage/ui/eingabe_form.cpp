@@ -101,10 +101,7 @@ void TEingabeForm::createDateControls() {
     EingabeMaskEdit->setObjectName("EingabeMaskEdit");
     EingabeMaskEdit->setInputMask("99.99.;_");
     EingabeMaskEdit->setText("01.01.");
-    QFont courier("Courier New");
-    courier.setPixelSize(12);
-    courier.setBold(true);
-    EingabeMaskEdit->setFont(courier);
+    EingabeMaskEdit->setFont(pixelFont("Courier New", 12));
     EingabeMaskEdit->setGeometry(8, 32, 56, 24);
     setQuietHint(EingabeMaskEdit, dateHint);
     EingabeMaskEdit->installEventFilter(this);

@@ -76,10 +76,7 @@ TGTForm::TGTForm(EventListDocument& document, const Clock& clock, const DesktopS
     setWindowTitle("Geburtstage");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QFont font("Arial");
-    font.setPixelSize(13);
-    font.setBold(true);
-    setFont(font);
+    setFont(pixelFont("Arial", 13));
     setWindowIcon(programIcon());
     setCentralWidget(new QWidget(this));
     statusBar()->setObjectName("StatusBar");
@@ -104,10 +101,7 @@ void TGTForm::createLabels() {
     QuendrixLabel = makeLabel(client, "QuendrixLabel", "QUENDRIX", {344, 200});
     QuendrixLabel->setFixedSize(180, 37);
     QuendrixLabel->setAlignment(Qt::AlignCenter);
-    QFont big("Arial");
-    big.setPixelSize(32);
-    big.setBold(true);
-    QuendrixLabel->setFont(big);
+    QuendrixLabel->setFont(pixelFont("Arial", 32));
     QPalette blue = QuendrixLabel->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     QuendrixLabel->setPalette(blue);
