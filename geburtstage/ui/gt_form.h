@@ -52,6 +52,8 @@ public:
     // once every window exists.
     void startAnzeigeTimer();
 
+    // Shows the panels of today, playing today's songs when asked; a window in the
+    // background waits for a ready desktop first, checking it every second.
     void anzeigen(bool playein);
     void delkeys();
     void machaus();
