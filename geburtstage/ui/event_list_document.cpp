@@ -42,9 +42,7 @@ void EventListDocument::seedFromSample() {
 }
 
 std::optional<QString> EventListDocument::ladeini() {
-    if (!geburtstage::ladeini(list, iniDatei, datenPfad))
-        return std::nullopt;
-    return list.CountdownText;
+    return geburtstage::ladeini(list, iniDatei, datenPfad);
 }
 
 void EventListDocument::saveini() {
