@@ -34,9 +34,6 @@ private:
     QPushButton* CountdownAbbrBitBtn;
     QPushButton* CountdownOKBitBtn;
 
-    void DatumZeitMaskEditExit();
-    void CountdownOKBitBtnClick();
-
     EventListDocument& document;
     MessageBoxes& messages;
     // The field's text when it took the focus, for Esc to go back to.
@@ -45,6 +42,8 @@ private:
     bool fieldEntered = false;
 
     void createControls();
+    void DatumZeitMaskEditExit();
+    void CountdownOKBitBtnClick();
     bool movedWithinDialog(QEvent* event);
     bool fieldComplete();
 };

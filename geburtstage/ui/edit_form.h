@@ -30,13 +30,12 @@ private:
     QPushButton* EditAbbrBitBtn;
     QPushButton* EditOKBitBtn;
 
-    void EditOKBitBtnClick();
-    void EditAbbrBitBtnClick();
-
     EventListDocument& document;
     MessageBoxes& messages;
 
     void FormShow();
+    void EditOKBitBtnClick();
+    void EditAbbrBitBtnClick();
     QStringList memoLines() const;
 };
 
