@@ -4,6 +4,8 @@
 
 #include "rules/countdown_field.h"
 
+using namespace geburtstage;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString field = QString::fromUtf8(fuzzBytes(data, size));
     const QString corrected = correctedDateTimeField(field);

@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+using namespace geburtstage;
+
 namespace {
 
 // The countdown's text has its columns only for the years 1000 to 9999; a moment

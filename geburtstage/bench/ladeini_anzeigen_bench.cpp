@@ -5,6 +5,7 @@
 #include "rules/day_panels.h"
 #include "rules/event_list.h"
 #include "testing/fake_sound.h"
+#include "ui/event_list_document.h"
 #include "ui/gt_form.h"
 #include "widgets/message_box.h"
 
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+namespace geburtstage {
 namespace {
 
 constexpr int entryCount = 100000;
@@ -85,15 +87,17 @@ void WindowLadeiniAndAnzeigen(benchmark::State& state) {
     ReadyDesktop desktop;
     FakeClipPlayer clips;
     FakeMusicPlayer music;
-    TGTForm form(clock, messages, desktop, clips, music);
+    EventListDocument document(messages);
+    TGTForm form(document, clock, desktop, clips, music);
     for (auto _ : state) {
-        form.ladeini();
+        document.ladeini();
         form.anzeigen(false);
     }
 }
 BENCHMARK(WindowLadeiniAndAnzeigen)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace geburtstage
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

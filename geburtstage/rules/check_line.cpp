@@ -4,6 +4,8 @@
 #include "rules/day_panels.h"
 #include "rules/file_name_part.h"
 
+namespace geburtstage {
+
 namespace {
 
 constexpr qsizetype valueLength = 255;
@@ -73,3 +75,5 @@ CheckLine readCheckLine(const QString& line, const CalendarDate& today) {
         readEntry(line, today.year, result);
     return result;
 }
+
+} // namespace geburtstage

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace geburtstage {
+
 // How the check browser understands one line of the list file, tested in this order.
 enum class CheckLineKind { Song, RemovalKey, Countdown, Entry };
 
@@ -27,3 +29,5 @@ struct CheckLine {
 
 // The line as the browser shows it on the given day; ages count from its year.
 CheckLine readCheckLine(const QString& line, const CalendarDate& today);
+
+} // namespace geburtstage

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 const CalendarDate today{2024, 6, 5};
@@ -119,3 +120,4 @@ TEST(CheckLine, TextAndHintAreCutTo255) {
 }
 
 } // namespace
+} // namespace geburtstage

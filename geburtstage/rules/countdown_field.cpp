@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace geburtstage {
+
 namespace {
 
 struct FieldParts {
@@ -83,3 +85,5 @@ CountdownFieldReading readCountdownField(const QString& field) {
     const auto time = hour && minute && second ? encodeTime(*hour, *minute, *second) : std::nullopt;
     return {CountdownFieldReading::MomentRead, *date + time.value_or(0)};
 }
+
+} // namespace geburtstage

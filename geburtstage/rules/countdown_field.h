@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace geburtstage {
+
 // The countdown dialog's date/time field, "dd.mm.yyyy hh:nn:ss": day at 1-2,
 // month 4-5, year 7-10, hour 12-13, minute 15-16, second 18-19.
 
@@ -30,3 +32,5 @@ struct CountdownFieldReading {
 };
 
 CountdownFieldReading readCountdownField(const QString& field);
+
+} // namespace geburtstage

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 TEST(CountdownField, CorrectionWhenLeft) {
@@ -54,3 +55,4 @@ TEST(CountdownField, ReadingOnOk) {
 }
 
 } // namespace
+} // namespace geburtstage

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace geburtstage {
+
 namespace {
 
 constexpr std::int64_t msPerSecond = 1000;
@@ -31,3 +33,5 @@ CountdownLabels countdownText(DateTimeValue countdownZeit, DateTimeValue now) {
                                                 counted(minutes, "Minute", "Minuten") + " " +
                                                 counted(seconds, "Sekunde", "Sekunden")};
 }
+
+} // namespace geburtstage

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace geburtstage {
+
 // What Ende1Label and Ende2Label show: the lead word and the time left.
 struct CountdownLabels {
     QString lead;
@@ -15,3 +17,5 @@ struct CountdownLabels {
 // minutes and whole seconds, each with its singular or plural word; once the
 // moment is reached, no lead word and "Das wars !".
 CountdownLabels countdownText(DateTimeValue countdownZeit, DateTimeValue now);
+
+} // namespace geburtstage

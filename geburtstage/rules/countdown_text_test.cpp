@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 struct CountdownTextCase {
@@ -56,3 +57,4 @@ TEST(CountdownText, LeadWordAndTimeLeft) {
 }
 
 } // namespace
+} // namespace geburtstage

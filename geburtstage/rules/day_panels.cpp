@@ -5,6 +5,8 @@
 #include "base/whole_number.h"
 #include "rules/file_name_part.h"
 
+namespace geburtstage {
+
 namespace {
 
 constexpr qsizetype lineLength = 255;
@@ -149,3 +151,5 @@ DayLayout layoutDay(const QStringList& mainList, DateTimeValue heuteDatum,
     layout.windowWidth = occupied[4] || occupied[5] ? wideWindowWidth : narrowWindowWidth;
     return layout;
 }
+
+} // namespace geburtstage

@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+namespace geburtstage {
+
 // The six day panels in day order; the index is the panel's place in every array.
 enum Panel { Vorgestern, Gestern, Heute, Morgen, Uebermorgen, UUMorgen, panelCount };
 
@@ -67,3 +69,5 @@ QString displayText(const QString& rawText, int year);
 
 // "Nicht vergessen dd.mm.yyyy".
 QString anzeigeCaption(DateTimeValue heuteDatum);
+
+} // namespace geburtstage

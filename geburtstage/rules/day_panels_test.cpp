@@ -1,11 +1,16 @@
 #include "rules/day_panels.h"
 
 #include "base/clock.h"
+#include "base/date_text.h"
 #include "testing/temp_home.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
+namespace geburtstage {
 namespace {
 
 struct TextCase {
@@ -86,6 +91,67 @@ TEST(LayoutDay, PanelChoiceAroundTheYearEndLeapDayAndFriday) {
     }
 }
 
+struct SlotCase {
+    const char* name;
+    bool friday;
+    // Entries per panel, by the day's offset from today.
+    std::vector<int> entryOffsets;
+    std::map<Panel, int> panelSlots;
+    int width;
+};
+
+TEST(LayoutDay, SlotsAndWindowWidth) {
+    const SlotCase cases[] = {
+        {"none", false, {}, {}, 616},
+        {"Vorgestern alone", false, {-2}, {{Vorgestern, 2}}, 616},
+        {"Gestern alone", false, {-1}, {{Gestern, 2}}, 616},
+        {"Heute alone", false, {0}, {{Heute, 3}}, 616},
+        {"Morgen alone", false, {1}, {{Morgen, 3}}, 616},
+        {"Uebermorgen alone", false, {2}, {{Uebermorgen, 3}}, 616},
+        {"Montag alone", true, {3}, {{UUMorgen, 3}}, 616},
+        {"two entries of today", false, {0, 0}, {{Heute, 2}}, 616},
+        {"Gestern and Uebermorgen", false, {-1, 2}, {{Gestern, 2}, {Uebermorgen, 3}}, 616},
+        {"Heute and Montag", true, {0, 3}, {{Heute, 2}, {UUMorgen, 3}}, 616},
+        {"three panels", false, {-2, 0, 1}, {{Vorgestern, 1}, {Heute, 2}, {Morgen, 3}}, 616},
+        {"four panels",
+         false,
+         {-1, 0, 1, 2},
+         {{Gestern, 1}, {Heute, 2}, {Morgen, 3}, {Uebermorgen, 4}},
+         912},
+        {"five panels",
+         false,
+         {-2, -1, 0, 1, 2},
+         {{Vorgestern, 1}, {Gestern, 2}, {Heute, 3}, {Morgen, 4}, {Uebermorgen, 5}},
+         912},
+        {"six panels",
+         true,
+         {-2, -1, 0, 1, 2, 3},
+         {{Vorgestern, 1}, {Gestern, 2}, {Heute, 3}, {Morgen, 4}, {Uebermorgen, 5}, {UUMorgen, 6}},
+         912},
+        {"one panel from three entries", false, {1, 1, 1}, {{Morgen, 1}}, 616},
+        {"two panels from three entries", false, {0, 2, 0}, {{Heute, 1}, {Uebermorgen, 2}}, 616},
+    };
+    for (const SlotCase& c : cases) {
+        const DateTimeValue today =
+            c.friday ? makeDateTime(2025, 6, 13) : makeDateTime(2025, 6, 11);
+        QStringList entries;
+        for (const int offset : c.entryOffsets) {
+            const CalendarDate d = decodeDate(today + offset);
+            entries.append(zweistellig(d.day) + "." + zweistellig(d.month) + ". Eintrag");
+        }
+        const DayLayout layout = layoutDay(entries, today, {});
+        for (int p = Vorgestern; p < panelCount; ++p) {
+            const auto expected = c.panelSlots.find(static_cast<Panel>(p));
+            ASSERT_EQ(layout.panels[p].visible, expected != c.panelSlots.end())
+                << c.name << " panel " << p;
+            if (expected != c.panelSlots.end()) {
+                EXPECT_EQ(layout.panels[p].slot, expected->second) << c.name << " panel " << p;
+            }
+        }
+        EXPECT_EQ(layout.windowWidth, c.width) << c.name;
+    }
+}
+
 class LayoutWithPictures : public testing::Test {
 protected:
     TempHome home;
@@ -129,3 +195,4 @@ TEST_F(LayoutWithPictures, OnlyTheFirst255CharactersOfALineCount) {
 }
 
 } // namespace
+} // namespace geburtstage

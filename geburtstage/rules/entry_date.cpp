@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace geburtstage {
+
 namespace {
 
 constexpr int lastDay = 31;
@@ -57,3 +59,5 @@ QString steppedDate(const QString& field, DateStep step) {
     }
     return dateFieldText(date);
 }
+
+} // namespace geburtstage

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace geburtstage {
+
 // Day and month as the first five characters of a date field or entry line give
 // them: characters 1-2 and 4-5, each the number its leading digits form after
 // leading blanks (0 without digits).
@@ -24,3 +26,5 @@ enum class DateStep { NextDay, PreviousDay, NextMonth, PreviousMonth };
 // One step of a stepping button, without wrap-around and without carry between
 // day and month.
 QString steppedDate(const QString& field, DateStep step);
+
+} // namespace geburtstage

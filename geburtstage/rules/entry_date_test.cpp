@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 struct DateCase {
@@ -44,3 +45,4 @@ TEST(EntryDate, StepsStopAtTheEndsWithoutCarry) {
 }
 
 } // namespace
+} // namespace geburtstage

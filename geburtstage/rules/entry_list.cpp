@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace geburtstage {
+
 namespace {
 
 constexpr qsizetype textStart = 7;
@@ -63,3 +65,5 @@ QStringList calendarOrder(const QStringList& lines) {
         ordered.append(item.mid(4, longestLine));
     return ordered;
 }
+
+} // namespace geburtstage

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace geburtstage {
+
 // The entry dialog's working list: entry lines as the dialog reads, writes and
 // orders them.
 
@@ -29,3 +31,5 @@ QString entrySortKey(const QString& line);
 // sort key and line without regard to letter case in the user's locale, and cuts
 // each to 1024 characters.
 QStringList calendarOrder(const QStringList& lines);
+
+} // namespace geburtstage

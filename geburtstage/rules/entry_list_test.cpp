@@ -5,6 +5,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 TEST(EntryLine, TextEndsAtTheFirstMarkerAndFieldsAreCut) {
@@ -85,3 +86,4 @@ TEST(CalendarOrder, LettersCompareWithoutCase) {
 }
 
 } // namespace
+} // namespace geburtstage

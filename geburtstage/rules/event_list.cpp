@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace geburtstage {
+
 namespace {
 
 // Columns from..to (1-based, inclusive) of the line.
@@ -44,14 +46,14 @@ std::optional<DateTimeValue> countdownMoment(const QString& line) {
 
 } // namespace
 
-bool readEventLines(EventList& list, const QStringList& lines) {
+std::optional<QString> readEventLines(EventList& list, const QStringList& lines) {
     list.mainList.clear();
     list.Song1.clear();
     list.Song2.clear();
     list.DelKey1.clear();
     list.DelKey2.clear();
     list.CountdownText.clear();
-    bool countdownRead = false;
+    std::optional<QString> countdownText;
     for (const QString& line : lines) {
         if (line.startsWith(QLatin1String("Song1="))) {
             list.Song1 = columns(line, 7, 261);
@@ -65,13 +67,13 @@ bool readEventLines(EventList& list, const QStringList& lines) {
             if (const auto moment = countdownMoment(line)) {
                 list.CountdownZeit = *moment;
                 list.CountdownText = columns(line, 31, 285);
-                countdownRead = true;
+                countdownText = list.CountdownText;
             }
         } else if (QStringView(line).mid(5, 2) == QLatin1String(". ")) {
             list.mainList.append(line);
         }
     }
-    return countdownRead;
+    return countdownText;
 }
 
 QString resolveSongPath(const QString& song, const QString& datenPfad) {
@@ -80,11 +82,12 @@ QString resolveSongPath(const QString& song, const QString& datenPfad) {
     return findFile(song, {datenPfad});
 }
 
-bool ladeini(EventList& list, const QString& iniDatei, const QString& datenPfad) {
-    const bool countdownRead = readEventLines(list, readLineFile(iniDatei).value_or(QStringList()));
+std::optional<QString> ladeini(EventList& list, const QString& iniDatei, const QString& datenPfad) {
+    const std::optional<QString> countdownText =
+        readEventLines(list, readLineFile(iniDatei).value_or(QStringList()));
     list.Song1 = resolveSongPath(list.Song1, datenPfad);
     list.Song2 = resolveSongPath(list.Song2, datenPfad);
-    return countdownRead;
+    return countdownText;
 }
 
 QStringList eventFileLines(const EventList& list) {
@@ -100,3 +103,5 @@ QStringList eventFileLines(const EventList& list) {
 QString saveini(const EventList& list, const QString& iniDatei) {
     return writeLineFile(iniDatei, eventFileLines(list));
 }
+
+} // namespace geburtstage

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+namespace geburtstage {
 namespace {
 
 struct KindCase {
@@ -78,7 +79,7 @@ TEST(ReadEventLines, CountdownLine) {
     for (const CountdownCase& c : cases) {
         EventList list;
         list.CountdownZeit = before;
-        EXPECT_EQ(readEventLines(list, {c.line}), c.taken) << c.line;
+        EXPECT_EQ(readEventLines(list, {c.line}).has_value(), c.taken) << c.line;
         EXPECT_DOUBLE_EQ(list.CountdownZeit, c.moment) << c.line;
         EXPECT_EQ(list.CountdownText, c.text) << c.line;
     }
@@ -124,7 +125,7 @@ TEST_F(EventFile, MissingFileGivesAnEmptyListAndKeepsTheCountdownMoment) {
     list.Song1 = "x";
     list.CountdownZeit = 5;
     list.CountdownText = "alt";
-    EXPECT_FALSE(ladeini(list, iniDatei, datenPfad));
+    EXPECT_FALSE(ladeini(list, iniDatei, datenPfad).has_value());
     EXPECT_TRUE(list.mainList.isEmpty());
     EXPECT_EQ(list.Song1, "");
     EXPECT_EQ(list.CountdownText, "");
@@ -170,7 +171,7 @@ TEST_F(EventFile, NoCountdownEverSetSavesTheZeroMomentAndLoadsBackEmpty) {
     ASSERT_TRUE(saveini(list, iniDatei).isEmpty());
     EXPECT_EQ(readLineFile(iniDatei).value().at(4), "Countdown=30.12.1899 00:00:00 ");
     list.CountdownZeit = 7;
-    EXPECT_TRUE(ladeini(list, iniDatei, datenPfad));
+    EXPECT_EQ(ladeini(list, iniDatei, datenPfad), QString());
     EXPECT_DOUBLE_EQ(list.CountdownZeit, 0);
     EXPECT_EQ(list.CountdownText, "");
 }
@@ -197,3 +198,4 @@ TEST_F(EventFile, AFailedSaveReportsAndLeavesTheOldFileWhole) {
 }
 
 } // namespace
+} // namespace geburtstage

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+namespace geburtstage {
+
 namespace {
 
 bool isFile(const QString& path) {
@@ -31,3 +33,5 @@ QString findFile(const QString& path, const QStringList& folders) {
     }
     return {};
 }
+
+} // namespace geburtstage

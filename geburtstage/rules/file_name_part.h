@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace geburtstage {
+
 // The file-name part of a path: what follows the last "/", "\" or ":", so lists
 // written on Windows still find their files by name.
 QString fileNamePart(const QString& path);
@@ -9,3 +11,5 @@ QString fileNamePart(const QString& path);
 // The path when a file exists there, else the file-name part in the first of the
 // folders (each ending in "/") that holds it; empty when none does.
 QString findFile(const QString& path, const QStringList& folders);
+
+} // namespace geburtstage

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 // Whatever the date, the sample shows at least one panel.
@@ -22,3 +23,4 @@ TEST(SampleList, ShowsSomethingOnEveryDayOfALeapAndACommonYear) {
 }
 
 } // namespace
+} // namespace geburtstage

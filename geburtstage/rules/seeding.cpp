@@ -2,6 +2,8 @@
 
 #include "base/line_file.h"
 
+namespace geburtstage {
+
 namespace {
 
 constexpr qsizetype lineLength = 255;
@@ -29,3 +31,5 @@ SeedResult seedEventList(const QString& samplePath, const QString& iniDatei,
         return SeedResult::ListNotWritten;
     return SeedResult::Seeded;
 }
+
+} // namespace geburtstage

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace geburtstage {
+
 // A sample line as it goes into a new list: cut to 255 characters, the program
 // folder inserted after the first ">" (so a picture named by a bare file name
 // points into the program folder), cut to 255 again.
@@ -13,3 +15,5 @@ enum class SeedResult { Seeded, SampleUnreadable, ListNotWritten };
 // Writes the list file from the sample beside the program.
 SeedResult seedEventList(const QString& samplePath, const QString& iniDatei,
                          const QString& progPfad);
+
+} // namespace geburtstage

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 struct SeedCase {
@@ -47,3 +48,4 @@ TEST(SeedEventList, WritesTheSampleAndReportsWhatFailed) {
 }
 
 } // namespace
+} // namespace geburtstage

@@ -1,5 +1,7 @@
 #include "song_choice.h"
 
+namespace geburtstage {
+
 namespace {
 
 // Only a to z change: the lists were written on a system whose upper-casing
@@ -69,3 +71,5 @@ QString ownSongPath(SongChoice choice, const QString& song1, const QString& song
         song = song2;
     return song.size() > 4 ? song : QString();
 }
+
+} // namespace geburtstage

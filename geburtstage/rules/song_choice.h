@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace geburtstage {
+
 // Which sound an event of today gets. The values are those the event list's
 // users know from the help text.
 enum class SongChoice {
@@ -27,3 +29,5 @@ QString clipName(SongChoice choice);
 // party, only when the path has more than 4 characters; empty otherwise. Whether
 // the file exists is left to the caller.
 QString ownSongPath(SongChoice choice, const QString& song1, const QString& song2);
+
+} // namespace geburtstage

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 struct ChoiceCase {
@@ -90,3 +91,4 @@ TEST(SongChoice, OwnSongOnlyForBirthdayAndPartyWithAPathLongerThanFourCharacters
 }
 
 } // namespace
+} // namespace geburtstage

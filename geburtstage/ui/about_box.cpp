@@ -1,10 +1,9 @@
 #include "about_box.h"
 
-#include "gt_form.h"
 #include "gt_pictures.h"
 #include "gt_settings.h"
 #include "hints.h"
-#include "platform/single_instance.h"
+#include "platform/bring_forward.h"
 #include "widgets/form_helpers.h"
 
 #include <QDesktopServices>
@@ -13,20 +12,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 
-namespace {
+namespace geburtstage {
 
-const QString title = "Info Jubelbote";
-constexpr quint32 bringForwardMessage = 0x8190;
-constexpr quint64 bringForwardWParam = 99;
-
-} // namespace
-
-TAboutBox::TAboutBox(TGTForm& gtForm, QWidget* parent) : QDialog(parent), GTForm(gtForm) {
+TAboutBox::TAboutBox(WindowMessageReceiver& receiver, QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
-    setWindowTitle(title);
+    setWindowTitle(infoJubelboteTitle);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(pixelFont("Arial", 13));
@@ -40,7 +32,8 @@ TAboutBox::TAboutBox(TGTForm& gtForm, QWidget* parent) : QDialog(parent), GTForm
     OKBitBtn->setDefault(true);
     setHint(OKBitBtn, "OK");
     connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
-    FormCreate();
+    connect(&receiver, &WindowMessageReceiver::messageArrived, this,
+            [this](quint32 message, quint64 wParam, qint64) { messageArrived(message, wParam); });
 }
 
 void TAboutBox::createPanel() {
@@ -64,10 +57,7 @@ void TAboutBox::createPanel() {
     HerstellerLabel = makeLabel(InfoPanel, "HerstellerLabel", "Copyright © Quendrix", {8, 104});
 
     KommentarLabel = makeLabel(InfoPanel, "KommentarLabel", "", {9, 120});
-    QFont small("MS Sans Serif");
-    small.setPixelSize(11);
-    small.setBold(true);
-    KommentarLabel->setFont(small);
+    KommentarLabel->setFont(pixelFont("MS Sans Serif", 11));
     KommentarLabel->setWordWrap(true);
 
     wwwLabel = makeLabel(InfoPanel, "wwwLabel", homePage().host(), {8, 128});
@@ -82,12 +72,6 @@ void TAboutBox::createPanel() {
     wwwLabel->setCursor(Qt::PointingHandCursor);
     setHint(wwwLabel, "Verbinden mit Pemos Homepage");
     wwwLabel->installEventFilter(this);
-}
-
-void TAboutBox::FormCreate() {
-    connect(&GTForm.aboutMessages(), &WindowMessageReceiver::messageArrived, this,
-            [this](quint32 message, quint64 wParam, qint64) { messageArrived(message, wParam); });
-    GTForm.AnzeigeTimer->start();
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
@@ -105,8 +89,8 @@ void TAboutBox::wwwLabelClick() {
 }
 
 void TAboutBox::messageArrived(quint32 message, quint64 wParam) {
-    if (message == bringForwardMessage && wParam == bringForwardWParam)
-        GTForm.anzeigen(true);
+    if (isBringForward(message, wParam))
+        emit bringForward();
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {
@@ -116,3 +100,5 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace geburtstage

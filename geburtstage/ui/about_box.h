@@ -1,20 +1,36 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QFrame;
 class QLabel;
 class QPushButton;
-class TGTForm;
+class WindowMessageReceiver;
 
-// The About window. Created last at start, it starts the main window's display
-// timer, and by its title a second copy of the program finds this one and asks it
-// to come forward.
+namespace geburtstage {
+
+// The title a second start looks for.
+inline const QString infoJubelboteTitle = QStringLiteral("Info Jubelbote");
+
+// The About window. By its title a second copy of the program finds this one and
+// asks it to come forward.
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(TGTForm& gtForm, QWidget* parent = nullptr);
+    // The receiver already listens under the window's title (claimOrWake).
+    explicit TAboutBox(WindowMessageReceiver& receiver, QWidget* parent = nullptr);
 
+signals:
+    // A second start asked this copy to come forward.
+    void bringForward();
+
+protected:
+    // Esc presses OK, as Enter does.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QFrame* InfoPanel;
     QLabel* BildImage;
     QLabel* ProduktLabel;
@@ -24,16 +40,9 @@ public:
     QLabel* wwwLabel;
     QPushButton* OKBitBtn;
 
-protected:
-    // Esc presses OK, as Enter does.
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    TGTForm& GTForm;
-
     void createPanel();
-    void FormCreate();
     void wwwLabelClick();
     void messageArrived(quint32 message, quint64 wParam);
 };
+
+} // namespace geburtstage

@@ -3,7 +3,7 @@
 #include "gt_form.h"
 #include "gt_form_fixture.h"
 #include "help_form.h"
-#include "platform/single_instance.h"
+#include "platform/bring_forward.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 // Stands in for the browser: records every address the program asks to open.
@@ -31,64 +32,65 @@ protected:
     AboutBoxTest() {
         clock.set(makeDateTime(2025, 6, 11, 9, 30));
         writeList({entry(0, "Heute")});
-        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        form = makeGTForm();
+        claim = claimOrWake(infoJubelboteTitle);
     }
     std::unique_ptr<TGTForm> form;
+    std::unique_ptr<WindowMessageReceiver> claim;
 };
 
 TEST_F(AboutBoxTest, TextsAndLayout) {
-    TAboutBox about(*form);
+    TAboutBox about(*claim);
     EXPECT_EQ(about.windowTitle(), "Info Jubelbote");
     EXPECT_EQ(about.toolTip(), "Infofenster");
     EXPECT_EQ(about.size(), QSize(298, 213));
-    EXPECT_EQ(about.InfoPanel->geometry(), QRect(8, 8, 281, 161));
-    EXPECT_EQ(about.InfoPanel->frameStyle(), QFrame::Box | QFrame::Sunken);
-    EXPECT_EQ(about.BildImage->geometry(), QRect(8, 8, 89, 81));
-    EXPECT_FALSE(about.BildImage->pixmap().isNull());
-    EXPECT_EQ(about.ProduktLabel->text(), "Jubelbote");
-    EXPECT_EQ(about.ProduktLabel->pos(), QPoint(128, 16));
-    EXPECT_EQ(about.VersionLabel->text(), "Version 4.2");
-    EXPECT_EQ(about.VersionLabel->pos(), QPoint(128, 38));
-    EXPECT_EQ(about.HerstellerLabel->pos(), QPoint(8, 104));
-    EXPECT_EQ(about.KommentarLabel->text(), "");
-    EXPECT_EQ(about.wwwLabel->text(), "www.quendrix.example");
-    EXPECT_EQ(about.wwwLabel->pos(), QPoint(8, 128));
-    EXPECT_TRUE(about.wwwLabel->font().underline());
-    EXPECT_EQ(about.wwwLabel->toolTip(), "Verbinden mit Pemos Homepage");
-    EXPECT_EQ(about.OKBitBtn->geometry(), QRect(111, 178, 77, 27));
-    EXPECT_TRUE(about.OKBitBtn->isDefault());
+    EXPECT_EQ(about.findChild<QFrame*>("InfoPanel")->geometry(), QRect(8, 8, 281, 161));
+    EXPECT_EQ(about.findChild<QFrame*>("InfoPanel")->frameStyle(), QFrame::Box | QFrame::Sunken);
+    EXPECT_EQ(about.findChild<QLabel*>("BildImage")->geometry(), QRect(8, 8, 89, 81));
+    EXPECT_FALSE(about.findChild<QLabel*>("BildImage")->pixmap().isNull());
+    EXPECT_EQ(about.findChild<QLabel*>("ProduktLabel")->text(), "Jubelbote");
+    EXPECT_EQ(about.findChild<QLabel*>("ProduktLabel")->pos(), QPoint(128, 16));
+    EXPECT_EQ(about.findChild<QLabel*>("VersionLabel")->text(), "Version 4.2");
+    EXPECT_EQ(about.findChild<QLabel*>("VersionLabel")->pos(), QPoint(128, 38));
+    EXPECT_EQ(about.findChild<QLabel*>("HerstellerLabel")->pos(), QPoint(8, 104));
+    EXPECT_EQ(about.findChild<QLabel*>("KommentarLabel")->text(), "");
+    EXPECT_EQ(about.findChild<QLabel*>("wwwLabel")->text(), "www.quendrix.example");
+    EXPECT_EQ(about.findChild<QLabel*>("wwwLabel")->pos(), QPoint(8, 128));
+    EXPECT_TRUE(about.findChild<QLabel*>("wwwLabel")->font().underline());
+    EXPECT_EQ(about.findChild<QLabel*>("wwwLabel")->toolTip(), "Verbinden mit Pemos Homepage");
+    EXPECT_EQ(about.findChild<QPushButton*>("OKBitBtn")->geometry(), QRect(111, 178, 77, 27));
+    EXPECT_TRUE(about.findChild<QPushButton*>("OKBitBtn")->isDefault());
 }
 
 TEST_F(AboutBoxTest, TheLinkOpensTheHomePage) {
     OpenedAddresses browser;
     QDesktopServices::setUrlHandler("https", &browser, "open");
-    TAboutBox about(*form);
-    QTest::mouseClick(about.wwwLabel, Qt::LeftButton);
+    TAboutBox about(*claim);
+    QTest::mouseClick(about.findChild<QLabel*>("wwwLabel"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(browser.opened, QList<QUrl>({QUrl("https://www.quendrix.example/index.htm")}));
 }
 
 TEST_F(AboutBoxTest, OnlyWParam99BringsTheWindowForward) {
-    TAboutBox about(*form);
-    form->AnzeigeTimer->stop();
+    TAboutBox about(*claim);
+    QObject::connect(&about, &TAboutBox::bringForward, [&] { form->anzeigen(true); });
     for (const quint64 wParam : {0u, 98u, 100u})
         postWindowMessage("Info Jubelbote", 0x8190, wParam, 0);
     postWindowMessage("Info Jubelbote", 0x8191, 99, 0);
     // The About window's own handler runs first, as it connected first.
     int arrived = 0;
-    QObject::connect(&form->aboutMessages(), &WindowMessageReceiver::messageArrived,
-                     [&] { ++arrived; });
+    QObject::connect(claim.get(), &WindowMessageReceiver::messageArrived, [&] { ++arrived; });
     ASSERT_TRUE(waitFor([&] { return arrived == 4; }));
     EXPECT_FALSE(form->isVisible());
 
     about.show();
     postWindowMessage("Info Jubelbote", 0x8190, 99, 0);
-    EXPECT_TRUE(waitFor([&] { return form->HeuteGroupBox->isVisible(); }));
-    EXPECT_TRUE(form->HideTimer->isActive());
+    EXPECT_TRUE(waitFor([&] { return form->findChild<QGroupBox*>("HeuteGroupBox")->isVisible(); }));
+    EXPECT_TRUE(form->findChild<QTimer*>("HideTimer")->isActive());
 }
 
 TEST_F(AboutBoxTest, EnterAndEscPressOk) {
-    TAboutBox about(*form);
+    TAboutBox about(*claim);
     THelpForm help;
     for (QDialog* dialog : {static_cast<QDialog*>(&about), static_cast<QDialog*>(&help)}) {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
@@ -103,10 +105,11 @@ TEST(HelpForm, TextLineByLineAndLayout) {
     THelpForm help;
     EXPECT_EQ(help.windowTitle(), "Hilfe");
     EXPECT_EQ(help.size(), QSize(498, 365));
-    EXPECT_EQ(help.HilfeMemo->geometry(), QRect(8, 8, 481, 313));
-    EXPECT_FALSE(help.HilfeMemo->isReadOnly());
-    EXPECT_EQ(help.OKBitBtn->geometry(), QRect(208, 335, 75, 25));
-    const QStringList lines = help.HilfeMemo->toPlainText().split('\n');
+    EXPECT_EQ(help.findChild<QPlainTextEdit*>("HilfeMemo")->geometry(), QRect(8, 8, 481, 313));
+    EXPECT_FALSE(help.findChild<QPlainTextEdit*>("HilfeMemo")->isReadOnly());
+    EXPECT_EQ(help.findChild<QPushButton*>("OKBitBtn")->geometry(), QRect(208, 335, 75, 25));
+    const QStringList lines =
+        help.findChild<QPlainTextEdit*>("HilfeMemo")->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 19);
     EXPECT_EQ(lines[0], "Hilfe zum Jubelbote");
     EXPECT_EQ(lines[1], "");
@@ -118,5 +121,6 @@ TEST(HelpForm, TextLineByLineAndLayout) {
 }
 
 } // namespace
+} // namespace geburtstage
 
 #include "about_box_test.moc"

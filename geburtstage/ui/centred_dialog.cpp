@@ -4,6 +4,8 @@
 
 #include <QHideEvent>
 
+namespace geburtstage {
+
 void CentredDialog::setVisible(bool visible) {
     const bool showing = visible && !isVisible();
     if (showing)
@@ -18,3 +20,5 @@ void CentredDialog::hideEvent(QHideEvent* event) {
     if (!event->spontaneous())
         FormHide();
 }
+
+} // namespace geburtstage

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace geburtstage {
+
 // A modal dialog that comes up in the screen centre and runs its own show and
 // hide steps: FormShow after it is shown, so it follows the dialog's own focus
 // work; FormHide when the program hides it, not when the window manager does.
@@ -16,3 +18,5 @@ protected:
     virtual void FormShow() = 0;
     virtual void FormHide() = 0;
 };
+
+} // namespace geburtstage

@@ -1,11 +1,11 @@
 #include "countdown_form.h"
 
-#include "gt_form.h"
+#include "event_list_document.h"
 #include "gt_pictures.h"
 #include "incomplete_mask.h"
-#include "widgets/message_box.h"
 #include "rules/countdown_field.h"
 #include "widgets/form_helpers.h"
+#include "widgets/message_box.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QTimer>
 
+namespace geburtstage {
+
 namespace {
 
 // Every digit required, the separators part of the text.
@@ -23,8 +25,8 @@ const QString impossibleDateMessage = "Ungültiges Argument zum Codieren des Dat
 
 } // namespace
 
-TCountdownForm::TCountdownForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent)
-    : QDialog(parent), GTForm(gtForm), messages(messages) {
+TCountdownForm::TCountdownForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent)
+    : QDialog(parent), document(document), messages(messages) {
     setObjectName("CountdownForm");
     setWindowTitle("Countdown");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -79,8 +81,8 @@ void TCountdownForm::createControls() {
 }
 
 void TCountdownForm::oeffnen() {
-    DatumZeitMaskEdit->setText(dateTimeFieldText(GTForm.liste.CountdownZeit));
-    CountdownEdit->setText(GTForm.liste.CountdownText);
+    DatumZeitMaskEdit->setText(dateTimeFieldText(document.liste().CountdownZeit));
+    CountdownEdit->setText(document.liste().CountdownText);
     fieldEntered = false;
     exec();
 }
@@ -149,13 +151,11 @@ void TCountdownForm::CountdownOKBitBtnClick() {
         reject();
         return;
     }
-    EventList& liste = GTForm.liste;
+    EventList edited = document.liste();
     if (reading.outcome == CountdownFieldReading::MomentRead)
-        liste.CountdownZeit = reading.moment;
-    liste.CountdownText = CountdownEdit->text();
-    GTForm.saveini();
-    GTForm.ladeini();
-    GTForm.anzeigen(true);
+        edited.CountdownZeit = reading.moment;
+    edited.CountdownText = CountdownEdit->text();
+    document.store(edited);
     accept();
 }
 
@@ -167,3 +167,5 @@ void TCountdownForm::resizeEvent(QResizeEvent* event) {
     CountdownAbbrBitBtn->setGeometry(8, height() - 34, 73, 25);
     CountdownOKBitBtn->setGeometry(width() - 84, height() - 34, 73, 25);
 }
+
+} // namespace geburtstage

@@ -6,19 +6,27 @@ class MessageBoxes;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TGTForm;
+
+namespace geburtstage {
+
+class EventListDocument;
 
 // The countdown dialog: the moment and the text the main window counts down to.
-// "OK" hands both to the main window, which saves, reloads and shows its panels.
+// "OK" hands both to the event-list document, which saves and reloads the list.
 class TCountdownForm : public QDialog {
     Q_OBJECT
 public:
-    TCountdownForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent = nullptr);
+    TCountdownForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent = nullptr);
 
-    // The "Countdown" command once the sound is off: the fields from the main
-    // window's countdown, then the dialog, modally.
+    // The "Countdown" command once the sound is off: the fields from the list's
+    // countdown, then the dialog, modally.
     void oeffnen();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     QLabel* DatumZeitLabel;
     QLineEdit* DatumZeitMaskEdit;
     QLabel* CountdownLabel;
@@ -26,15 +34,7 @@ public:
     QPushButton* CountdownAbbrBitBtn;
     QPushButton* CountdownOKBitBtn;
 
-    void DatumZeitMaskEditExit();
-    void CountdownOKBitBtnClick();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    TGTForm& GTForm;
+    EventListDocument& document;
     MessageBoxes& messages;
     // The field's text when it took the focus, for Esc to go back to.
     QString textOnEntry;
@@ -42,6 +42,10 @@ private:
     bool fieldEntered = false;
 
     void createControls();
+    void DatumZeitMaskEditExit();
+    void CountdownOKBitBtnClick();
     bool movedWithinDialog(QEvent* event);
     bool fieldComplete();
 };
+
+} // namespace geburtstage

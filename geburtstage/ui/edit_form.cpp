@@ -1,12 +1,12 @@
 #include "edit_form.h"
 
 #include "base/line_file.h"
-#include "gt_form.h"
+#include "event_list_document.h"
 #include "gt_pictures.h"
 #include "hints.h"
-#include "widgets/message_box.h"
 #include "widgets/form_helpers.h"
 #include "widgets/memo_text.h"
+#include "widgets/message_box.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -15,8 +15,10 @@
 #include <QShowEvent>
 #include <QStyle>
 
-TEditForm::TEditForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent)
-    : QDialog(parent), GTForm(gtForm), messages(messages) {
+namespace geburtstage {
+
+TEditForm::TEditForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent)
+    : QDialog(parent), document(document), messages(messages) {
     setObjectName("EditForm");
     setWindowTitle("Edit");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -61,12 +63,12 @@ void TEditForm::showEvent(QShowEvent* event) {
 
 // A missing file leaves the memo with what it held before.
 void TEditForm::FormShow() {
-    QFile file(GTForm.IniDatei);
+    QFile file(document.IniDatei());
     if (file.exists()) {
         if (file.open(QIODevice::ReadOnly))
             Memo->setPlainText(decodeLines(file.readAll()).join('\n'));
         else
-            messages.showMessage("Lesefehler " + GTForm.IniDatei + ": " + file.errorString());
+            messages.showMessage("Lesefehler " + document.IniDatei() + ": " + file.errorString());
     }
     Memo->document()->setModified(false);
     Memo->setFocus();
@@ -76,15 +78,14 @@ void TEditForm::FormShow() {
 // main window keeps what it had loaded.
 void TEditForm::EditOKBitBtnClick() {
     if (Memo->document()->isModified()) {
-        const QString error = writeLineFile(GTForm.IniDatei, memoLines());
+        const QString error = writeLineFile(document.IniDatei(), memoLines());
         if (!error.isEmpty()) {
-            messages.showMessage("Schreibfehler " + GTForm.IniDatei + ": " + error);
+            messages.showMessage("Schreibfehler " + document.IniDatei() + ": " + error);
             return;
         }
     }
     Memo->document()->setModified(false);
-    GTForm.ladeini();
-    GTForm.anzeigen(true);
+    document.reload();
     accept();
 }
 
@@ -115,3 +116,5 @@ void TEditForm::resizeEvent(QResizeEvent* event) {
     EditAbbrBitBtn->setGeometry(8, height() - 33, 75, 25);
     EditOKBitBtn->setGeometry(width() - 83, height() - 33, 75, 25);
 }
+
+} // namespace geburtstage

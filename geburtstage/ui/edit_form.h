@@ -5,24 +5,20 @@
 class MessageBoxes;
 class QPlainTextEdit;
 class QPushButton;
-class TGTForm;
+
+namespace geburtstage {
+
+class EventListDocument;
 
 // The list editor: the whole list file as plain text. "OK" writes it back when it
-// was changed, then the main window reloads the file and shows its panels again.
+// was changed, then the event-list document reads the file again.
 class TEditForm : public QDialog {
     Q_OBJECT
 public:
-    TEditForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent = nullptr);
+    TEditForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent = nullptr);
 
     // The "Öffnen" command once the sound is off: the editor, modally.
     void oeffnen();
-
-    QPlainTextEdit* Memo;
-    QPushButton* EditAbbrBitBtn;
-    QPushButton* EditOKBitBtn;
-
-    void EditOKBitBtnClick();
-    void EditAbbrBitBtnClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -30,9 +26,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TGTForm& GTForm;
+    QPlainTextEdit* Memo;
+    QPushButton* EditAbbrBitBtn;
+    QPushButton* EditOKBitBtn;
+
+    EventListDocument& document;
     MessageBoxes& messages;
 
     void FormShow();
+    void EditOKBitBtnClick();
+    void EditAbbrBitBtnClick();
     QStringList memoLines() const;
 };
+
+} // namespace geburtstage

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <sys/resource.h>
 
+namespace geburtstage {
 namespace {
 
 class EditFormTest : public testing::Test, public GTFormFixture {
@@ -26,9 +27,8 @@ protected:
         clock.set(makeDateTime(2025, 6, 11, 9, 30));
         QDir().mkpath(daten);
         writeFile(listBytes);
-        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
-        form->AnzeigeTimer->stop();
-        dialog = std::make_unique<TEditForm>(*form, messages);
+        form = makeGTForm();
+        dialog = std::make_unique<TEditForm>(*document, messages);
     }
 
     // Opens the editor as its command does and runs the steps while it is up; true
@@ -45,13 +45,13 @@ protected:
     }
 
     QByteArray fileBytes() const {
-        QFile file(form->IniDatei);
+        QFile file(document->IniDatei());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     void typeAtEnd(const QString& text) {
-        dialog->Memo->moveCursor(QTextCursor::End);
-        dialog->Memo->insertPlainText(text);
+        dialog->findChild<QPlainTextEdit*>("Memo")->moveCursor(QTextCursor::End);
+        dialog->findChild<QPlainTextEdit*>("Memo")->insertPlainText(text);
     }
 
     const QByteArray listBytes = "Song1=\r\nSong2=\r\nDelKey1=\r\nDelKey2=\r\n"
@@ -64,34 +64,40 @@ TEST_F(EditFormTest, ShowsTheFileAndKeepsEnterAndEscForTheMemo) {
     whileOpen([&] {
         EXPECT_EQ(dialog->windowTitle(), "Edit");
         EXPECT_EQ(dialog->size(), QSize(624, 441));
-        EXPECT_EQ(dialog->Memo->geometry(), QRect(8, 8, 608, 394));
-        EXPECT_EQ(dialog->EditAbbrBitBtn->geometry(), QRect(8, 408, 75, 25));
-        EXPECT_EQ(dialog->EditOKBitBtn->geometry(), QRect(541, 408, 75, 25));
-        EXPECT_EQ(dialog->Memo->toPlainText(), "Song1=\nSong2=\nDelKey1=\nDelKey2=\n"
-                                               "Countdown=30.12.1899 00:00:00 \n11.06. Jürgen");
-        EXPECT_FALSE(dialog->Memo->document()->isModified());
-        EXPECT_TRUE(dialog->Memo->hasFocus());
+        EXPECT_EQ(dialog->findChild<QPlainTextEdit*>("Memo")->geometry(), QRect(8, 8, 608, 394));
+        EXPECT_EQ(dialog->findChild<QPushButton*>("EditAbbrBitBtn")->geometry(),
+                  QRect(8, 408, 75, 25));
+        EXPECT_EQ(dialog->findChild<QPushButton*>("EditOKBitBtn")->geometry(),
+                  QRect(541, 408, 75, 25));
+        EXPECT_EQ(dialog->findChild<QPlainTextEdit*>("Memo")->toPlainText(),
+                  "Song1=\nSong2=\nDelKey1=\nDelKey2=\n"
+                  "Countdown=30.12.1899 00:00:00 \n11.06. Jürgen");
+        EXPECT_FALSE(dialog->findChild<QPlainTextEdit*>("Memo")->document()->isModified());
+        EXPECT_TRUE(dialog->findChild<QPlainTextEdit*>("Memo")->hasFocus());
 
         dialog->resize(700, 500);
-        EXPECT_EQ(dialog->Memo->geometry(), QRect(8, 8, 684, 453));
-        EXPECT_EQ(dialog->EditOKBitBtn->geometry(), QRect(617, 467, 75, 25));
+        EXPECT_EQ(dialog->findChild<QPlainTextEdit*>("Memo")->geometry(), QRect(8, 8, 684, 453));
+        EXPECT_EQ(dialog->findChild<QPushButton*>("EditOKBitBtn")->geometry(),
+                  QRect(617, 467, 75, 25));
 
         typeAtEnd("x");
-        QTest::keyClick(dialog->Memo, Qt::Key_Return);
-        QTest::keyClick(dialog->Memo, Qt::Key_Escape);
+        QTest::keyClick(dialog->findChild<QPlainTextEdit*>("Memo"), Qt::Key_Return);
+        QTest::keyClick(dialog->findChild<QPlainTextEdit*>("Memo"), Qt::Key_Escape);
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_TRUE(dialog->Memo->toPlainText().endsWith("Jürgenx\n"));
+        EXPECT_TRUE(
+            dialog->findChild<QPlainTextEdit*>("Memo")->toPlainText().endsWith("Jürgenx\n"));
     });
 }
 
 TEST_F(EditFormTest, BothOeffnenCommandsOpenItFilled) {
-    form->setDialogs({.EditForm = dialog.get()});
-    for (QAction* command : {form->FileOpenItem, form->OeffnenItem}) {
-        dialog->Memo->clear();
+    form->setDialogs({.EditForm = [&] { dialog->oeffnen(); }});
+    for (QAction* command :
+         {form->findChild<QAction*>("FileOpenItem"), form->findChild<QAction*>("OeffnenItem")}) {
+        dialog->findChild<QPlainTextEdit*>("Memo")->clear();
         QString memo;
         QTimer::singleShot(0, dialog.get(), [&] {
             if (QApplication::activeModalWidget() == dialog.get())
-                memo = dialog->Memo->toPlainText();
+                memo = dialog->findChild<QPlainTextEdit*>("Memo")->toPlainText();
             dialog->reject();
         });
         command->trigger();
@@ -101,31 +107,33 @@ TEST_F(EditFormTest, BothOeffnenCommandsOpenItFilled) {
 
 TEST_F(EditFormTest, OkWithoutAChangeLeavesTheFileAloneButReloadsAndRedraws) {
     const QDateTime old = QDateTime::currentDateTime().addDays(-3);
-    QFile file(form->IniDatei);
+    QFile file(document->IniDatei());
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
     file.close();
-    form->liste.mainList.clear();
+    changeList([](EventList& list) { list.mainList.clear(); });
 
-    const bool closed = whileOpen([&] { QTest::mouseClick(dialog->EditOKBitBtn, Qt::LeftButton); });
+    const bool closed = whileOpen([&] {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("EditOKBitBtn"), Qt::LeftButton);
+    });
     EXPECT_TRUE(closed);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(fileBytes(), listBytes);
-    EXPECT_EQ(QFileInfo(form->IniDatei).lastModified(), old);
+    EXPECT_EQ(QFileInfo(document->IniDatei()).lastModified(), old);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(form->HideTimer->isActive());
-    EXPECT_EQ(form->HeuteLabel->text(), "Jürgen");
+    EXPECT_TRUE(form->findChild<QTimer*>("HideTimer")->isActive());
+    EXPECT_EQ(form->findChild<QLabel*>("HeuteLabel")->text(), "Jürgen");
 }
 
 TEST_F(EditFormTest, OkAfterAChangeWritesCodePageAndCrLfThenRedraws) {
     const bool closed = whileOpen([&] {
         typeAtEnd("\n12.06. Zoë\n");
-        QTest::mouseClick(dialog->EditOKBitBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("EditOKBitBtn"), Qt::LeftButton);
     });
     EXPECT_TRUE(closed);
     EXPECT_EQ(fileBytes(), listBytes + "12.06. Zo\xeb\r\n");
-    EXPECT_EQ(form->liste.mainList, QStringList({"11.06. Jürgen", "12.06. Zoë"}));
-    EXPECT_TRUE(form->MorgenGroupBox->isVisible());
+    EXPECT_EQ(document->liste().mainList, QStringList({"11.06. Jürgen", "12.06. Zoë"}));
+    EXPECT_TRUE(form->findChild<QGroupBox*>("MorgenGroupBox")->isVisible());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -135,7 +143,7 @@ TEST_F(EditFormTest, AnEditElsewhereKeepsANoBreakSpaceByteForByte) {
     writeFile(withNoBreakSpace);
     const bool closed = whileOpen([&] {
         typeAtEnd("\n13.06. Zoë\n");
-        QTest::mouseClick(dialog->EditOKBitBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("EditOKBitBtn"), Qt::LeftButton);
     });
     EXPECT_TRUE(closed);
     EXPECT_EQ(fileBytes(), withNoBreakSpace + "13.06. Zo\xeb\r\n");
@@ -144,27 +152,30 @@ TEST_F(EditFormTest, AnEditElsewhereKeepsANoBreakSpaceByteForByte) {
 TEST_F(EditFormTest, AbbrKeepsTheFileAndTheNextOpeningShowsItAgain) {
     whileOpen([&] {
         typeAtEnd("\n12.06. Weg");
-        QTest::mouseClick(dialog->EditAbbrBitBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("EditAbbrBitBtn"), Qt::LeftButton);
     });
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(fileBytes(), listBytes);
-    whileOpen([&] { EXPECT_FALSE(dialog->Memo->toPlainText().contains("Weg")); });
+    whileOpen([&] {
+        EXPECT_FALSE(dialog->findChild<QPlainTextEdit*>("Memo")->toPlainText().contains("Weg"));
+    });
 }
 
 TEST_F(EditFormTest, AMissingFileKeepsTheMemoAndOkAfterAChangeCreatesIt) {
     whileOpen([] {});
-    QFile::remove(form->IniDatei);
+    QFile::remove(document->IniDatei());
     const bool closed = whileOpen([&] {
-        EXPECT_TRUE(dialog->Memo->toPlainText().endsWith("11.06. Jürgen"));
+        EXPECT_TRUE(
+            dialog->findChild<QPlainTextEdit*>("Memo")->toPlainText().endsWith("11.06. Jürgen"));
         typeAtEnd(" neu");
-        QTest::mouseClick(dialog->EditOKBitBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("EditOKBitBtn"), Qt::LeftButton);
     });
     EXPECT_TRUE(closed);
     EXPECT_EQ(fileBytes(), QByteArray(listBytes).replace("J\xfcrgen", "J\xfcrgen neu"));
 }
 
 TEST_F(EditFormTest, AFailedWriteShowsTheErrorKeepsTheTextAndDoesNotReload) {
-    form->liste.mainList = {"unverändert"};
+    changeList([](EventList& list) { list.mainList = {"unverändert"}; });
     const QString added = "\n" + QStringList(100, "12.06. Lang").join('\n');
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -175,18 +186,19 @@ TEST_F(EditFormTest, AFailedWriteShowsTheErrorKeepsTheTextAndDoesNotReload) {
         rlimit small = saved;
         small.rlim_cur = 200;
         setrlimit(RLIMIT_FSIZE, &small);
-        QTest::mouseClick(dialog->EditOKBitBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("EditOKBitBtn"), Qt::LeftButton);
         setrlimit(RLIMIT_FSIZE, &saved);
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_TRUE(dialog->Memo->toPlainText().endsWith(added));
+        EXPECT_TRUE(dialog->findChild<QPlainTextEdit*>("Memo")->toPlainText().endsWith(added));
     });
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + form->IniDatei + ": " +
+    EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + document->IniDatei() + ": " +
                                            QString::fromLocal8Bit(std::strerror(EFBIG))}));
     EXPECT_EQ(fileBytes(), listBytes);
     EXPECT_EQ(QDir(daten).entryList(QDir::Files), QStringList({"Geburtstage.ini"}));
-    EXPECT_EQ(form->liste.mainList, QStringList({"unverändert"}));
+    EXPECT_EQ(document->liste().mainList, QStringList({"unverändert"}));
 }
 
 } // namespace
+} // namespace geburtstage

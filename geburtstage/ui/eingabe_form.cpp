@@ -1,15 +1,15 @@
 #include "eingabe_form.h"
 
-#include "gt_form.h"
+#include "event_list_document.h"
 #include "gt_pictures.h"
 #include "hints.h"
 #include "incomplete_mask.h"
-#include "widgets/message_box.h"
 #include "platform/picture.h"
 #include "rules/entry_date.h"
 #include "rules/entry_list.h"
 #include "rules/file_name_part.h"
 #include "widgets/form_helpers.h"
+#include "widgets/message_box.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -24,6 +24,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+
+namespace geburtstage {
 
 namespace {
 
@@ -72,8 +74,8 @@ QString askForPicture(QWidget* parent, const QString& folder) {
 
 } // namespace
 
-TEingabeForm::TEingabeForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent)
-    : CentredDialog(parent), choosePicture(askForPicture), GTForm(gtForm), messages(messages) {
+TEingabeForm::TEingabeForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent)
+    : CentredDialog(parent), choosePicture(askForPicture), document(document), messages(messages) {
     setObjectName("EingabeForm");
     setWindowTitle("Eingabe");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -99,10 +101,7 @@ void TEingabeForm::createDateControls() {
     EingabeMaskEdit->setObjectName("EingabeMaskEdit");
     EingabeMaskEdit->setInputMask("99.99.;_");
     EingabeMaskEdit->setText("01.01.");
-    QFont courier("Courier New");
-    courier.setPixelSize(12);
-    courier.setBold(true);
-    EingabeMaskEdit->setFont(courier);
+    EingabeMaskEdit->setFont(pixelFont("Courier New", 12));
     EingabeMaskEdit->setGeometry(8, 32, 56, 24);
     setQuietHint(EingabeMaskEdit, dateHint);
     EingabeMaskEdit->installEventFilter(this);
@@ -154,7 +153,7 @@ void TEingabeForm::createEntryControls() {
 void TEingabeForm::createButtons() {
     BildsuchBitBtn =
         makeButton(this, "BildsuchBitBtn", "Bild suchen", {8, 232, 103, 25}, "Bild suchen");
-    BildsuchBitBtn->setIcon(menuGlyph(7));
+    BildsuchBitBtn->setIcon(menuGlyph(MenuGlyph::Oeffnen));
     connect(BildsuchBitBtn, &QPushButton::clicked, this, &TEingabeForm::BildsuchBitBtnClick);
 
     EingabeAbbrBitBtn =
@@ -177,8 +176,8 @@ void TEingabeForm::createPopupMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    BildsuchItem =
-        item("BildsuchItem", menuGlyph(7), "Bild suchen", &TEingabeForm::BildsuchItemClick);
+    BildsuchItem = item("BildsuchItem", menuGlyph(MenuGlyph::Oeffnen), "Bild suchen",
+                        &TEingabeForm::BildsuchItemClick);
     BilddelItem = item("BilddelItem", {}, "Bild entfernen", &TEingabeForm::BilddelItemClick);
     DelItem = item("DelItem", {}, "Eintrag entfernen", &TEingabeForm::DelItemClick);
 }
@@ -189,8 +188,8 @@ int TEingabeForm::oeffnen() {
 }
 
 void TEingabeForm::takeMainList() {
-    ListBox = GTForm.liste.mainList;
-    setDateText(GTForm.Edittag);
+    ListBox = document.liste().mainList;
+    setDateText(document.Edittag());
 }
 
 bool TEingabeForm::tagsuchen() {
@@ -213,7 +212,7 @@ void TEingabeForm::tagladen() {
     }
     const EntryParts entry = readEntryLine(ListBox.at(foundIndex));
     if (entry.hasPicture) {
-        const QString path = findFile(entry.picture, {GTForm.ProgPfad, GTForm.DatenPfad});
+        const QString path = findFile(entry.picture, {document.ProgPfad(), document.DatenPfad()});
         BildLabel->setText(path);
         if (!path.isEmpty())
             showPicture(path);
@@ -235,7 +234,7 @@ void TEingabeForm::tageintragen() {
 }
 
 void TEingabeForm::FormCreate() {
-    pictureFolder = GTForm.DatenPfad;
+    pictureFolder = document.DatenPfad();
 }
 
 // The fields are cleared first, so a picture of the last opening does not linger
@@ -248,7 +247,7 @@ void TEingabeForm::FormShow() {
 }
 
 void TEingabeForm::FormHide() {
-    GTForm.Edittag = dateText();
+    document.setEdittag(dateText());
 }
 
 void TEingabeForm::resizeEvent(QResizeEvent* event) {
@@ -368,10 +367,9 @@ void TEingabeForm::EingabeOKBitBtnClick() {
     if (!takeFocus(EingabeOKBitBtn))
         return;
     tageintragen();
-    GTForm.liste.mainList = ListBox;
-    GTForm.saveini();
-    GTForm.ladeini();
-    GTForm.anzeigen(true);
+    EventList edited = document.liste();
+    edited.mainList = ListBox;
+    document.store(edited);
     accept();
 }
 
@@ -437,3 +435,5 @@ void TEingabeForm::refuseIncompleteDate() {
     EingabeMaskEdit->selectAll();
     QTimer::singleShot(0, this, [this] { messages.showMessage(incompleteMaskMessage); });
 }
+
+} // namespace geburtstage

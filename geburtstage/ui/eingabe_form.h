@@ -13,11 +13,14 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
-class TGTForm;
+
+namespace geburtstage {
+
 enum class DateStep;
+class EventListDocument;
 
 // The entry dialog: adds, changes and deletes the entry of one calendar day in a
-// working copy of the main list, which OK hands back to the main window.
+// working copy of the main list, which OK hands back to the event-list document.
 class TEingabeForm : public CentredDialog {
     Q_OBJECT
 public:
@@ -25,7 +28,7 @@ public:
     // the user cancels.
     using PictureChooser = std::function<QString(QWidget* parent, const QString& folder)>;
 
-    TEingabeForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent = nullptr);
+    TEingabeForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent = nullptr);
 
     // Takes the main list and the remembered day, then shows the dialog modally.
     int oeffnen();
@@ -42,6 +45,12 @@ public:
     QStringList ListBox; // the working list
     qsizetype foundIndex = -1;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QLabel* EingabedtLabel;
     QLineEdit* EingabeMaskEdit;
     QToolButton* TagPSpeedButton;
@@ -60,13 +69,7 @@ public:
     QAction* BilddelItem;
     QAction* DelItem;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    TGTForm& GTForm;
+    EventListDocument& document;
     MessageBoxes& messages;
     QString pictureFolder;
     // The date field's text when it was last set or entered, which Esc brings back.
@@ -105,3 +108,5 @@ private:
     bool takeFocus(QWidget* control);
     void refuseIncompleteDate();
 };
+
+} // namespace geburtstage

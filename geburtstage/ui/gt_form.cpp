@@ -1,36 +1,38 @@
 #include "gt_form.h"
 
+#include "event_list_document.h"
 #include "gt_pictures.h"
 #include "gt_settings.h"
 #include "hints.h"
-#include "widgets/message_box.h"
 #include "platform/desktop_state.h"
 #include "platform/picture.h"
-#include "platform/single_instance.h"
 #include "platform/sound.h"
 #include "rules/countdown_text.h"
-#include "rules/seeding.h"
 #include "rules/song_choice.h"
 #include "widgets/form_helpers.h"
 #include "widgets/framed_group_box.h"
 #include "widgets/start_trace.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 #include <QStatusBar>
 #include <QTimer>
 
-namespace {
+// The clips live in this static library, so they are registered by hand, from
+// outside any namespace as the registration function is a global one.
+static void registerClips() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(geburtstage_clips);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
 
-const QString aboutTitle = "Info Jubelbote";
-constexpr quint32 bringForwardMessage = 0x8190;
-constexpr quint64 bringForwardWParam = 99;
-const QString listFileName = "Geburtstage.ini";
+namespace geburtstage {
+
+namespace {
 
 constexpr int designLeft = 20;
 constexpr int designTop = 20;
@@ -43,6 +45,7 @@ constexpr int hideAfterNothingMs = 60000;
 constexpr int firstDisplayMs = 100;
 constexpr int dayCheckMs = 10000;
 constexpr int countdownTickMs = 500;
+constexpr int desktopCheckMs = 1000;
 
 struct PanelDesign {
     const char* name;
@@ -65,18 +68,15 @@ QPoint slotPoint(int slot) {
 
 } // namespace
 
-TGTForm::TGTForm(const Clock& clock, MessageBoxes& messages, const DesktopState& desktop,
+TGTForm::TGTForm(EventListDocument& document, const Clock& clock, const DesktopState& desktop,
                  ClipPlayer& clips, MusicPlayer& music, QWidget* parent)
-    : QMainWindow(parent), clock(clock), messages(messages), desktop(desktop), clips(clips),
+    : QMainWindow(parent), document(document), clock(clock), desktop(desktop), clips(clips),
       music(music) {
     setObjectName("GTForm");
     setWindowTitle("Geburtstage");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QFont font("Arial");
-    font.setPixelSize(13);
-    font.setBold(true);
-    setFont(font);
+    setFont(pixelFont("Arial", 13));
     setWindowIcon(programIcon());
     setCentralWidget(new QWidget(this));
     statusBar()->setObjectName("StatusBar");
@@ -101,10 +101,7 @@ void TGTForm::createLabels() {
     QuendrixLabel = makeLabel(client, "QuendrixLabel", "QUENDRIX", {344, 200});
     QuendrixLabel->setFixedSize(180, 37);
     QuendrixLabel->setAlignment(Qt::AlignCenter);
-    QFont big("Arial");
-    big.setPixelSize(32);
-    big.setBold(true);
-    QuendrixLabel->setFont(big);
+    QuendrixLabel->setFont(pixelFont("Arial", 32));
     QPalette blue = QuendrixLabel->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     QuendrixLabel->setPalette(blue);
@@ -140,24 +137,6 @@ void TGTForm::createPanels() {
 
         panels[p] = {box, label, image};
     }
-    VorgesternGroupBox = panels[Vorgestern].box;
-    GesternGroupBox = panels[Gestern].box;
-    HeuteGroupBox = panels[Heute].box;
-    MorgenGroupBox = panels[Morgen].box;
-    UebermorgenGroupBox = panels[Uebermorgen].box;
-    UUMorgenGroupBox = panels[UUMorgen].box;
-    VorgesternLabel = panels[Vorgestern].label;
-    GesternLabel = panels[Gestern].label;
-    HeuteLabel = panels[Heute].label;
-    MorgenLabel = panels[Morgen].label;
-    UebermorgenLabel = panels[Uebermorgen].label;
-    UUMorgenLabel = panels[UUMorgen].label;
-    VorgesternImage = panels[Vorgestern].image;
-    GesternImage = panels[Gestern].image;
-    HeuteImage = panels[Heute].image;
-    MorgenImage = panels[Morgen].image;
-    UebermorgenImage = panels[Uebermorgen].image;
-    UUMorgenImage = panels[UUMorgen].image;
 }
 
 void TGTForm::createTimers() {
@@ -174,40 +153,28 @@ void TGTForm::createTimers() {
     CountdownTimer->setObjectName("CountdownTimer");
     CountdownTimer->setInterval(countdownTickMs);
     connect(CountdownTimer, &QTimer::timeout, this, &TGTForm::CountdownTimerTimer);
+
+    DesktopTimer = new QTimer(this);
+    DesktopTimer->setObjectName("DesktopTimer");
+    DesktopTimer->setInterval(desktopCheckMs);
+    connect(DesktopTimer, &QTimer::timeout, this, &TGTForm::DesktopTimerTimer);
 }
 
 void TGTForm::FormCreate() {
-    // Listening first, for the About window to take over, closes the gap between two
-    // starts at the same moment: both would find no window and both would run.
-    aboutReceiver = new WindowMessageReceiver(this);
-    if (!aboutReceiver->listen(aboutTitle) && findWindow(aboutTitle)) {
-        postWindowMessage(aboutTitle, bringForwardMessage, bringForwardWParam, 0);
-        otherCopyFound = true;
-        return;
-    }
     setOuterWidth(narrowWindowWidth);
-    ProgPfad = QDir::currentPath() + "/";
-    QString personal = fallbackPersonalFolder();
-    Edittag = "01.01.";
-    if (const auto folder = readPersonalFolder())
-        personal = *folder;
     setAutostartMark(autostartValueExists());
     readSettings();
-
-    while (personal.endsWith('/'))
-        personal.chop(1);
-    DatenPfad = personal + "/Geburtstage/";
-    QDir().mkpath(DatenPfad);
-    IniDatei = DatenPfad + listFileName;
-    if (!QFileInfo(IniDatei).isFile())
-        seedFromSample();
-
-    ladeini();
+    showCountdownHints(document.ladeini());
+    connect(&document, &EventListDocument::changed, this, &TGTForm::documentChanged);
     delkeys();
-    LetzteSekunde = 99;
+    LetzteSekunde.reset();
     NaechsteAnzeige = 0;
     HeuteDatum = dateOnly(clock.now());
     Vordergrund = false;
+}
+
+void TGTForm::startAnzeigeTimer() {
+    AnzeigeTimer->start();
 }
 
 void TGTForm::readSettings() {
@@ -217,39 +184,27 @@ void TGTForm::readSettings() {
     if (settings.left)
         move(*settings.left, y());
     if (settings.edittag)
-        Edittag = *settings.edittag;
+        document.setEdittag(*settings.edittag);
 }
 
-void TGTForm::seedFromSample() {
-    switch (seedEventList(ProgPfad + listFileName, IniDatei, ProgPfad)) {
-    case SeedResult::SampleUnreadable:
-        messages.showMessage("Lesefehler Geburtstage.ini");
-        break;
-    case SeedResult::ListNotWritten:
-        messages.showMessage("Schreibfehler " + IniDatei);
-        break;
-    case SeedResult::Seeded:
-        break;
-    }
-}
-
-void TGTForm::ladeini() {
-    if (!::ladeini(liste, IniDatei, DatenPfad))
+// A list without a countdown line leaves the labels as they were.
+void TGTForm::showCountdownHints(const std::optional<QString>& countdownText) {
+    if (!countdownText)
         return;
     for (QLabel* label : {Ende1Label, Ende2Label, Ende3Label})
-        setHint(label, liste.CountdownText);
-    Ende3Label->setText(liste.CountdownText);
+        setHint(label, *countdownText);
+    Ende3Label->setText(*countdownText);
     Ende3Label->adjustSize();
 }
 
-void TGTForm::saveini() {
-    if (!::saveini(liste, IniDatei).isEmpty())
-        messages.showMessage("Schreibfehler " + IniDatei);
+void TGTForm::documentChanged(const std::optional<QString>& countdownText) {
+    showCountdownHints(countdownText);
+    anzeigen(true);
 }
 
 void TGTForm::delkeys() {
     QStringList names;
-    for (const QString& name : {liste.DelKey1, liste.DelKey2}) {
+    for (const QString& name : {document.liste().DelKey1, document.liste().DelKey2}) {
         if (name.size() > 2)
             names.append(name);
     }
@@ -262,7 +217,7 @@ void TGTForm::FormCloseQuery() {
         return;
     ended = true;
     machaus();
-    writeStoredSettings(y(), x(), Edittag, closingMomentText(clock.now()));
+    writeStoredSettings(y(), x(), document.Edittag(), closingMomentText(clock.now()));
     delkeys();
 }
 
@@ -296,21 +251,11 @@ void TGTForm::AnzeigeTimerTimer() {
     AnzeigeTimer->start();
 }
 
-// The clips live in this static library, so they are registered by hand, from
-// outside any namespace as the registration function is a global one.
-static void registerClips() {
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(geburtstage_clips);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 // An own song that does not open leaves the choice alone, so its clip plays instead.
 void TGTForm::playlied(int tt, int mm, const QString& gbt) {
     registerClips();
     SongChoice choice = songChoice(tt, mm, gbt);
-    const QString song = ownSongPath(choice, liste.Song1, liste.Song2);
+    const QString song = ownSongPath(choice, document.liste().Song1, document.liste().Song2);
     if (!song.isEmpty() && QFileInfo(song).isFile() && music.open(song)) {
         music.play();
         choice = SongChoice::None;
@@ -320,7 +265,7 @@ void TGTForm::playlied(int tt, int mm, const QString& gbt) {
 }
 
 void TGTForm::countdownzeigen() {
-    const CountdownLabels text = countdownText(liste.CountdownZeit, clock.now());
+    const CountdownLabels text = countdownText(document.liste().CountdownZeit, clock.now());
     Ende1Label->setText(text.lead);
     Ende1Label->adjustSize();
     Ende2Label->setText(text.remaining);
@@ -335,20 +280,28 @@ void TGTForm::CountdownTimerTimer() {
     LetzteSekunde = second;
 }
 
-// A locked or not yet ready desktop postpones the display; events go on meanwhile.
-// The end of the program ends the wait, or a session that ends while the screen
-// is locked would hold the program here.
-void TGTForm::waitForDesktop() {
-    while (!Vordergrund && !ended) {
-        if (desktop.ready()) {
-            Vordergrund = true;
-        } else {
-            QEventLoop pause;
-            QTimer::singleShot(1000, &pause, &QEventLoop::quit);
-            pause.exec();
-        }
-        QCoreApplication::processEvents();
+// A locked or not yet ready desktop postpones the display of a window in the
+// background; it is looked at again every second while the window goes on answering.
+bool TGTForm::desktopWaits() {
+    if (Vordergrund)
+        return false;
+    if (desktop.ready()) {
+        Vordergrund = true;
+        return false;
     }
+    return true;
+}
+
+// The end of the program drops a waiting display, or a session that ends while the
+// screen is locked would show the window after its end.
+void TGTForm::DesktopTimerTimer() {
+    if (!ended && desktopWaits())
+        return;
+    DesktopTimer->stop();
+    const std::optional<bool> playein = waitingDisplay;
+    waitingDisplay.reset();
+    if (!ended && playein)
+        zeigen(*playein);
 }
 
 void TGTForm::setOuterWidth(int outerWidth) {
@@ -371,9 +324,17 @@ void TGTForm::showPicture(const PanelWidgets& panel, const QStringList& pictures
 void TGTForm::anzeigen(bool playein) {
     machaus();
     CountdownTimer->stop();
-    waitForDesktop();
+    if (!ended && desktopWaits()) {
+        waitingDisplay = waitingDisplay.value_or(false) || playein;
+        DesktopTimer->start();
+        return;
+    }
+    zeigen(playein);
+}
+
+void TGTForm::zeigen(bool playein) {
     NaechsteAnzeige = HeuteDatum + oneMinute;
-    LetzteSekunde = 99;
+    LetzteSekunde.reset();
     setWindowTitle(anzeigeCaption(HeuteDatum));
     for (int p = Vorgestern; p < panelCount; ++p) {
         panels[p].box->hide();
@@ -381,7 +342,9 @@ void TGTForm::anzeigen(bool playein) {
         panels[p].image->hide();
     }
 
-    const DayLayout layout = layoutDay(liste.mainList, HeuteDatum, {ProgPfad, DatenPfad});
+    const EventList& liste = document.liste();
+    const DayLayout layout =
+        layoutDay(liste.mainList, HeuteDatum, {document.ProgPfad(), document.DatenPfad()});
     for (int p = Vorgestern; p < panelCount; ++p) {
         const PanelContent& content = layout.panels[p];
         if (!content.visible)
@@ -418,3 +381,5 @@ void TGTForm::anzeigen(bool playein) {
     if (!liste.CountdownText.isEmpty())
         CountdownTimer->start();
 }
+
+} // namespace geburtstage

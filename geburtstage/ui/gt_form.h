@@ -2,43 +2,41 @@
 
 #include "base/clock.h"
 #include "rules/day_panels.h"
-#include "rules/event_list.h"
 
 #include <QMainWindow>
 #include <QSystemTrayIcon>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class ClipPlayer;
 class DesktopState;
-class MessageBoxes;
 class MusicPlayer;
 class QAction;
-class QDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QTimer;
-class WindowMessageReceiver;
-class TCountdownForm;
-class TEditForm;
-class TEingabeForm;
-class TTestForm;
 
-// The windows the main window opens modally; they are created after it.
+namespace geburtstage {
+
+class EventListDocument;
+
+// How the main window's commands open the windows it shows modally; they are
+// created after it, and main tells it how to open each.
 struct GTDialogs {
-    TEingabeForm* EingabeForm = nullptr;
-    TCountdownForm* CountdownForm = nullptr;
-    TEditForm* EditForm = nullptr;
-    TTestForm* TestForm = nullptr;
-    QDialog* HelpForm = nullptr;
-    QDialog* AboutBox = nullptr;
+    std::function<void()> EingabeForm = nullptr;
+    std::function<void()> CountdownForm = nullptr;
+    std::function<void()> EditForm = nullptr;
+    std::function<void()> TestForm = nullptr;
+    std::function<void()> HelpForm = nullptr;
+    std::function<void()> AboutBox = nullptr;
 };
 
-// The birthday reminder's main window: six day panels around today, the countdown
-// labels, and the program-wide state the dialogs read and write. Between displays
-// it waits as an icon in the notification area.
+// The birthday reminder's main window: six day panels around today and the
+// countdown labels, drawn from the event-list document and drawn again whenever
+// it changes. Between displays it waits as an icon in the notification area.
 class TGTForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -46,21 +44,17 @@ public:
     static constexpr int frameAllowance = 16;
     static constexpr int clientHeight = 394;
 
-    TGTForm(const Clock& clock, MessageBoxes& messages, const DesktopState& desktop,
+    TGTForm(EventListDocument& document, const Clock& clock, const DesktopState& desktop,
             ClipPlayer& clips, MusicPlayer& music, QWidget* parent = nullptr);
 
     void setDialogs(const GTDialogs& dialogs);
+    // Starts the display timer, whose first tick shows the panels; main starts it
+    // once every window exists.
+    void startAnzeigeTimer();
 
-    // True when another copy was running; it has been told to come forward and
-    // this one must end with exit code 0.
-    bool anotherCopyRuns() const { return otherCopyFound; }
-    // Listens under the About window's title from the start on; the About window
-    // answers what arrives.
-    WindowMessageReceiver& aboutMessages() const { return *aboutReceiver; }
-
+    // Shows the panels of today, playing today's songs when asked; a window in the
+    // background waits for a ready desktop first, checking it every second.
     void anzeigen(bool playein);
-    void ladeini();
-    void saveini();
     void delkeys();
     void machaus();
     void insymbol();
@@ -71,44 +65,48 @@ public:
     // values. Runs once, whether the window closes or the display is gone.
     void FormCloseQuery();
 
-    // Where the window and its dialogs take today from.
-    const Clock& windowClock() const { return clock; }
-
     // The window's width as the design counts it, frame included.
     int designWidth() const { return width() + frameAllowance; }
 
-    QString ProgPfad;
-    QString DatenPfad;
-    QString IniDatei;
-    QString Edittag;
-    EventList liste;
     DateTimeValue HeuteDatum = 0;
     DateTimeValue NaechsteAnzeige = 0;
-    int LetzteSekunde = 99;
+    // The clock's second the countdown last showed; none before the first tick.
+    std::optional<int> LetzteSekunde;
     bool Vordergrund = false;
 
     // Whether the desktop shows a notification area; without one the window waits
     // minimised on the task bar instead.
     std::function<bool()> trayAreaAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
 
-    QGroupBox* VorgesternGroupBox;
-    QGroupBox* GesternGroupBox;
-    QGroupBox* HeuteGroupBox;
-    QGroupBox* MorgenGroupBox;
-    QGroupBox* UebermorgenGroupBox;
-    QGroupBox* UUMorgenGroupBox;
-    QLabel* VorgesternLabel;
-    QLabel* GesternLabel;
-    QLabel* HeuteLabel;
-    QLabel* MorgenLabel;
-    QLabel* UebermorgenLabel;
-    QLabel* UUMorgenLabel;
-    QLabel* VorgesternImage;
-    QLabel* GesternImage;
-    QLabel* HeuteImage;
-    QLabel* MorgenImage;
-    QLabel* UebermorgenImage;
-    QLabel* UUMorgenImage;
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct PanelWidgets {
+        QGroupBox* box;
+        QLabel* label;
+        QLabel* image;
+    };
+
+    EventListDocument& document;
+    const Clock& clock;
+    const DesktopState& desktop;
+    ClipPlayer& clips;
+    MusicPlayer& music;
+    GTDialogs dialogs;
+    bool ended = false;
+    // The display that waits for the desktop to be ready, and whether it plays the songs.
+    std::optional<bool> waitingDisplay;
+    // Starts of the alarm clock asked for while the last one still settles.
+    int waitingWeckerStarts = 0;
+    bool autostartMarked = false;
+    std::array<PanelWidgets, panelCount> panels{};
+
     QLabel* Ende1Label;
     QLabel* Ende2Label;
     QLabel* Ende3Label;
@@ -116,6 +114,8 @@ public:
     QTimer* AnzeigeTimer;
     QTimer* HideTimer;
     QTimer* CountdownTimer;
+    QTimer* DesktopTimer;
+    QTimer* WeckerPauseTimer;
     QSystemTrayIcon* TrayIcon;
 
     QMenu* FileMenu;
@@ -139,37 +139,11 @@ public:
     QAction* InfoItem;
     QAction* ExitItem;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    struct PanelWidgets {
-        QGroupBox* box;
-        QLabel* label;
-        QLabel* image;
-    };
-
-    const Clock& clock;
-    MessageBoxes& messages;
-    const DesktopState& desktop;
-    ClipPlayer& clips;
-    MusicPlayer& music;
-    GTDialogs dialogs;
-    bool otherCopyFound = false;
-    bool ended = false;
-    WindowMessageReceiver* aboutReceiver = nullptr;
-    bool autostartMarked = false;
-    std::array<PanelWidgets, panelCount> panels{};
-
     void FormCreate();
     void AnzeigeTimerTimer();
     void HideTimerTimer();
     void CountdownTimerTimer();
+    void DesktopTimerTimer();
     void FormClick();
     void FormDblClick();
     void FormKeyPress();
@@ -192,11 +166,17 @@ private:
     void createTrayIcon();
     void createMenus();
     void routeClicks();
-    void showModal(QDialog* dialog);
+    void open(const std::function<void()>& dialog);
     void setAutostartMark(bool marked);
     void readSettings();
-    void seedFromSample();
-    void waitForDesktop();
+    void showCountdownHints(const std::optional<QString>& countdownText);
+    void documentChanged(const std::optional<QString>& countdownText);
+    bool desktopWaits();
+    void zeigen(bool playein);
+    void startWecker();
+    void WeckerPauseTimerTimer();
     void setOuterWidth(int outerWidth);
     void showPicture(const PanelWidgets& panel, const QStringList& pictures);
 };
+
+} // namespace geburtstage

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+namespace geburtstage {
+
 namespace {
 
 const QString trayTip = "Geburtstage";
@@ -37,6 +39,7 @@ bool isMouseButtonEvent(QEvent* event) {
 
 void TGTForm::createTrayIcon() {
     TrayIcon = new QSystemTrayIcon(programIcon(), this);
+    TrayIcon->setObjectName("TrayIcon");
     TrayIcon->setToolTip(trayTip);
     connect(TrayIcon, &QSystemTrayIcon::activated, this, &TGTForm::TrayEvent);
     connect(HideTimer, &QTimer::timeout, this, &TGTForm::HideTimerTimer);
@@ -131,3 +134,5 @@ void TGTForm::contextMenuEvent(QContextMenuEvent* event) {
     }
     PopupMenu->popup(event->globalPos());
 }
+
+} // namespace geburtstage

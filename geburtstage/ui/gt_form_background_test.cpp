@@ -2,6 +2,7 @@
 
 #include "gt_form_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 #include <functional>
 
+namespace geburtstage {
 namespace {
 
 // A window with one entry of today, shown by a display with its song playing.
@@ -19,7 +21,7 @@ protected:
     BackgroundTest() {
         clock.set(makeDateTime(2025, 6, 11, 9, 30));
         writeList({entry(0, "Heute>bild.jpg")});
-        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        form = makeGTForm();
         form->trayAreaAvailable = [this] { return trayArea; };
     }
 
@@ -34,11 +36,16 @@ protected:
         music.play();
     }
     bool songStopped() const { return clips.playing.isEmpty() && !music.isPlaying(); }
-    bool inTray() const { return !form->isVisible() && form->TrayIcon->isVisible(); }
-    bool shownArmed() const {
-        return form->isVisible() && !form->TrayIcon->isVisible() && form->HideTimer->isActive();
+    bool inTray() const {
+        return !form->isVisible() && form->findChild<QSystemTrayIcon*>("TrayIcon")->isVisible();
     }
-    bool shownCancelled() const { return form->isVisible() && !form->HideTimer->isActive(); }
+    bool shownArmed() const {
+        return form->isVisible() && !form->findChild<QSystemTrayIcon*>("TrayIcon")->isVisible() &&
+               form->findChild<QTimer*>("HideTimer")->isActive();
+    }
+    bool shownCancelled() const {
+        return form->isVisible() && !form->findChild<QTimer*>("HideTimer")->isActive();
+    }
 
     bool trayArea = true;
     std::unique_ptr<TGTForm> form;
@@ -47,12 +54,12 @@ protected:
 TEST_F(BackgroundTest, HideTimerSendsToTheTrayAndOnlyALeftPressBringsItBack) {
     display();
     ASSERT_TRUE(shownArmed());
-    EXPECT_EQ(form->TrayIcon->toolTip(), "Geburtstage");
-    EXPECT_FALSE(form->TrayIcon->icon().isNull());
+    EXPECT_EQ(form->findChild<QSystemTrayIcon*>("TrayIcon")->toolTip(), "Geburtstage");
+    EXPECT_FALSE(form->findChild<QSystemTrayIcon*>("TrayIcon")->icon().isNull());
 
-    fire(form->HideTimer);
+    fire(form->findChild<QTimer*>("HideTimer"));
     EXPECT_TRUE(inTray());
-    EXPECT_FALSE(form->HideTimer->isActive());
+    EXPECT_FALSE(form->findChild<QTimer*>("HideTimer")->isActive());
     EXPECT_TRUE(songStopped());
     EXPECT_EQ(music.calls.mid(music.calls.size() - 2), QStringList({"stop", "close"}));
     EXPECT_FALSE(form->Vordergrund);
@@ -65,15 +72,15 @@ TEST_F(BackgroundTest, HideTimerSendsToTheTrayAndOnlyALeftPressBringsItBack) {
     form->TrayEvent(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(shownArmed());
     EXPECT_TRUE(form->Vordergrund);
-    EXPECT_EQ(form->HideTimer->interval(), 600000);
+    EXPECT_EQ(form->findChild<QTimer*>("HideTimer")->interval(), 600000);
 }
 
 TEST_F(BackgroundTest, WithoutANotificationAreaTheWindowWaitsOnTheTaskBar) {
     trayArea = false;
     display();
-    fire(form->HideTimer);
+    fire(form->findChild<QTimer*>("HideTimer"));
     EXPECT_TRUE(form->isMinimized());
-    EXPECT_FALSE(form->TrayIcon->isVisible());
+    EXPECT_FALSE(form->findChild<QSystemTrayIcon*>("TrayIcon")->isVisible());
     EXPECT_TRUE(songStopped());
 
     form->anzeigen(true);
@@ -98,37 +105,42 @@ TEST_F(BackgroundTest, ClicksKeysAndMenusWhileHidingIsArmed) {
              click(f.centralWidget(), {450, 180});
          },
          true},
-        {"click on a panel's frame", [&](TGTForm& f) { click(f.HeuteGroupBox); }, true},
+        {"click on a panel's frame",
+         [&](TGTForm& f) { click(f.findChild<QGroupBox*>("HeuteGroupBox")); }, true},
         {"letter key", [](TGTForm& f) { QTest::keyClick(&f, Qt::Key_A); }, true},
         {"Enter", [](TGTForm& f) { QTest::keyClick(&f, Qt::Key_Return); }, true},
         {"Ctrl+X", [](TGTForm& f) { QTest::keyClick(&f, Qt::Key_X, Qt::ControlModifier); }, true},
         {"double click on the background",
          [](TGTForm& f) { QTest::mouseDClick(f.centralWidget(), Qt::LeftButton); }, true},
-        {"pop-up Symbol", [](TGTForm& f) { f.AusItem->trigger(); }, true},
-        {"click on the panel's text", [&](TGTForm& f) { click(f.HeuteLabel); }, false},
-        {"click on the panel's picture", [&](TGTForm& f) { click(f.HeuteImage); }, false},
-        {"click on a countdown label", [&](TGTForm& f) { click(f.Ende2Label); }, false},
-        {"click on the maker's label", [&](TGTForm& f) { click(f.QuendrixLabel); }, false},
+        {"pop-up Symbol", [](TGTForm& f) { f.findChild<QAction*>("AusItem")->trigger(); }, true},
+        {"click on the panel's text",
+         [&](TGTForm& f) { click(f.findChild<QLabel*>("HeuteLabel")); }, false},
+        {"click on the panel's picture",
+         [&](TGTForm& f) { click(f.findChild<QLabel*>("HeuteImage")); }, false},
+        {"click on a countdown label",
+         [&](TGTForm& f) { click(f.findChild<QLabel*>("Ende2Label")); }, false},
+        {"click on the maker's label",
+         [&](TGTForm& f) { click(f.findChild<QLabel*>("QuendrixLabel")); }, false},
         {"opening Datei",
          [](TGTForm& f) {
-             f.FileMenu->popup({0, 0});
+             f.findChild<QMenu*>("FileMenu")->popup({0, 0});
          },
          false},
         {"opening Weiteres",
          [](TGTForm& f) {
-             f.WeiteresMenu->popup({0, 0});
+             f.findChild<QMenu*>("WeiteresMenu")->popup({0, 0});
          },
          false},
         {"opening Hilfe",
          [](TGTForm& f) {
-             f.HelpMenu->popup({0, 0});
+             f.findChild<QMenu*>("HelpMenu")->popup({0, 0});
          },
          false},
         {"opening the pop-up menu",
          [](TGTForm& f) {
              QContextMenuEvent menu(QContextMenuEvent::Mouse, {20, 20},
                                     f.mapToGlobal(QPoint(20, 20)));
-             QCoreApplication::sendEvent(f.HeuteLabel, &menu);
+             QCoreApplication::sendEvent(f.findChild<QLabel*>("HeuteLabel"), &menu);
          },
          false},
     };
@@ -141,49 +153,52 @@ TEST_F(BackgroundTest, ClicksKeysAndMenusWhileHidingIsArmed) {
             EXPECT_TRUE(inTray()) << action.name;
         else
             EXPECT_TRUE(shownCancelled()) << action.name;
-        for (QMenu* menu : {form->FileMenu, form->WeiteresMenu, form->HelpMenu, form->PopupMenu})
+        for (QMenu* menu :
+             {form->findChild<QMenu*>("FileMenu"), form->findChild<QMenu*>("WeiteresMenu"),
+              form->findChild<QMenu*>("HelpMenu"), form->findChild<QMenu*>("PopupMenu")})
             menu->hide();
     }
 }
 
 TEST_F(BackgroundTest, OnceHidingIsCancelledOnlyADoubleClickOrSymbolHides) {
     display();
-    QTest::mouseClick(form->HeuteImage, Qt::LeftButton);
+    QTest::mouseClick(form->findChild<QLabel*>("HeuteImage"), Qt::LeftButton);
     ASSERT_TRUE(shownCancelled());
     QTest::mouseClick(form->centralWidget(), Qt::LeftButton, Qt::NoModifier, {450, 180});
     QTest::keyClick(form.get(), Qt::Key_A);
     EXPECT_TRUE(shownCancelled());
 
-    QTest::mouseDClick(form->VorgesternGroupBox->isVisible() ? form->VorgesternGroupBox
-                                                             : form->centralWidget(),
+    QTest::mouseDClick(form->findChild<QGroupBox*>("VorgesternGroupBox")->isVisible()
+                           ? form->findChild<QGroupBox*>("VorgesternGroupBox")
+                           : form->centralWidget(),
                        Qt::LeftButton);
     EXPECT_TRUE(inTray());
 }
 
 TEST_F(BackgroundTest, ANewDayShowsThePanelsWithinOneTickUnlessTheDesktopIsLocked) {
     clock.set(makeDateTime(2025, 6, 11, 23, 59, 50));
-    form->AnzeigeTimer->start();
-    fire(form->AnzeigeTimer);
+    form->findChild<QTimer*>("AnzeigeTimer")->start();
+    fire(form->findChild<QTimer*>("AnzeigeTimer"));
     ASSERT_TRUE(shownArmed());
     EXPECT_EQ(form->windowTitle(), "Nicht vergessen 11.06.2025");
     form->insymbol();
 
     clock.advanceSeconds(5);
-    fire(form->AnzeigeTimer);
+    fire(form->findChild<QTimer*>("AnzeigeTimer"));
     EXPECT_TRUE(inTray()) << "the same day again";
 
     clock.advanceSeconds(10);
     desktop.locked = true;
-    fire(form->AnzeigeTimer);
+    fire(form->findChild<QTimer*>("AnzeigeTimer"));
     EXPECT_TRUE(inTray()) << "locked after midnight";
-    EXPECT_TRUE(form->AnzeigeTimer->isActive());
+    EXPECT_TRUE(form->findChild<QTimer*>("AnzeigeTimer")->isActive());
 
     desktop.locked = false;
-    fire(form->AnzeigeTimer);
+    fire(form->findChild<QTimer*>("AnzeigeTimer"));
     EXPECT_TRUE(shownArmed());
     EXPECT_EQ(form->windowTitle(), "Nicht vergessen 12.06.2025");
-    EXPECT_EQ(form->AnzeigeTimer->interval(), 10000);
-    EXPECT_TRUE(form->AnzeigeTimer->isActive());
+    EXPECT_EQ(form->findChild<QTimer*>("AnzeigeTimer")->interval(), 10000);
+    EXPECT_TRUE(form->findChild<QTimer*>("AnzeigeTimer")->isActive());
 }
 
 // At the end of a session the screen may well be locked: the display that waits
@@ -202,8 +217,35 @@ TEST_F(BackgroundTest, TheEndOfTheProgramEndsTheWaitForALockedDesktop) {
     unlock.start(5000);
 
     form->TrayEvent(QSystemTrayIcon::Trigger);
+    QTimer* const waiting = form->findChild<QTimer*>("DesktopTimer");
+    ASSERT_TRUE(waitFor([&] { return !waiting->isActive(); }));
 
     EXPECT_TRUE(desktop.locked) << "the wait went on until the desktop was unlocked";
+    EXPECT_FALSE(form->isVisible()) << "the display came after the end";
+}
+
+// The display waits for the desktop without holding the window: commands still
+// work meanwhile, and the display comes with the first check that finds it ready.
+TEST_F(BackgroundTest, ADisplayWaitsForALockedDesktopWhileTheWindowGoesOnAnswering) {
+    form->insymbol();
+    desktop.locked = true;
+    form->TrayEvent(QSystemTrayIcon::Trigger);
+    QTimer* const waiting = form->findChild<QTimer*>("DesktopTimer");
+    EXPECT_TRUE(inTray());
+    EXPECT_TRUE(waiting->isActive());
+    EXPECT_EQ(waiting->interval(), 1000);
+
+    fire(waiting);
+    EXPECT_TRUE(inTray()) << "still locked";
+    form->findChild<QAction*>("AutostartItem")->trigger();
+    EXPECT_TRUE(form->findChild<QAction*>("AutostartItem")->isChecked());
+
+    desktop.locked = false;
+    fire(waiting);
+    EXPECT_TRUE(shownArmed());
+    EXPECT_FALSE(waiting->isActive());
+    EXPECT_EQ(form->findChild<QLabel*>("HeuteLabel")->text(), "Heute");
 }
 
 } // namespace
+} // namespace geburtstage

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 class CountdownLabelsTest : public testing::Test, public GTFormFixture {
@@ -16,8 +17,7 @@ protected:
         QDir().mkpath(daten);
         writeLineFile(daten + "Geburtstage.ini",
                       {"Song1=", "Song2=", "DelKey1=", "DelKey2=", countdownLine});
-        auto form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
-        form->AnzeigeTimer->stop();
+        auto form = makeGTForm();
         return form;
     }
 };
@@ -43,22 +43,24 @@ TEST_F(CountdownLabelsTest, DisplayShowsTheCountdownAndStartsTheTimerOnlyWithATe
     for (const CountdownDisplayCase& c : cases) {
         auto form = startWith(c.line);
         form->anzeigen(false);
-        EXPECT_EQ(form->Ende1Label->text(), c.lead) << c.line;
-        EXPECT_EQ(form->Ende2Label->text(), c.remaining) << c.line;
+        EXPECT_EQ(form->findChild<QLabel*>("Ende1Label")->text(), c.lead) << c.line;
+        EXPECT_EQ(form->findChild<QLabel*>("Ende2Label")->text(), c.remaining) << c.line;
         if (c.ticking) {
-            EXPECT_EQ(form->Ende2Label->size(), form->Ende2Label->sizeHint()) << c.line;
+            EXPECT_EQ(form->findChild<QLabel*>("Ende2Label")->size(),
+                      form->findChild<QLabel*>("Ende2Label")->sizeHint())
+                << c.line;
         }
-        EXPECT_EQ(form->Ende2Label->pos(), QPoint(312, 288)) << c.line;
-        EXPECT_EQ(form->CountdownTimer->isActive(), c.ticking) << c.line;
-        EXPECT_EQ(form->CountdownTimer->interval(), 500) << c.line;
+        EXPECT_EQ(form->findChild<QLabel*>("Ende2Label")->pos(), QPoint(312, 288)) << c.line;
+        EXPECT_EQ(form->findChild<QTimer*>("CountdownTimer")->isActive(), c.ticking) << c.line;
+        EXPECT_EQ(form->findChild<QTimer*>("CountdownTimer")->interval(), 500) << c.line;
     }
 }
 
 TEST_F(CountdownLabelsTest, TheLabelTurnsOncePerSecondOfTheClock) {
     auto form = startWith("Countdown=11.06.2025 10:00:00 Pause");
     form->anzeigen(false);
-    EXPECT_EQ(form->Ende3Label->text(), "Pause");
-    EXPECT_EQ(form->Ende1Label->toolTip(), "Pause");
+    EXPECT_EQ(form->findChild<QLabel*>("Ende3Label")->text(), "Pause");
+    EXPECT_EQ(form->findChild<QLabel*>("Ende1Label")->toolTip(), "Pause");
 
     const QString expected[] = {
         "0 Tage 0 Stunden 30 Minuten 0 Sekunden",  // 09:30:00.0
@@ -68,30 +70,31 @@ TEST_F(CountdownLabelsTest, TheLabelTurnsOncePerSecondOfTheClock) {
         "0 Tage 0 Stunden 29 Minuten 58 Sekunden", // 09:30:02.0
     };
     for (const QString& text : expected) {
-        fire(form->CountdownTimer);
-        EXPECT_EQ(form->Ende2Label->text(), text);
+        fire(form->findChild<QTimer*>("CountdownTimer"));
+        EXPECT_EQ(form->findChild<QLabel*>("Ende2Label")->text(), text);
         clock.advanceSeconds(0.5);
     }
 
     clock.set(makeDateTime(2025, 6, 11, 10, 0, 1));
-    fire(form->CountdownTimer);
-    EXPECT_EQ(form->Ende1Label->text(), "");
-    EXPECT_EQ(form->Ende2Label->text(), "Das wars !");
-    EXPECT_TRUE(form->CountdownTimer->isActive());
+    fire(form->findChild<QTimer*>("CountdownTimer"));
+    EXPECT_EQ(form->findChild<QLabel*>("Ende1Label")->text(), "");
+    EXPECT_EQ(form->findChild<QLabel*>("Ende2Label")->text(), "Das wars !");
+    EXPECT_TRUE(form->findChild<QTimer*>("CountdownTimer")->isActive());
 }
 
 TEST_F(CountdownLabelsTest, ADisplayWithoutTextEmptiesTheLabelsAndStopsTheTimer) {
     auto form = startWith("Countdown=11.06.2025 10:00:00 Pause");
     form->anzeigen(false);
-    ASSERT_TRUE(form->CountdownTimer->isActive());
+    ASSERT_TRUE(form->findChild<QTimer*>("CountdownTimer")->isActive());
 
     writeLineFile(daten + "Geburtstage.ini",
                   {"Song1=", "Song2=", "DelKey1=", "DelKey2=", "Countdown=11.06.2025 10:00:00 "});
-    form->ladeini();
+    document->ladeini();
     form->anzeigen(false);
-    EXPECT_EQ(form->Ende1Label->text(), "");
-    EXPECT_EQ(form->Ende2Label->text(), "");
-    EXPECT_FALSE(form->CountdownTimer->isActive());
+    EXPECT_EQ(form->findChild<QLabel*>("Ende1Label")->text(), "");
+    EXPECT_EQ(form->findChild<QLabel*>("Ende2Label")->text(), "");
+    EXPECT_FALSE(form->findChild<QTimer*>("CountdownTimer")->isActive());
 }
 
 } // namespace
+} // namespace geburtstage

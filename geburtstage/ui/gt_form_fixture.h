@@ -3,32 +3,26 @@
 #include "base/clock.h"
 #include "base/date_text.h"
 #include "base/line_file.h"
-#include "testing/recorded_messages.h"
+#include "event_list_document.h"
+#include "gt_form.h"
 #include "platform/desktop_state.h"
 #include "testing/fake_sound.h"
+#include "testing/recorded_messages.h"
 #include "testing/temp_home.h"
+#include "testing/wait_for.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QTimer>
 #include <QTimerEvent>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
-// Runs the event loop until the condition holds; false after a generous wait.
-inline bool waitFor(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 20000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+namespace geburtstage {
 
 // Opens a modal dialog through `open` and runs the steps while it is up. A dialog
 // the steps left open is cancelled, so a failed step cannot hang the test. True
@@ -78,6 +72,26 @@ public:
     ReadyDesktop desktop;
     FakeClipPlayer clips;
     FakeMusicPlayer music;
+    // The document opened last; the earlier ones live on for the windows built on them.
+    EventListDocument* document = nullptr;
+
+    // The document as main opens it: the data folder found, the list seeded.
+    EventListDocument& openDocument() {
+        documents.push_back(std::make_unique<EventListDocument>(messages));
+        document = documents.back().get();
+        return *document;
+    }
+    // The main window on a newly opened document, as main builds it; its display
+    // timer waits to be started.
+    std::unique_ptr<TGTForm> makeGTForm() {
+        return std::make_unique<TGTForm>(openDocument(), clock, desktop, clips, music);
+    }
+    // Changes the list in memory only, as a dialog's working copy does.
+    void changeList(const std::function<void(EventList&)>& change) {
+        EventList edited = document->liste();
+        change(edited);
+        document->setListe(edited);
+    }
 
     // Writes the list file with the five key lines and these entries.
     void writeList(const QStringList& entries) const {
@@ -95,5 +109,8 @@ public:
     }
 
 private:
+    std::vector<std::unique_ptr<EventListDocument>> documents;
     QString previousDirectory = QDir::currentPath();
 };
+
+} // namespace geburtstage

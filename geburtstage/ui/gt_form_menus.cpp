@@ -2,32 +2,29 @@
 
 #include "gt_form.h"
 
-#include "countdown_form.h"
-#include "edit_form.h"
-#include "eingabe_form.h"
 #include "gt_pictures.h"
 #include "gt_settings.h"
 #include "hints.h"
 #include "platform/process_start.h"
-#include "test_form.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QThread>
+#include <QTimer>
+
+namespace geburtstage {
 
 namespace {
 
 const QString weckerProgram = "Wecker";
-constexpr unsigned long afterWeckerStartMs = 250;
+constexpr int afterWeckerStartMs = 250;
 
 } // namespace
 
 void TGTForm::createMenus() {
     const auto command = [this](QMenu* menu, const char* name, const QString& caption,
-                                const QString& hint, const QKeySequence& shortcut, int glyph,
+                                const QString& hint, const QKeySequence& shortcut, MenuGlyph glyph,
                                 void (TGTForm::*handler)()) {
         // Owned by the window, so their status bar texts reach it from any menu.
         auto* action = new QAction(menuGlyph(glyph), caption, this);
@@ -41,50 +38,62 @@ void TGTForm::createMenus() {
     const QKeySequence none;
 
     FileMenu = menuBar()->addMenu("&Datei");
+    FileMenu->setObjectName("FileMenu");
     FileEingItem = command(FileMenu, "FileEingItem", "Eingabe", "Daten eingeben",
-                           QKeySequence("Ctrl+E"), 10, &TGTForm::FileEingItemClick);
-    FileCountdownItem = command(FileMenu, "FileCountdownItem", "Countdown", "Countdown eingeben",
-                                QKeySequence("Ctrl+T"), 0, &TGTForm::FileCountdownItemClick);
+                           QKeySequence("Ctrl+E"), MenuGlyph::Eingabe, &TGTForm::FileEingItemClick);
+    FileCountdownItem =
+        command(FileMenu, "FileCountdownItem", "Countdown", "Countdown eingeben",
+                QKeySequence("Ctrl+T"), MenuGlyph::None, &TGTForm::FileCountdownItemClick);
     FileOpenItem = command(FileMenu, "FileOpenItem", "Öffnen", "Datei öffnen",
-                           QKeySequence("Ctrl+O"), 7, &TGTForm::FileOpenItemClick);
+                           QKeySequence("Ctrl+O"), MenuGlyph::Oeffnen, &TGTForm::FileOpenItemClick);
     FileAutostartItem = command(FileMenu, "FileAutostartItem", "Autostart", "Automatisch starten",
-                                none, 0, &TGTForm::FileAutostartItemClick);
+                                none, MenuGlyph::None, &TGTForm::FileAutostartItemClick);
     FileMenu->addSeparator();
-    FileCheckItem = command(FileMenu, "FileCheckItem", "Checking", "Daten checken",
-                            QKeySequence("Ctrl+D"), 9, &TGTForm::FileCheckItemClick);
+    FileCheckItem =
+        command(FileMenu, "FileCheckItem", "Checking", "Daten checken", QKeySequence("Ctrl+D"),
+                MenuGlyph::Checking, &TGTForm::FileCheckItemClick);
     FileMenu->addSeparator();
-    FileSymbolItem = command(FileMenu, "FileSymbolItem", "Symbol", "In den Hintergrund",
-                             QKeySequence("Ctrl+X"), 3, &TGTForm::FileSymbolItemClick);
+    FileSymbolItem =
+        command(FileMenu, "FileSymbolItem", "Symbol", "In den Hintergrund", QKeySequence("Ctrl+X"),
+                MenuGlyph::Symbol, &TGTForm::FileSymbolItemClick);
     FileMenu->addSeparator();
     FileExitItem = command(FileMenu, "FileExitItem", "Beenden", "Anwendung beenden",
-                           QKeySequence("Alt+X"), 5, &TGTForm::FileExitItemClick);
+                           QKeySequence("Alt+X"), MenuGlyph::Beenden, &TGTForm::FileExitItemClick);
 
     WeiteresMenu = menuBar()->addMenu("&Weiteres");
-    WeckerItem = command(WeiteresMenu, "WeckerItem", "Start Wecker", "", QKeySequence("Ctrl+W"), 16,
-                         &TGTForm::WeckerItemClick);
+    WeiteresMenu->setObjectName("WeiteresMenu");
+    WeckerItem = command(WeiteresMenu, "WeckerItem", "Start Wecker", "", QKeySequence("Ctrl+W"),
+                         MenuGlyph::Wecker, &TGTForm::WeckerItemClick);
 
     HelpMenu = menuBar()->addMenu("&Hilfe");
+    HelpMenu->setObjectName("HelpMenu");
     HelpItem = command(HelpMenu, "HelpItem", "Inhalt", "Hilfe|Hilfe aufrufen", QKeySequence("F1"),
-                       15, &TGTForm::HelpItemClick);
-    HelpAboutItem = command(HelpMenu, "HelpAboutItem", "Info...", "Infofenster anzeigen", none, 0,
-                            &TGTForm::HelpAboutItemClick);
+                       MenuGlyph::Hilfe, &TGTForm::HelpItemClick);
+    HelpAboutItem = command(HelpMenu, "HelpAboutItem", "Info...", "Infofenster anzeigen", none,
+                            MenuGlyph::None, &TGTForm::HelpAboutItemClick);
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName("PopupMenu");
-    AusItem = command(PopupMenu, "AusItem", "Symbol", "In den Hintergrund", none, 3,
+    AusItem = command(PopupMenu, "AusItem", "Symbol", "In den Hintergrund", none, MenuGlyph::Symbol,
                       &TGTForm::FileSymbolItemClick);
     PopupMenu->addSeparator();
-    AutostartItem = command(PopupMenu, "AutostartItem", "Autostart", "Automatisch starten", none, 0,
-                            &TGTForm::FileAutostartItemClick);
+    AutostartItem = command(PopupMenu, "AutostartItem", "Autostart", "Automatisch starten", none,
+                            MenuGlyph::None, &TGTForm::FileAutostartItemClick);
     PopupMenu->addSeparator();
-    OeffnenItem = command(PopupMenu, "OeffnenItem", "Öffnen", "Datei öffnen", none, 7,
-                          &TGTForm::FileOpenItemClick);
-    MenuItem3 =
-        command(PopupMenu, "MenuItem3", "Hilfe", "Hilfe", none, 15, &TGTForm::HelpItemClick);
-    InfoItem =
-        command(PopupMenu, "InfoItem", "Info...", "Info", none, 0, &TGTForm::HelpAboutItemClick);
-    ExitItem = command(PopupMenu, "ExitItem", "Beenden", "Anwendung beenden", none, 5,
-                       &TGTForm::FileExitItemClick);
+    OeffnenItem = command(PopupMenu, "OeffnenItem", "Öffnen", "Datei öffnen", none,
+                          MenuGlyph::Oeffnen, &TGTForm::FileOpenItemClick);
+    MenuItem3 = command(PopupMenu, "MenuItem3", "Hilfe", "Hilfe", none, MenuGlyph::Hilfe,
+                        &TGTForm::HelpItemClick);
+    InfoItem = command(PopupMenu, "InfoItem", "Info...", "Info", none, MenuGlyph::None,
+                       &TGTForm::HelpAboutItemClick);
+    ExitItem = command(PopupMenu, "ExitItem", "Beenden", "Anwendung beenden", none,
+                       MenuGlyph::Beenden, &TGTForm::FileExitItemClick);
+
+    WeckerPauseTimer = new QTimer(this);
+    WeckerPauseTimer->setObjectName("WeckerPauseTimer");
+    WeckerPauseTimer->setSingleShot(true);
+    WeckerPauseTimer->setInterval(afterWeckerStartMs);
+    connect(WeckerPauseTimer, &QTimer::timeout, this, &TGTForm::WeckerPauseTimerTimer);
 
     for (QAction* autostart : {FileAutostartItem, AutostartItem})
         autostart->setCheckable(true);
@@ -96,9 +105,9 @@ void TGTForm::setDialogs(const GTDialogs& windows) {
     dialogs = windows;
 }
 
-void TGTForm::showModal(QDialog* dialog) {
+void TGTForm::open(const std::function<void()>& dialog) {
     if (dialog)
-        dialog->exec();
+        dialog();
 }
 
 void TGTForm::FileMenuClick() {
@@ -107,26 +116,22 @@ void TGTForm::FileMenuClick() {
 
 void TGTForm::FileEingItemClick() {
     machaus();
-    if (dialogs.EingabeForm)
-        dialogs.EingabeForm->oeffnen();
+    open(dialogs.EingabeForm);
 }
 
 void TGTForm::FileCountdownItemClick() {
     machaus();
-    if (dialogs.CountdownForm)
-        dialogs.CountdownForm->oeffnen();
+    open(dialogs.CountdownForm);
 }
 
 void TGTForm::FileOpenItemClick() {
     machaus();
-    if (dialogs.EditForm)
-        dialogs.EditForm->oeffnen();
+    open(dialogs.EditForm);
 }
 
 void TGTForm::FileCheckItemClick() {
     machaus();
-    if (dialogs.TestForm)
-        dialogs.TestForm->oeffnen();
+    open(dialogs.TestForm);
 }
 
 void TGTForm::FileSymbolItemClick() {
@@ -140,12 +145,12 @@ void TGTForm::FileExitItemClick() {
 
 void TGTForm::HelpItemClick() {
     machaus();
-    showModal(dialogs.HelpForm);
+    open(dialogs.HelpForm);
 }
 
 void TGTForm::HelpAboutItemClick() {
     machaus();
-    showModal(dialogs.AboutBox);
+    open(dialogs.AboutBox);
 }
 
 // The entry names the program itself rather than the current folder, which is not
@@ -163,8 +168,27 @@ void TGTForm::setAutostartMark(bool marked) {
     AutostartItem->setChecked(marked);
 }
 
-// A missing alarm clock is not reported, and a running one ends its new copy itself.
+// Starts asked for in quick succession go out a quarter of a second apart, each
+// after the last one had its moment to settle.
 void TGTForm::WeckerItemClick() {
-    startProcess(weckerProgram);
-    QThread::msleep(afterWeckerStartMs);
+    if (WeckerPauseTimer->isActive()) {
+        ++waitingWeckerStarts;
+        return;
+    }
+    startWecker();
 }
+
+// A missing alarm clock is not reported, and a running one ends its new copy itself.
+void TGTForm::startWecker() {
+    startProcess(weckerProgram);
+    WeckerPauseTimer->start();
+}
+
+void TGTForm::WeckerPauseTimerTimer() {
+    if (waitingWeckerStarts == 0)
+        return;
+    --waitingWeckerStarts;
+    startWecker();
+}
+
+} // namespace geburtstage

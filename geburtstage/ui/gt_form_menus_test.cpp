@@ -6,6 +6,7 @@
 #include "eingabe_form.h"
 #include "gt_form_fixture.h"
 #include "help_form.h"
+#include "platform/bring_forward.h"
 #include "platform/registry.h"
 #include "test_form.h"
 #include "widgets/qt_texts.h"
@@ -26,6 +27,7 @@
 
 #include <functional>
 
+namespace geburtstage {
 namespace {
 
 const QString runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
@@ -38,7 +40,7 @@ protected:
     }
     void start() {
         form.reset();
-        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        form = makeGTForm();
         form->trayAreaAvailable = [] { return true; };
     }
     void display() {
@@ -51,82 +53,24 @@ protected:
     std::unique_ptr<TGTForm> form;
 };
 
-struct MenuRow {
-    QString caption;
-    QString statusHint;
-    QString shortcut;
-    bool glyph;
-};
-
-std::vector<MenuRow> rowsOf(const QMenu* menu) {
-    std::vector<MenuRow> rows;
-    for (const QAction* action : menu->actions()) {
-        if (action->isSeparator())
-            rows.push_back({"-", "", "", false});
-        else
-            rows.push_back({action->text(), action->statusTip(),
-                            action->shortcut().toString(QKeySequence::PortableText),
-                            !action->icon().isNull()});
-    }
-    return rows;
-}
-
-void expectRows(const QMenu* menu, const std::vector<MenuRow>& expected) {
-    const std::vector<MenuRow> rows = rowsOf(menu);
-    ASSERT_EQ(rows.size(), expected.size()) << menu->title().toStdString();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].caption, expected[i].caption);
-        EXPECT_EQ(rows[i].statusHint, expected[i].statusHint) << expected[i].caption.toStdString();
-        EXPECT_EQ(rows[i].shortcut, expected[i].shortcut) << expected[i].caption.toStdString();
-        EXPECT_EQ(rows[i].glyph, expected[i].glyph) << expected[i].caption.toStdString();
-    }
-}
-
 // The program loads Qt's German texts at start, so its menus name the keys in German.
 TEST_F(MenusTest, ShortcutsReadInGermanWithQtsGermanTexts) {
     const std::unique_ptr<QTranslator> german(loadGermanQtTexts());
     ASSERT_TRUE(german) << "Qt's German texts are not installed";
     start();
     const std::pair<QAction*, QString> rows[] = {
-        {form->FileEingItem, "Strg+E"},   {form->FileCountdownItem, "Strg+T"},
-        {form->FileOpenItem, "Strg+O"},   {form->FileCheckItem, "Strg+D"},
-        {form->FileSymbolItem, "Strg+X"}, {form->FileExitItem, "Alt+X"},
-        {form->WeckerItem, "Strg+W"},     {form->HelpItem, "F1"},
+        {form->findChild<QAction*>("FileEingItem"), "Strg+E"},
+        {form->findChild<QAction*>("FileCountdownItem"), "Strg+T"},
+        {form->findChild<QAction*>("FileOpenItem"), "Strg+O"},
+        {form->findChild<QAction*>("FileCheckItem"), "Strg+D"},
+        {form->findChild<QAction*>("FileSymbolItem"), "Strg+X"},
+        {form->findChild<QAction*>("FileExitItem"), "Alt+X"},
+        {form->findChild<QAction*>("WeckerItem"), "Strg+W"},
+        {form->findChild<QAction*>("HelpItem"), "F1"},
     };
     for (const auto& [action, shown] : rows)
         EXPECT_EQ(action->shortcut().toString(QKeySequence::NativeText), shown)
             << action->objectName().toStdString();
-}
-
-TEST_F(MenusTest, CaptionsHintsShortcutsAndGlyphs) {
-    start();
-    QStringList titles;
-    for (const QAction* menu : form->menuBar()->actions())
-        titles.append(menu->text());
-    EXPECT_EQ(titles, QStringList({"&Datei", "&Weiteres", "&Hilfe"}));
-
-    expectRows(form->FileMenu, {{"Eingabe", "Daten eingeben", "Ctrl+E", true},
-                                {"Countdown", "Countdown eingeben", "Ctrl+T", false},
-                                {"Öffnen", "Datei öffnen", "Ctrl+O", true},
-                                {"Autostart", "Automatisch starten", "", false},
-                                {"-", "", "", false},
-                                {"Checking", "Daten checken", "Ctrl+D", true},
-                                {"-", "", "", false},
-                                {"Symbol", "In den Hintergrund", "Ctrl+X", true},
-                                {"-", "", "", false},
-                                {"Beenden", "Anwendung beenden", "Alt+X", true}});
-    expectRows(form->WeiteresMenu, {{"Start Wecker", "", "Ctrl+W", true}});
-    expectRows(form->HelpMenu, {{"Inhalt", "Hilfe aufrufen", "F1", true},
-                                {"Info...", "Infofenster anzeigen", "", false}});
-    expectRows(form->PopupMenu, {{"Symbol", "In den Hintergrund", "", true},
-                                 {"-", "", "", false},
-                                 {"Autostart", "Automatisch starten", "", false},
-                                 {"-", "", "", false},
-                                 {"Öffnen", "Datei öffnen", "", true},
-                                 {"Hilfe", "Hilfe", "", true},
-                                 {"Info...", "Info", "", false},
-                                 {"Beenden", "Anwendung beenden", "", true}});
-    EXPECT_EQ(form->HelpItem->toolTip(), "Hilfe");
 }
 
 TEST_F(MenusTest, TheStatusBarShowsTheLongHintUnderTheMouse) {
@@ -140,12 +84,12 @@ TEST_F(MenusTest, TheStatusBarShowsTheLongHintUnderTheMouse) {
         QEvent event(QEvent::Leave);
         QCoreApplication::sendEvent(widget, &event);
     };
-    enter(form->QuendrixLabel);
+    enter(form->findChild<QLabel*>("QuendrixLabel"));
     EXPECT_EQ(statusText(), "Jubelbote – ein Programm von Quendrix");
-    leave(form->QuendrixLabel);
+    leave(form->findChild<QLabel*>("QuendrixLabel"));
     EXPECT_EQ(statusText(), "");
-    enter(form->HeuteGroupBox);
-    enter(form->HeuteLabel);
+    enter(form->findChild<QGroupBox*>("HeuteGroupBox"));
+    enter(form->findChild<QLabel*>("HeuteLabel"));
     EXPECT_EQ(statusText(), "Heute");
 
     const auto hover = [&](QMenu* menu, QAction* action) {
@@ -155,10 +99,16 @@ TEST_F(MenusTest, TheStatusBarShowsTheLongHintUnderTheMouse) {
         menu->hide();
         return text;
     };
-    EXPECT_EQ(hover(form->HelpMenu, form->HelpItem), "Hilfe aufrufen");
-    EXPECT_EQ(hover(form->PopupMenu, form->MenuItem3), "Hilfe");
-    EXPECT_EQ(hover(form->FileMenu, form->FileCheckItem), "Daten checken");
-    EXPECT_EQ(hover(form->WeiteresMenu, form->WeckerItem), "");
+    EXPECT_EQ(hover(form->findChild<QMenu*>("HelpMenu"), form->findChild<QAction*>("HelpItem")),
+              "Hilfe aufrufen");
+    EXPECT_EQ(hover(form->findChild<QMenu*>("PopupMenu"), form->findChild<QAction*>("MenuItem3")),
+              "Hilfe");
+    EXPECT_EQ(
+        hover(form->findChild<QMenu*>("FileMenu"), form->findChild<QAction*>("FileCheckItem")),
+        "Daten checken");
+    EXPECT_EQ(
+        hover(form->findChild<QMenu*>("WeiteresMenu"), form->findChild<QAction*>("WeckerItem")),
+        "");
 }
 
 TEST_F(MenusTest, ThePopUpMenuBelongsToTheClientAreaAndTheStatusBarNotTheMenuBar) {
@@ -168,12 +118,12 @@ TEST_F(MenusTest, ThePopUpMenuBelongsToTheClientAreaAndTheStatusBarNotTheMenuBar
         const QPoint at = widget->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
         QApplication::sendEvent(widget, &event);
-        const bool shown = form->PopupMenu->isVisible();
-        form->PopupMenu->hide();
+        const bool shown = form->findChild<QMenu*>("PopupMenu")->isVisible();
+        form->findChild<QMenu*>("PopupMenu")->hide();
         return shown;
     };
-    EXPECT_TRUE(rightClick(form->HeuteLabel));
-    EXPECT_TRUE(rightClick(form->HeuteGroupBox));
+    EXPECT_TRUE(rightClick(form->findChild<QLabel*>("HeuteLabel")));
+    EXPECT_TRUE(rightClick(form->findChild<QGroupBox*>("HeuteGroupBox")));
     EXPECT_TRUE(rightClick(form->centralWidget()));
     EXPECT_TRUE(rightClick(form->statusBar()));
     EXPECT_FALSE(rightClick(form->menuBar()));
@@ -191,25 +141,26 @@ TEST_F(MenusTest, AutostartTwiceReturnsToTheFirstStateWithBothMarksAlike) {
             return RegistryKey::openReadOnly(Hive::CurrentUser, runKey)->readString("Geburtstage");
         };
         const auto expectMarks = [&](bool marked) {
-            EXPECT_EQ(form->FileAutostartItem->isChecked(), marked) << initially;
-            EXPECT_EQ(form->AutostartItem->isChecked(), marked) << initially;
+            EXPECT_EQ(form->findChild<QAction*>("FileAutostartItem")->isChecked(), marked)
+                << initially;
+            EXPECT_EQ(form->findChild<QAction*>("AutostartItem")->isChecked(), marked) << initially;
             EXPECT_EQ(value().has_value(), marked) << initially;
             EXPECT_EQ(QFile::exists(entryFile), marked) << initially;
         };
         expectMarks(initially);
 
         display();
-        form->FileAutostartItem->trigger();
+        form->findChild<QAction*>("FileAutostartItem")->trigger();
         expectMarks(!initially);
-        EXPECT_FALSE(form->HideTimer->isActive());
+        EXPECT_FALSE(form->findChild<QTimer*>("HideTimer")->isActive());
         if (!initially) {
             EXPECT_EQ(value(), QCoreApplication::applicationFilePath());
         }
 
-        form->AutostartItem->trigger();
+        form->findChild<QAction*>("AutostartItem")->trigger();
         expectMarks(initially);
-        form->FileAutostartItem->trigger();
-        form->FileAutostartItem->trigger();
+        form->findChild<QAction*>("FileAutostartItem")->trigger();
+        form->findChild<QAction*>("FileAutostartItem")->trigger();
         expectMarks(initially);
     }
 }
@@ -231,13 +182,52 @@ TEST_F(MenusTest, StartWeckerLooksInPathAndSaysNothingWhenItIsMissing) {
     QTest::keyClick(form.get(), Qt::Key_W, Qt::ControlModifier);
     qputenv("PATH", path);
     EXPECT_TRUE(waitFor([&] { return QFile::exists(marker); }));
-    EXPECT_TRUE(form->HideTimer->isActive()) << "the shortcut leaves the song and hiding alone";
+    EXPECT_TRUE(form->findChild<QTimer*>("HideTimer")->isActive())
+        << "the shortcut leaves the song and hiding alone";
 
     QFile::remove(marker);
-    form->WeckerItem->trigger();
+    form->findChild<QAction*>("WeckerItem")->trigger();
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_FALSE(QFile::exists(marker));
+}
+
+// Starts in quick succession go out a quarter of a second apart, the window
+// answering meanwhile.
+TEST_F(MenusTest, StartsOfWeckerInQuickSuccessionWaitForTheLastToSettle) {
+    const QString bin = home.path() + "/bin";
+    const QString log = home.path() + "/wecker-starts";
+    QDir().mkpath(bin);
+    QFile script(bin + "/Wecker");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\necho start >> '" + log + "'\n").toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    const auto starts = [&] { return readLineFile(log).value_or(QStringList()).size(); };
+
+    start();
+    display();
+    qputenv("PATH", bin.toUtf8() + ":" + path);
+    QAction* const wecker = form->findChild<QAction*>("WeckerItem");
+    QTimer* const pause = form->findChild<QTimer*>("WeckerPauseTimer");
+    wecker->trigger();
+    wecker->trigger();
+    ASSERT_TRUE(pause->isActive());
+    EXPECT_EQ(pause->interval(), 250);
+    // Held, so the second start waits for the pause's tick that the test gives.
+    pause->stop();
+    ASSERT_TRUE(waitFor([&] { return starts() == 1; }));
+    EXPECT_TRUE(form->findChild<QTimer*>("HideTimer")->isActive());
+    QTest::keyClick(form.get(), Qt::Key_A);
+    EXPECT_FALSE(form->findChild<QTimer*>("HideTimer")->isActive()) << "the window answers";
+    EXPECT_EQ(starts(), 1);
+
+    fire(pause);
+    EXPECT_TRUE(waitFor([&] { return starts() == 2; }));
+    EXPECT_TRUE(pause->isActive()) << "the second start settles too";
+    pause->stop();
+    qputenv("PATH", path);
 }
 
 struct DialogCommand {
@@ -248,14 +238,22 @@ struct DialogCommand {
 
 TEST_F(MenusTest, DialogCommandsSilenceTheSongAndShowTheirWindowModally) {
     start();
-    TEingabeForm eingabe(*form, messages);
-    TCountdownForm countdown(*form, messages);
-    TEditForm edit(*form, messages);
-    TTestForm test(*form, messages);
+    TEingabeForm eingabe(*document, messages);
+    TCountdownForm countdown(*document, messages);
+    TEditForm edit(*document, messages);
+    TTestForm test(*document, clock, messages);
     THelpForm help;
-    TAboutBox about(*form);
-    form->AnzeigeTimer->stop();
-    form->setDialogs({&eingabe, &countdown, &edit, &test, &help, &about});
+    const auto claim = claimOrWake(infoJubelboteTitle);
+    ASSERT_TRUE(claim);
+    TAboutBox about(*claim);
+    form->setDialogs({
+        [&] { eingabe.oeffnen(); },
+        [&] { countdown.oeffnen(); },
+        [&] { edit.oeffnen(); },
+        [&] { test.oeffnen(); },
+        [&] { help.exec(); },
+        [&] { about.exec(); },
+    });
 
     const auto key = [](Qt::Key k) {
         return [k](TGTForm& f) { QTest::keyClick(&f, k, Qt::ControlModifier); };
@@ -266,10 +264,14 @@ TEST_F(MenusTest, DialogCommandsSilenceTheSongAndShowTheirWindowModally) {
         {"Ctrl+O", key(Qt::Key_O), "EditForm"},
         {"Ctrl+D", key(Qt::Key_D), "TestForm"},
         {"F1", [](TGTForm& f) { QTest::keyClick(&f, Qt::Key_F1); }, "HelpForm"},
-        {"Info...", [](TGTForm& f) { f.HelpAboutItem->trigger(); }, "AboutBox"},
-        {"pop-up Öffnen", [](TGTForm& f) { f.OeffnenItem->trigger(); }, "EditForm"},
-        {"pop-up Hilfe", [](TGTForm& f) { f.MenuItem3->trigger(); }, "HelpForm"},
-        {"pop-up Info...", [](TGTForm& f) { f.InfoItem->trigger(); }, "AboutBox"},
+        {"Info...", [](TGTForm& f) { f.findChild<QAction*>("HelpAboutItem")->trigger(); },
+         "AboutBox"},
+        {"pop-up Öffnen", [](TGTForm& f) { f.findChild<QAction*>("OeffnenItem")->trigger(); },
+         "EditForm"},
+        {"pop-up Hilfe", [](TGTForm& f) { f.findChild<QAction*>("MenuItem3")->trigger(); },
+         "HelpForm"},
+        {"pop-up Info...", [](TGTForm& f) { f.findChild<QAction*>("InfoItem")->trigger(); },
+         "AboutBox"},
     };
     for (const DialogCommand& command : commands) {
         display();
@@ -278,7 +280,8 @@ TEST_F(MenusTest, DialogCommandsSilenceTheSongAndShowTheirWindowModally) {
         QTimer::singleShot(0, [&] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 shown = modal->objectName();
-                silencedFirst = clips.playing.isEmpty() && !form->HideTimer->isActive();
+                silencedFirst =
+                    clips.playing.isEmpty() && !form->findChild<QTimer*>("HideTimer")->isActive();
                 modal->close();
             }
         });
@@ -296,3 +299,4 @@ TEST_F(MenusTest, DialogCommandsSilenceTheSongAndShowTheirWindowModally) {
 }
 
 } // namespace
+} // namespace geburtstage

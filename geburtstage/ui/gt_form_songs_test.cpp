@@ -11,6 +11,7 @@
 
 #include <memory>
 
+namespace geburtstage {
 namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -58,7 +59,7 @@ protected:
         writeFile(song2, "ID3 party song");
         writeFile(prog + "a.mp", "four characters");
         QDir().mkpath(folder);
-        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
+        form = makeGTForm();
     }
 
     QString lieder = home.path() + "/Lieder/";
@@ -125,8 +126,10 @@ TEST_F(SongTest, OwnSongFirstThenTheClipOfTheSameChoice) {
         music = FakeMusicPlayer();
         if (c.song1Unplayable)
             music.unplayable.insert(song1);
-        form->liste.Song1 = c.song1;
-        form->liste.Song2 = c.song2;
+        changeList([&](EventList& list) {
+            list.Song1 = c.song1;
+            list.Song2 = c.song2;
+        });
 
         form->playlied(c.tt, c.mm, c.gbt);
 
@@ -139,7 +142,7 @@ TEST_F(SongTest, OwnSongFirstThenTheClipOfTheSameChoice) {
 TEST_F(SongTest, EveryEntryOfTodayPlaysInListOrderAndTheLaterClipCutsIn) {
     writeList({entry(0, "Geburtstag Anna"), entry(1, "Geburtstag Morgen"), entry(0, "Ben #30"),
                entry(0, "x")});
-    form->ladeini();
+    document->ladeini();
 
     form->anzeigen(true);
 
@@ -158,7 +161,8 @@ protected:
     RealSongTest() {
         clock.set(makeDateTime(2025, 6, 11, 9, 30));
         writeList({});
-        form = std::make_unique<TGTForm>(clock, messages, desktop, systemClipPlayer(), player);
+        form =
+            std::make_unique<TGTForm>(openDocument(), clock, desktop, systemClipPlayer(), player);
     }
     ~RealSongTest() override {
         form.reset();
@@ -172,7 +176,7 @@ protected:
 TEST_F(RealSongTest, OwnSongPlaysUntilMachausStopsAndClosesIt) {
     const QString song = home.path() + "/Lieder/Lied.mp3";
     writeFile(song, silentWave(5));
-    form->liste.Song1 = song;
+    changeList([&](EventList& list) { list.Song1 = song; });
 
     form->playlied(11, 6, "Geburtstag Anna");
     EXPECT_EQ(player.mode(), MusicPlayer::Mode::Playing);
@@ -185,7 +189,7 @@ TEST_F(RealSongTest, OwnSongPlaysUntilMachausStopsAndClosesIt) {
 TEST_F(RealSongTest, AFileThatIsNoAudioGivesTheBuiltInClipWithoutAMessage) {
     const QString song = home.path() + "/Lieder/Kein Lied.mp3";
     writeFile(song, "Das ist kein Lied, sondern Text.\r\n");
-    form->liste.Song2 = song;
+    changeList([&](EventList& list) { list.Song2 = song; });
 
     form->playlied(11, 6, "Hochzeitstag");
     EXPECT_EQ(player.mode(), MusicPlayer::Mode::NotOpen);
@@ -218,3 +222,4 @@ TEST_F(RealSongTest, EveryBuiltInClipIsThereAndDecodes) {
 }
 
 } // namespace
+} // namespace geburtstage

@@ -2,6 +2,7 @@
 
 #include "about_box.h"
 #include "gt_form_fixture.h"
+#include "platform/bring_forward.h"
 #include "platform/registry.h"
 #include "testing/ink.h"
 
@@ -15,24 +16,22 @@
 
 #include <map>
 
+namespace geburtstage {
 namespace {
 
 const QString settingsKey = "Software\\Quendrix\\Geburtstage";
 const QString runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 QGroupBox* box(TGTForm& form, Panel p) {
-    QGroupBox* const boxes[] = {form.VorgesternGroupBox,  form.GesternGroupBox,
-                                form.HeuteGroupBox,       form.MorgenGroupBox,
-                                form.UebermorgenGroupBox, form.UUMorgenGroupBox};
-    return boxes[p];
+    const char* const names[] = {"Vorgestern", "Gestern",     "Heute",
+                                 "Morgen",     "Uebermorgen", "UUMorgen"};
+    return form.findChild<QGroupBox*>(QString(names[p]) + "GroupBox");
 }
 
 class GTFormTest : public testing::Test, public GTFormFixture {
 protected:
     GTFormTest() { clock.set(makeDateTime(2025, 6, 11, 9, 30)); }
-    std::unique_ptr<TGTForm> start() {
-        return std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
-    }
+    std::unique_ptr<TGTForm> start() { return makeGTForm(); }
 };
 
 struct LayoutCase {
@@ -44,36 +43,16 @@ struct LayoutCase {
     int width;
 };
 
+// The rules choose slots and width; the window puts its panels there.
 TEST_F(GTFormTest, ResultingLayouts) {
     const LayoutCase cases[] = {
         {"none", false, {}, {}, 616},
-        {"Vorgestern alone", false, {-2}, {{Vorgestern, 2}}, 616},
-        {"Gestern alone", false, {-1}, {{Gestern, 2}}, 616},
-        {"Heute alone", false, {0}, {{Heute, 3}}, 616},
-        {"Morgen alone", false, {1}, {{Morgen, 3}}, 616},
-        {"Uebermorgen alone", false, {2}, {{Uebermorgen, 3}}, 616},
-        {"Montag alone", true, {3}, {{UUMorgen, 3}}, 616},
-        {"two entries of today", false, {0, 0}, {{Heute, 2}}, 616},
-        {"Gestern and Uebermorgen", false, {-1, 2}, {{Gestern, 2}, {Uebermorgen, 3}}, 616},
-        {"Heute and Montag", true, {0, 3}, {{Heute, 2}, {UUMorgen, 3}}, 616},
-        {"three panels", false, {-2, 0, 1}, {{Vorgestern, 1}, {Heute, 2}, {Morgen, 3}}, 616},
-        {"four panels",
-         false,
-         {-1, 0, 1, 2},
-         {{Gestern, 1}, {Heute, 2}, {Morgen, 3}, {Uebermorgen, 4}},
-         912},
-        {"five panels",
-         false,
-         {-2, -1, 0, 1, 2},
-         {{Vorgestern, 1}, {Gestern, 2}, {Heute, 3}, {Morgen, 4}, {Uebermorgen, 5}},
-         912},
+        {"two panels from three entries", false, {0, 2, 0}, {{Heute, 1}, {Uebermorgen, 2}}, 616},
         {"six panels",
          true,
          {-2, -1, 0, 1, 2, 3},
          {{Vorgestern, 1}, {Gestern, 2}, {Heute, 3}, {Morgen, 4}, {Uebermorgen, 5}, {UUMorgen, 6}},
          912},
-        {"one panel from three entries", false, {1, 1, 1}, {{Morgen, 1}}, 616},
-        {"two panels from three entries", false, {0, 2, 0}, {{Heute, 1}, {Uebermorgen, 2}}, 616},
     };
     for (const LayoutCase& c : cases) {
         clock.set(c.friday ? makeDateTime(2025, 6, 13, 8) : makeDateTime(2025, 6, 11, 8));
@@ -97,8 +76,10 @@ TEST_F(GTFormTest, ResultingLayouts) {
         }
         EXPECT_EQ(form->designWidth(), c.width) << c.name;
         EXPECT_TRUE(form->isVisible()) << c.name;
-        EXPECT_EQ(form->HideTimer->interval(), c.entryOffsets.empty() ? 60000 : 600000) << c.name;
-        EXPECT_TRUE(form->HideTimer->isActive()) << c.name;
+        EXPECT_EQ(form->findChild<QTimer*>("HideTimer")->interval(),
+                  c.entryOffsets.empty() ? 60000 : 600000)
+            << c.name;
+        EXPECT_TRUE(form->findChild<QTimer*>("HideTimer")->isActive()) << c.name;
     }
 }
 
@@ -109,10 +90,10 @@ TEST_F(GTFormTest, PanelsShowTextsAgesLineBreaksAndTheCaption) {
     auto form = start();
     form->anzeigen(false);
     EXPECT_EQ(form->windowTitle(), "Nicht vergessen 01.01.2025");
-    EXPECT_EQ(form->GesternLabel->text(), "Silvester 25");
-    EXPECT_EQ(form->VorgesternLabel->text(), "Anna\r\nBert");
-    EXPECT_EQ(form->HeuteLabel->text(), "Zweiter 100");
-    EXPECT_FALSE(form->HideTimer->isActive());
+    EXPECT_EQ(form->findChild<QLabel*>("GesternLabel")->text(), "Silvester 25");
+    EXPECT_EQ(form->findChild<QLabel*>("VorgesternLabel")->text(), "Anna\r\nBert");
+    EXPECT_EQ(form->findChild<QLabel*>("HeuteLabel")->text(), "Zweiter 100");
+    EXPECT_FALSE(form->findChild<QTimer*>("HideTimer")->isActive());
 }
 
 // A panel in the bottom middle slot hides the maker's label and the countdown
@@ -132,15 +113,15 @@ TEST_F(GTFormTest, APanelInTheBottomMiddleCoversTheMakerAndCountdownLabels) {
     writeList({entry(-2, "A"), entry(-1, "B"), entry(0, "C"), entry(1, "D"), entry(2, "E")});
     auto form = start();
     form->anzeigen(false);
-    ASSERT_FALSE(form->UUMorgenGroupBox->isVisible());
-    EXPECT_TRUE(blueInside(*form, form->QuendrixLabel->geometry()));
+    ASSERT_FALSE(form->findChild<QGroupBox*>("UUMorgenGroupBox")->isVisible());
+    EXPECT_TRUE(blueInside(*form, form->findChild<QLabel*>("QuendrixLabel")->geometry()));
 
     writeList({entry(-2, "A"), entry(-1, "B"), entry(0, "C"), entry(1, "D"), entry(2, "E"),
                entry(3, "F")});
-    form->ladeini();
+    document->ladeini();
     form->anzeigen(false);
-    ASSERT_TRUE(form->UUMorgenGroupBox->isVisible());
-    EXPECT_FALSE(blueInside(*form, form->QuendrixLabel->geometry()));
+    ASSERT_TRUE(form->findChild<QGroupBox*>("UUMorgenGroupBox")->isVisible());
+    EXPECT_FALSE(blueInside(*form, form->findChild<QLabel*>("QuendrixLabel")->geometry()));
 }
 
 TEST_F(GTFormTest, PicturesAreFoundByNameAndABrokenOneLeavesTheTextAlone) {
@@ -157,15 +138,15 @@ TEST_F(GTFormTest, PicturesAreFoundByNameAndABrokenOneLeavesTheTextAlone) {
     auto form = start();
     form->anzeigen(true);
 
-    EXPECT_TRUE(form->HeuteImage->isVisible());
-    EXPECT_EQ(form->HeuteImage->pixmap().size(), QSize(120, 120));
-    EXPECT_EQ(form->HeuteImage->geometry(), QRect(128, 16, 153, 153));
-    EXPECT_TRUE(form->MorgenImage->isVisible());
-    EXPECT_TRUE(form->UebermorgenGroupBox->isVisible());
-    EXPECT_EQ(form->UebermorgenLabel->text(), "Kaputt");
-    EXPECT_FALSE(form->UebermorgenImage->isVisible());
-    EXPECT_EQ(form->GesternLabel->text(), "dann kaputt");
-    EXPECT_TRUE(form->GesternImage->isVisible());
+    EXPECT_TRUE(form->findChild<QLabel*>("HeuteImage")->isVisible());
+    EXPECT_EQ(form->findChild<QLabel*>("HeuteImage")->pixmap().size(), QSize(120, 120));
+    EXPECT_EQ(form->findChild<QLabel*>("HeuteImage")->geometry(), QRect(128, 16, 153, 153));
+    EXPECT_TRUE(form->findChild<QLabel*>("MorgenImage")->isVisible());
+    EXPECT_TRUE(form->findChild<QGroupBox*>("UebermorgenGroupBox")->isVisible());
+    EXPECT_EQ(form->findChild<QLabel*>("UebermorgenLabel")->text(), "Kaputt");
+    EXPECT_FALSE(form->findChild<QLabel*>("UebermorgenImage")->isVisible());
+    EXPECT_EQ(form->findChild<QLabel*>("GesternLabel")->text(), "dann kaputt");
+    EXPECT_TRUE(form->findChild<QLabel*>("GesternImage")->isVisible());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -175,15 +156,15 @@ TEST_F(GTFormTest, APanelsPictureLiesInsideItsFrame) {
     writeList({entry(0, "Noten>noten.jpg")});
     auto form = start();
     form->anzeigen(false);
-    QWidget* panel = form->HeuteGroupBox;
-    ASSERT_TRUE(form->HeuteImage->isVisible());
+    QWidget* panel = form->findChild<QGroupBox*>("HeuteGroupBox");
+    ASSERT_TRUE(form->findChild<QLabel*>("HeuteImage")->isVisible());
 
     const QImage shot = pictureOf(*panel, panel->rect());
     const QRgb background = backgroundOf(*panel);
     const int frameTop = firstInkRow(shot, panel->width() - 4, background);
     ASSERT_GT(frameTop, 0);
-    EXPECT_LT(frameTop, form->HeuteImage->y());
-    EXPECT_LT(frameTop, form->HeuteLabel->y());
+    EXPECT_LT(frameTop, form->findChild<QLabel*>("HeuteImage")->y());
+    EXPECT_LT(frameTop, form->findChild<QLabel*>("HeuteLabel")->y());
     EXPECT_EQ(firstInkRow(shot, 0, background), frameTop);
 }
 
@@ -191,32 +172,31 @@ TEST_F(GTFormTest, FirstStartSeedsTheListFromTheSampleInTheProgramFolder) {
     writeLineFile(prog + "Geburtstage.ini",
                   {"Song1=", "Countdown=30.12.1899 00:00:00 ", entry(0, "Bild>bild.jpg")});
     auto form = start();
-    EXPECT_EQ(form->ProgPfad, prog);
-    EXPECT_EQ(form->DatenPfad, daten);
-    EXPECT_EQ(form->IniDatei, daten + "Geburtstage.ini");
-    EXPECT_EQ(readLineFile(form->IniDatei).value().last(), entry(0, "Bild>" + prog + "bild.jpg"));
-    EXPECT_EQ(form->liste.mainList, QStringList({entry(0, "Bild>" + prog + "bild.jpg")}));
+    EXPECT_EQ(document->ProgPfad(), prog);
+    EXPECT_EQ(document->DatenPfad(), daten);
+    EXPECT_EQ(document->IniDatei(), daten + "Geburtstage.ini");
+    EXPECT_EQ(readLineFile(document->IniDatei()).value().last(),
+              entry(0, "Bild>" + prog + "bild.jpg"));
+    EXPECT_EQ(document->liste().mainList, QStringList({entry(0, "Bild>" + prog + "bild.jpg")}));
     EXPECT_TRUE(messages.shown.isEmpty());
 
     writeLineFile(prog + "Geburtstage.ini", {entry(0, "Geaendert")});
     form.reset();
     auto second = start();
-    EXPECT_EQ(second->liste.mainList, QStringList({entry(0, "Bild>" + prog + "bild.jpg")}));
+    EXPECT_EQ(document->liste().mainList, QStringList({entry(0, "Bild>" + prog + "bild.jpg")}));
 }
 
 TEST_F(GTFormTest, ACopyStartingBeforeTheFirstHasItsAboutWindowStillFindsIt) {
-    auto first = start();
-    EXPECT_FALSE(first->anotherCopyRuns());
-    auto second = start();
-    EXPECT_TRUE(second->anotherCopyRuns());
-    EXPECT_TRUE(second->IniDatei.isEmpty()); // it stopped before anything was read
+    const auto first = claimOrWake(infoJubelboteTitle);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(claimOrWake(infoJubelboteTitle));
 }
 
 TEST_F(GTFormTest, SeedingFailuresAreReportedAndTheListStartsEmpty) {
     auto form = start();
     EXPECT_EQ(messages.shown, QStringList({"Lesefehler Geburtstage.ini"}));
-    EXPECT_FALSE(QFile::exists(form->IniDatei));
-    EXPECT_TRUE(form->liste.mainList.isEmpty());
+    EXPECT_FALSE(QFile::exists(document->IniDatei()));
+    EXPECT_TRUE(document->liste().mainList.isEmpty());
     form.reset();
 
     messages.shown.clear();
@@ -224,17 +204,17 @@ TEST_F(GTFormTest, SeedingFailuresAreReportedAndTheListStartsEmpty) {
     QDir().mkpath(daten + "Geburtstage.ini");
     form = start();
     EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + daten + "Geburtstage.ini"}));
-    EXPECT_TRUE(form->liste.mainList.isEmpty());
+    EXPECT_TRUE(document->liste().mainList.isEmpty());
 }
 
 TEST_F(GTFormTest, SaveFailureShowsTheMessageAndKeepsTheOldFile) {
     writeList({entry(0, "alt")});
     auto form = start();
-    form->liste.mainList = {entry(0, "neu")};
-    QFile::rename(form->IniDatei, daten + "weg.ini");
-    QDir().mkpath(form->IniDatei);
-    form->saveini();
-    EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + form->IniDatei}));
+    changeList([&](EventList& list) { list.mainList = {entry(0, "neu")}; });
+    QFile::rename(document->IniDatei(), daten + "weg.ini");
+    QDir().mkpath(document->IniDatei());
+    document->saveini();
+    EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + document->IniDatei()}));
 }
 
 TEST_F(GTFormTest, SettingsAreReadAtStartAndWrittenWithTheirTypesAtClose) {
@@ -248,11 +228,11 @@ TEST_F(GTFormTest, SettingsAreReadAtStartAndWrittenWithTheirTypesAtClose) {
     writeList({});
     auto form = start();
     EXPECT_EQ(form->pos(), QPoint(-5, 20));
-    EXPECT_EQ(form->Edittag, "24.12.");
-    EXPECT_FALSE(form->FileAutostartItem->isChecked());
+    EXPECT_EQ(document->Edittag(), "24.12.");
+    EXPECT_FALSE(form->findChild<QAction*>("FileAutostartItem")->isChecked());
 
     form->move(40, 60);
-    form->Edittag = "01.05.";
+    document->setEdittag("01.05.");
     form->close();
     const auto key = RegistryKey::openReadOnly(Hive::CurrentUser, settingsKey);
     ASSERT_TRUE(key);
@@ -274,7 +254,7 @@ TEST_F(GTFormTest, AutostartValuesNamedInTheListGoAtStartAndAtClose) {
     QDir().mkpath(daten);
     writeLineFile(daten + "Geburtstage.ini", {"DelKey1=ab", "DelKey2=Updater"});
     auto form = start();
-    EXPECT_TRUE(form->FileAutostartItem->isChecked());
+    EXPECT_TRUE(form->findChild<QAction*>("FileAutostartItem")->isChecked());
     const auto run = [] { return RegistryKey::openReadOnly(Hive::CurrentUser, runKey); };
     EXPECT_EQ(run()->valueType("Updater"), ValueType::Missing);
     EXPECT_EQ(run()->valueType("ab"), ValueType::String);
@@ -286,29 +266,32 @@ TEST_F(GTFormTest, AutostartValuesNamedInTheListGoAtStartAndAtClose) {
     EXPECT_EQ(run()->valueType("Geburtstage"), ValueType::String);
 }
 
-TEST_F(GTFormTest, TheAboutBoxStartsTheFirstDisplay) {
+TEST_F(GTFormTest, StartingTheDisplayTimerShowsTheFirstDisplay) {
     writeList({entry(1, "Morgen")});
     auto form = start();
-    TAboutBox about(*form);
-    EXPECT_EQ(about.windowTitle(), "Info Jubelbote");
-    EXPECT_FALSE(about.isVisible());
-    ASSERT_TRUE(waitFor([&] { return form->MorgenGroupBox->isVisible(); }));
+    form->startAnzeigeTimer();
+    ASSERT_TRUE(
+        waitFor([&] { return form->findChild<QGroupBox*>("MorgenGroupBox")->isVisible(); }));
     EXPECT_EQ(form->windowTitle(), "Nicht vergessen 11.06.2025");
-    EXPECT_EQ(form->AnzeigeTimer->interval(), 10000);
+    EXPECT_EQ(form->findChild<QTimer*>("AnzeigeTimer")->interval(), 10000);
     EXPECT_DOUBLE_EQ(form->NaechsteAnzeige, makeDateTime(2025, 6, 11) + oneMinute);
 }
 
 TEST_F(GTFormTest, ASecondCopyTellsTheFirstToComeForwardAndEnds) {
     writeList({entry(0, "Heute")});
+    const auto claim = claimOrWake(infoJubelboteTitle);
+    ASSERT_TRUE(claim);
     auto first = start();
-    TAboutBox about(*first);
-    first->AnzeigeTimer->stop();
+    TAboutBox about(*claim);
+    QObject::connect(&about, &TAboutBox::bringForward, [&] { first->anzeigen(true); });
+    EXPECT_EQ(about.windowTitle(), "Info Jubelbote");
+    EXPECT_FALSE(about.isVisible());
 
-    auto second = start();
-    EXPECT_TRUE(second->anotherCopyRuns());
-    EXPECT_TRUE(second->IniDatei.isEmpty());
-    ASSERT_TRUE(waitFor([&] { return first->HeuteGroupBox->isVisible(); }));
+    EXPECT_FALSE(claimOrWake(infoJubelboteTitle));
+    ASSERT_TRUE(
+        waitFor([&] { return first->findChild<QGroupBox*>("HeuteGroupBox")->isVisible(); }));
     EXPECT_EQ(first->windowTitle(), "Nicht vergessen 11.06.2025");
 }
 
 } // namespace
+} // namespace geburtstage

@@ -14,6 +14,8 @@ static void registerPictures() {
     Q_UNUSED(registered);
 }
 
+namespace geburtstage {
+
 namespace {
 
 const QString folder = ":/geburtstage/pictures/";
@@ -33,16 +35,19 @@ QPixmap programPicture() {
     return QPixmap(picture("Geburtstage.png"));
 }
 
-QIcon menuGlyph(int index) {
-    static const std::map<int, const char*> glyphs = {
-        {3, "Glyph03Symbol.png"},   {5, "Glyph05Beenden.png"},  {7, "Glyph07Oeffnen.png"},
-        {9, "Glyph09Checking.png"}, {10, "Glyph10Eingabe.png"}, {15, "Glyph15Hilfe.png"},
-        {16, "Glyph16Wecker.png"},
+QIcon menuGlyph(MenuGlyph glyph) {
+    static const std::map<MenuGlyph, const char*> glyphs = {
+        {MenuGlyph::Symbol, "Glyph03Symbol.png"},   {MenuGlyph::Beenden, "Glyph05Beenden.png"},
+        {MenuGlyph::Oeffnen, "Glyph07Oeffnen.png"}, {MenuGlyph::Checking, "Glyph09Checking.png"},
+        {MenuGlyph::Eingabe, "Glyph10Eingabe.png"}, {MenuGlyph::Hilfe, "Glyph15Hilfe.png"},
+        {MenuGlyph::Wecker, "Glyph16Wecker.png"},
     };
-    const auto found = glyphs.find(index);
+    const auto found = glyphs.find(glyph);
     return found == glyphs.end() ? QIcon() : QIcon(picture(found->second));
 }
 
 QIcon okGlyph() {
     return QIcon(picture("Ok.png"));
 }
+
+} // namespace geburtstage

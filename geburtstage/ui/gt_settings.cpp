@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QLocale>
 
+namespace geburtstage {
+
 namespace {
 
 const QString settingsKey = store_keys::program("Geburtstage");
@@ -32,11 +34,11 @@ QString fallbackPersonalFolder() {
 }
 
 bool autostartValueExists() {
-    return autostartValueExists(autostartName);
+    return ::autostartValueExists(autostartName);
 }
 
 void setAutostartValue(bool on, const QString& command) {
-    setAutostartValue(autostartName, on, command);
+    ::setAutostartValue(autostartName, on, command);
 }
 
 QUrl homePage() {
@@ -71,3 +73,5 @@ QString closingMomentText(DateTimeValue now) {
     return locale.toString(QDate(d.year, d.month, d.day), QLocale::ShortFormat) + " " +
            locale.toString(QTime(t.hour, t.minute, t.second), QLocale::LongFormat);
 }
+
+} // namespace geburtstage

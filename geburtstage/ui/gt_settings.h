@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace geburtstage {
+
 // What the birthday reminder keeps in the settings store, and the values of the
 // system it reads. Every key and value name lives in gt_settings.cpp.
 
@@ -41,3 +43,5 @@ void writeStoredSettings(int top, int left, const QString& edittag, const QStrin
 
 // The moment as the system's short date and long time text.
 QString closingMomentText(DateTimeValue now);
+
+} // namespace geburtstage

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace geburtstage {
+
 namespace {
 
 const QStringList helpLines = {
@@ -68,3 +70,5 @@ void THelpForm::keyPressEvent(QKeyEvent* event) {
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace geburtstage

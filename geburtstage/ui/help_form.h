@@ -5,6 +5,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace geburtstage {
+
 // The help window: a fixed help text the user may type into; nothing typed is
 // kept beyond the run.
 class THelpForm : public QDialog {
@@ -12,10 +14,13 @@ class THelpForm : public QDialog {
 public:
     explicit THelpForm(QWidget* parent = nullptr);
 
-    QPlainTextEdit* HilfeMemo;
-    QPushButton* OKBitBtn;
-
 protected:
     // Esc presses OK, as Enter does.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPlainTextEdit* HilfeMemo;
+    QPushButton* OKBitBtn;
 };
+
+} // namespace geburtstage

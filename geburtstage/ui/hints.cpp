@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QWidget>
 
+namespace geburtstage {
+
 namespace {
 
 QString shortHint(const QString& hint) {
@@ -25,3 +27,5 @@ void setHint(QAction* action, const QString& hint) {
     action->setToolTip(shortHint(hint));
     action->setStatusTip(longHint(hint));
 }
+
+} // namespace geburtstage

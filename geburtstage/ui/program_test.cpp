@@ -1,7 +1,7 @@
 #include "about_box.h"
 #include "gt_form.h"
 #include "gt_form_fixture.h"
-#include "platform/single_instance.h"
+#include "platform/bring_forward.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 class ProgramTest : public testing::Test, public GTFormFixture {
@@ -51,23 +52,27 @@ TEST_F(ProgramTest, FirstStartSeedsFromTheSampleAndASecondStartEndsWithZero) {
 TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyForwardFromTheTray) {
     clock.set(makeDateTime(2025, 6, 11, 9));
     writeList({entry(0, "Heute")});
-    TGTForm running(clock, messages, desktop, clips, music);
+    const auto claim = claimOrWake(infoJubelboteTitle);
+    ASSERT_TRUE(claim);
+    TGTForm running(openDocument(), clock, desktop, clips, music);
     running.trayAreaAvailable = [] { return true; };
-    TAboutBox about(running);
-    running.AnzeigeTimer->stop();
+    TAboutBox about(*claim);
+    QObject::connect(&about, &TAboutBox::bringForward, [&] { running.anzeigen(true); });
     running.insymbol();
-    ASSERT_TRUE(running.TrayIcon->isVisible());
+    ASSERT_TRUE(running.findChild<QSystemTrayIcon*>("TrayIcon")->isVisible());
 
     QProcess second;
     startProgram(second);
     ASSERT_TRUE(waitFor([&] { return ended(second); }));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
-    ASSERT_TRUE(waitFor([&] { return running.HeuteGroupBox->isVisible(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return running.findChild<QGroupBox*>("HeuteGroupBox")->isVisible(); }));
     EXPECT_EQ(running.windowTitle(), "Nicht vergessen 11.06.2025");
     EXPECT_TRUE(running.isVisible());
-    EXPECT_FALSE(running.TrayIcon->isVisible());
-    EXPECT_TRUE(running.HideTimer->isActive());
+    EXPECT_FALSE(running.findChild<QSystemTrayIcon*>("TrayIcon")->isVisible());
+    EXPECT_TRUE(running.findChild<QTimer*>("HideTimer")->isActive());
 }
 
 } // namespace
+} // namespace geburtstage

@@ -8,6 +8,7 @@
 
 #include <csignal>
 
+namespace geburtstage {
 namespace {
 
 const QString settingsKey = "Software\\Quendrix\\Geburtstage";
@@ -62,3 +63,4 @@ TEST_F(SessionEndTest, SignalsAndTheLossOfTheDisplayRunTheNormalEnd) {
 }
 
 } // namespace
+} // namespace geburtstage

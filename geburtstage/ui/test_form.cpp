@@ -1,15 +1,16 @@
 #include "test_form.h"
 
+#include "base/clock.h"
 #include "base/line_file.h"
-#include "gt_form.h"
+#include "event_list_document.h"
 #include "gt_pictures.h"
 #include "hints.h"
-#include "widgets/message_box.h"
 #include "platform/picture.h"
 #include "rules/check_line.h"
 #include "rules/file_name_part.h"
 #include "widgets/form_helpers.h"
 #include "widgets/framed_group_box.h"
+#include "widgets/message_box.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+
+namespace geburtstage {
 
 namespace {
 
@@ -53,8 +56,9 @@ bool isLeftClick(const QWidget* widget, const QEvent* event) {
 
 } // namespace
 
-TTestForm::TTestForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent)
-    : CentredDialog(parent), GTForm(gtForm), messages(messages) {
+TTestForm::TTestForm(EventListDocument& document, const Clock& clock, MessageBoxes& messages,
+                     QWidget* parent)
+    : CentredDialog(parent), document(document), clock(clock), messages(messages) {
     setObjectName("TestForm");
     setWindowTitle("Checking");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -127,7 +131,7 @@ bool TTestForm::eventFilter(QObject* watched, QEvent* event) {
 void TTestForm::FormShow() {
     LiedTag = 0;
     LiedMonat = 0;
-    ListBox = readLineFile(GTForm.IniDatei).value_or(QStringList());
+    ListBox = readLineFile(document.IniDatei()).value_or(QStringList());
     ItemIndex = ListBox.isEmpty() ? -1 : 0;
     ZurueckBitBtn->setEnabled(!ListBox.isEmpty());
     WeiterBitBtn->setEnabled(!ListBox.isEmpty());
@@ -140,18 +144,18 @@ void TTestForm::FormShow() {
 }
 
 void TTestForm::FormHide() {
-    GTForm.machaus();
+    emit machausWanted();
 }
 
 void TTestForm::ZurueckBitBtnClick() {
-    GTForm.machaus();
+    emit machausWanted();
     if (ItemIndex > 0)
         --ItemIndex;
     zeilezeigen(ListBox.at(ItemIndex));
 }
 
 void TTestForm::WeiterBitBtnClick() {
-    GTForm.machaus();
+    emit machausWanted();
     if (ItemIndex < ListBox.size() - 1)
         ++ItemIndex;
     zeilezeigen(ListBox.at(ItemIndex));
@@ -159,11 +163,11 @@ void TTestForm::WeiterBitBtnClick() {
 
 // The hint holds the value as stored, so the song is chosen as for the entry.
 void TTestForm::GrLabelClick() {
-    GTForm.playlied(LiedTag, LiedMonat, GrLabel->toolTip());
+    emit playliedWanted(LiedTag, LiedMonat, GrLabel->toolTip());
 }
 
 void TTestForm::zeilezeigen(const QString& line) {
-    const CheckLine shown = readCheckLine(line, decodeDate(GTForm.windowClock().now()));
+    const CheckLine shown = readCheckLine(line, decodeDate(clock.now()));
     clearShownLine();
     LiedTag = shown.songDay;
     LiedMonat = shown.songMonth;
@@ -183,7 +187,7 @@ void TTestForm::clearShownLine() {
 
 // A picture that cannot be read is reported once the line is shown; its text stays.
 void TTestForm::showPicture(const QString& picture) {
-    const QString path = findFile(picture, {GTForm.ProgPfad, GTForm.DatenPfad});
+    const QString path = findFile(picture, {document.ProgPfad(), document.DatenPfad()});
     if (path.isEmpty()) {
         DnLabel->setText(missingPictureNote(fileNamePart(picture)));
         DnLabel->show();
@@ -198,3 +202,5 @@ void TTestForm::showPicture(const QString& picture) {
     setWholeHint(Image, path);
     Image->show();
 }
+
+} // namespace geburtstage

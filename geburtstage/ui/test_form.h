@@ -5,18 +5,23 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class Clock;
 class MessageBoxes;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class TGTForm;
+
+namespace geburtstage {
+
+class EventListDocument;
 
 // The check browser: the list file line by line, each shown the way the program
 // understands it. It reads the file at every opening and never writes it.
 class TTestForm : public CentredDialog {
     Q_OBJECT
 public:
-    TTestForm(TGTForm& gtForm, MessageBoxes& messages, QWidget* parent = nullptr);
+    TTestForm(EventListDocument& document, const Clock& clock, MessageBoxes& messages,
+              QWidget* parent = nullptr);
 
     // Shows the dialog modally; it loads the list file as it shows.
     int oeffnen();
@@ -29,6 +34,16 @@ public:
     quint16 LiedTag = 0;
     quint16 LiedMonat = 0;
 
+signals:
+    // The sound of the program goes off: the main window's machaus.
+    void machausWanted();
+    // The song for the day, as the main window's playlied plays it.
+    void playliedWanted(int tt, int mm, const QString& gbt);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QGroupBox* GroupBox;
     QLabel* GrLabel;
     QLabel* Image;
@@ -37,11 +52,8 @@ public:
     QPushButton* WeiterBitBtn;
     QPushButton* OKBitBtn;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    TGTForm& GTForm;
+    EventListDocument& document;
+    const Clock& clock;
     MessageBoxes& messages;
 
     void createGroupBox();
@@ -56,3 +68,5 @@ private:
     void clearShownLine();
     void showPicture(const QString& picture);
 };
+
+} // namespace geburtstage

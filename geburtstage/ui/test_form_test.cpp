@@ -18,6 +18,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+namespace geburtstage {
 namespace {
 
 struct Shown {
@@ -37,27 +38,34 @@ protected:
     TestFormTest() {
         clock.set(makeDateTime(2024, 6, 5, 10, 0));
         writeList({});
-        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
-        form->AnzeigeTimer->stop();
-        dialog = std::make_unique<TTestForm>(*form, messages);
-        form->setDialogs({.TestForm = dialog.get()});
+        form = makeGTForm();
+        dialog = std::make_unique<TTestForm>(*document, clock, messages);
+        form->setDialogs({.TestForm = [&] { dialog->oeffnen(); }});
+        QObject::connect(dialog.get(), &TTestForm::machausWanted, form.get(), &TGTForm::machaus);
+        QObject::connect(dialog.get(), &TTestForm::playliedWanted, form.get(), &TGTForm::playlied);
     }
 
     // Opens the browser through the main window's command and runs the steps while it
     // is up.
     void whileOpen(const std::function<void()>& steps) {
         runWhileOpen(
-            *dialog, [&] { form->FileCheckItem->trigger(); }, steps);
+            *dialog, [&] { form->findChild<QAction*>("FileCheckItem")->trigger(); }, steps);
     }
 
-    void writeLines(const QStringList& lines) const { writeLineFile(form->IniDatei, lines); }
+    void writeLines(const QStringList& lines) const { writeLineFile(document->IniDatei(), lines); }
 
     Shown shown() const {
-        return {dialog->GroupBox->title(), dialog->GrLabel->text(), dialog->GrLabel->toolTip()};
+        return {dialog->findChild<QGroupBox*>("GroupBox")->title(),
+                dialog->findChild<QLabel*>("GrLabel")->text(),
+                dialog->findChild<QLabel*>("GrLabel")->toolTip()};
     }
-    void weiter() { QTest::mouseClick(dialog->WeiterBitBtn, Qt::LeftButton); }
-    void zurueck() { QTest::mouseClick(dialog->ZurueckBitBtn, Qt::LeftButton); }
-    void clickText() { QTest::mouseClick(dialog->GrLabel, Qt::LeftButton); }
+    void weiter() {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("WeiterBitBtn"), Qt::LeftButton);
+    }
+    void zurueck() {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ZurueckBitBtn"), Qt::LeftButton);
+    }
+    void clickText() { QTest::mouseClick(dialog->findChild<QLabel*>("GrLabel"), Qt::LeftButton); }
 
     QString copySample(const QString& sample, const QString& folder) const {
         QDir().mkpath(folder);
@@ -71,31 +79,37 @@ protected:
 
 TEST_F(TestFormTest, LayoutAndTheFirstLineOnOpening) {
     writeLines({"Song1=", "11.06. Anna"});
-    EXPECT_EQ(dialog->GrLabel->text(), "...");
-    EXPECT_EQ(dialog->GrLabel->toolTip(), "Gruß ( Text )");
+    EXPECT_EQ(dialog->findChild<QLabel*>("GrLabel")->text(), "...");
+    EXPECT_EQ(dialog->findChild<QLabel*>("GrLabel")->toolTip(), "Gruß ( Text )");
     whileOpen([&] {
         EXPECT_EQ(dialog->windowTitle(), "Checking");
         EXPECT_EQ(dialog->size(), QSize(308, 230));
-        EXPECT_EQ(dialog->GroupBox->geometry(), QRect(8, 8, 289, 177));
-        EXPECT_EQ(dialog->GrLabel->geometry(), QRect(8, 16, 113, 153));
-        EXPECT_EQ(dialog->Image->geometry(), QRect(128, 16, 153, 153));
-        EXPECT_EQ(dialog->DnLabel->geometry(), QRect(136, 24, 137, 137));
+        EXPECT_EQ(dialog->findChild<QGroupBox*>("GroupBox")->geometry(), QRect(8, 8, 289, 177));
+        EXPECT_EQ(dialog->findChild<QLabel*>("GrLabel")->geometry(), QRect(8, 16, 113, 153));
+        EXPECT_EQ(dialog->findChild<QLabel*>("Image")->geometry(), QRect(128, 16, 153, 153));
+        EXPECT_EQ(dialog->findChild<QLabel*>("DnLabel")->geometry(), QRect(136, 24, 137, 137));
         const struct {
             QPushButton* button;
             QString text;
             QString hint;
             QRect geometry;
         } buttons[] = {
-            {dialog->ZurueckBitBtn, "&Zurück", "Vorheriger Tag", {8, 192, 75, 25}},
-            {dialog->WeiterBitBtn, "&Weiter", "Nächster Tag", {88, 192, 75, 25}},
-            {dialog->OKBitBtn, "&OK", "OK", {224, 192, 75, 25}},
+            {dialog->findChild<QPushButton*>("ZurueckBitBtn"),
+             "&Zurück",
+             "Vorheriger Tag",
+             {8, 192, 75, 25}},
+            {dialog->findChild<QPushButton*>("WeiterBitBtn"),
+             "&Weiter",
+             "Nächster Tag",
+             {88, 192, 75, 25}},
+            {dialog->findChild<QPushButton*>("OKBitBtn"), "&OK", "OK", {224, 192, 75, 25}},
         };
         for (const auto& b : buttons) {
             EXPECT_EQ(b.button->text(), b.text);
             EXPECT_EQ(b.button->toolTip(), b.hint);
             EXPECT_EQ(b.button->geometry(), b.geometry);
         }
-        EXPECT_TRUE(dialog->OKBitBtn->isDefault());
+        EXPECT_TRUE(dialog->findChild<QPushButton*>("OKBitBtn")->isDefault());
         EXPECT_EQ(dialog->font().family(), "Arial");
         EXPECT_EQ(dialog->font().pixelSize(), 13);
         EXPECT_TRUE(dialog->font().bold());
@@ -157,33 +171,34 @@ TEST_F(TestFormTest, PictureFoundShownByNameOrMissingWithItsNote) {
     writeLines({"11.06. Stern>" + stern, "12.06. Noten>C:\\Bilder\\noten.jpg",
                 "13.06. Weg>/nirgends/weg.jpg", "14.06. Kaputt>kaputt.jpg", "15.06. Ohne"});
     whileOpen([&] {
-        EXPECT_TRUE(dialog->Image->isVisible());
-        EXPECT_EQ(dialog->Image->toolTip(), stern);
-        EXPECT_EQ(dialog->Image->pixmap().size(), QImage(stern).size());
-        EXPECT_FALSE(dialog->DnLabel->isVisible());
+        EXPECT_TRUE(dialog->findChild<QLabel*>("Image")->isVisible());
+        EXPECT_EQ(dialog->findChild<QLabel*>("Image")->toolTip(), stern);
+        EXPECT_EQ(dialog->findChild<QLabel*>("Image")->pixmap().size(), QImage(stern).size());
+        EXPECT_FALSE(dialog->findChild<QLabel*>("DnLabel")->isVisible());
 
         weiter();
-        EXPECT_TRUE(dialog->Image->isVisible());
-        EXPECT_EQ(dialog->Image->toolTip(), prog + "noten.jpg");
-        EXPECT_EQ(dialog->GrLabel->text(), "Noten");
+        EXPECT_TRUE(dialog->findChild<QLabel*>("Image")->isVisible());
+        EXPECT_EQ(dialog->findChild<QLabel*>("Image")->toolTip(), prog + "noten.jpg");
+        EXPECT_EQ(dialog->findChild<QLabel*>("GrLabel")->text(), "Noten");
 
         weiter();
-        EXPECT_FALSE(dialog->Image->isVisible());
-        EXPECT_TRUE(dialog->DnLabel->isVisible());
-        EXPECT_EQ(dialog->DnLabel->text(), "Das Bild\r\nweg.jpg\r\nist nicht vorhanden");
-        EXPECT_EQ(dialog->GrLabel->text(), "Weg");
+        EXPECT_FALSE(dialog->findChild<QLabel*>("Image")->isVisible());
+        EXPECT_TRUE(dialog->findChild<QLabel*>("DnLabel")->isVisible());
+        EXPECT_EQ(dialog->findChild<QLabel*>("DnLabel")->text(),
+                  "Das Bild\r\nweg.jpg\r\nist nicht vorhanden");
+        EXPECT_EQ(dialog->findChild<QLabel*>("GrLabel")->text(), "Weg");
 
         weiter();
         QCoreApplication::processEvents();
-        EXPECT_FALSE(dialog->Image->isVisible());
-        EXPECT_FALSE(dialog->DnLabel->isVisible());
-        EXPECT_EQ(dialog->GrLabel->text(), "Kaputt");
+        EXPECT_FALSE(dialog->findChild<QLabel*>("Image")->isVisible());
+        EXPECT_FALSE(dialog->findChild<QLabel*>("DnLabel")->isVisible());
+        EXPECT_EQ(dialog->findChild<QLabel*>("GrLabel")->text(), "Kaputt");
         ASSERT_EQ(messages.shown.size(), 1);
         EXPECT_TRUE(messages.shown.first().contains(daten + "kaputt.jpg"));
 
         weiter();
-        EXPECT_FALSE(dialog->Image->isVisible());
-        EXPECT_FALSE(dialog->DnLabel->isVisible());
+        EXPECT_FALSE(dialog->findChild<QLabel*>("Image")->isVisible());
+        EXPECT_FALSE(dialog->findChild<QLabel*>("DnLabel")->isVisible());
     });
 }
 
@@ -214,7 +229,7 @@ TEST_F(TestFormTest, SteppingAndHidingStopTheSong) {
     const QString song = copySample("noten.jpg", daten + "lieder/");
     writeLines({"Song1=" + song, "11.06. Anna #90", "12.06. Ben #80"});
     // The song is the one the main window has loaded.
-    form->ladeini();
+    document->ladeini();
     whileOpen([&] {
         weiter();
         clickText();
@@ -223,7 +238,7 @@ TEST_F(TestFormTest, SteppingAndHidingStopTheSong) {
         EXPECT_FALSE(music.isPlaying());
         clickText();
         EXPECT_TRUE(music.isPlaying());
-        QTest::mouseClick(dialog->OKBitBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("OKBitBtn"), Qt::LeftButton);
         EXPECT_FALSE(music.isPlaying());
     });
 }
@@ -235,11 +250,11 @@ TEST_F(TestFormTest, EachOpeningReadsTheFileAndNeverWritesIt) {
     writeLines({"Song1=", "24.12. Heiligabend|Feier", "01.01. Neujahr"});
     const QDateTime old = QDateTime::currentDateTime().addDays(-3);
     {
-        QFile file(form->IniDatei);
+        QFile file(document->IniDatei());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    QFile file(form->IniDatei);
+    QFile file(document->IniDatei());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     file.close();
@@ -254,7 +269,7 @@ TEST_F(TestFormTest, EachOpeningReadsTheFileAndNeverWritesIt) {
     });
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
-    EXPECT_EQ(QFileInfo(form->IniDatei).lastModified(), old);
+    EXPECT_EQ(QFileInfo(document->IniDatei()).lastModified(), old);
 }
 
 TEST_F(TestFormTest, AnEmptyOrMissingFileOpensAnEmptyBoxWithoutStepping) {
@@ -262,26 +277,27 @@ TEST_F(TestFormTest, AnEmptyOrMissingFileOpensAnEmptyBoxWithoutStepping) {
     whileOpen([] {});
     for (const bool missing : {false, true}) {
         if (missing)
-            QFile::remove(form->IniDatei);
+            QFile::remove(document->IniDatei());
         else
             writeLines({});
         whileOpen([&] {
             EXPECT_EQ(shown(), (Shown{"", "", ""})) << missing;
-            EXPECT_FALSE(dialog->ZurueckBitBtn->isEnabled());
-            EXPECT_FALSE(dialog->WeiterBitBtn->isEnabled());
+            EXPECT_FALSE(dialog->findChild<QPushButton*>("ZurueckBitBtn")->isEnabled());
+            EXPECT_FALSE(dialog->findChild<QPushButton*>("WeiterBitBtn")->isEnabled());
             clickText();
         });
         if (missing) {
-            EXPECT_FALSE(QFile::exists(form->IniDatei));
+            EXPECT_FALSE(QFile::exists(document->IniDatei()));
         }
     }
     EXPECT_TRUE(clips.played.isEmpty());
 
     writeLines({"11.06. Anna #90"});
     whileOpen([&] {
-        EXPECT_TRUE(dialog->WeiterBitBtn->isEnabled());
+        EXPECT_TRUE(dialog->findChild<QPushButton*>("WeiterBitBtn")->isEnabled());
         EXPECT_EQ(shown().text, "Anna 34");
     });
 }
 
 } // namespace
+} // namespace geburtstage

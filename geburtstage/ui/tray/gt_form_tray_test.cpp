@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace geburtstage {
 namespace {
 
 class TrayTest : public testing::Test, public GTFormFixture {
@@ -17,8 +18,7 @@ protected:
     TrayTest() {
         clock.set(makeDateTime(2025, 6, 11, 9));
         writeList({entry(0, "Heute")});
-        form = std::make_unique<TGTForm>(clock, messages, desktop, clips, music);
-        form->AnzeigeTimer->stop();
+        form = makeGTForm();
         form->anzeigen(false);
     }
     std::unique_ptr<TGTForm> form;
@@ -42,9 +42,9 @@ TEST_F(StatusNotifierTray, TheIconRegistersAndActivateBringsTheWindowBack) {
     ASSERT_TRUE(panel.click(item, "Activate"));
     ASSERT_TRUE(waitFor([&] { return form->isVisible(); }));
     EXPECT_FALSE(form->isMinimized());
-    EXPECT_TRUE(form->HeuteGroupBox->isVisible());
+    EXPECT_TRUE(form->findChild<QGroupBox*>("HeuteGroupBox")->isVisible());
     EXPECT_EQ(form->windowTitle(), "Nicht vergessen 11.06.2025");
-    EXPECT_TRUE(form->HideTimer->isActive());
+    EXPECT_TRUE(form->findChild<QTimer*>("HideTimer")->isActive());
     // The window is back, so the icon leaves the panel.
     EXPECT_TRUE(waitFor([&] { return panel.items().isEmpty(); }));
 
@@ -60,7 +60,7 @@ TEST_F(XEmbedTray, TheWindowGoesToTheNotificationArea) {
     ASSERT_TRUE(waitFor(&QSystemTrayIcon::isSystemTrayAvailable));
     form->insymbol();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->TrayIcon->isVisible());
+    EXPECT_TRUE(form->findChild<QSystemTrayIcon*>("TrayIcon")->isVisible());
 }
 
 TEST_F(NoTray, TheWindowWaitsMinimised) {
@@ -68,7 +68,8 @@ TEST_F(NoTray, TheWindowWaitsMinimised) {
     form->insymbol();
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->isMinimized());
-    EXPECT_FALSE(form->TrayIcon->isVisible());
+    EXPECT_FALSE(form->findChild<QSystemTrayIcon*>("TrayIcon")->isVisible());
 }
 
 } // namespace
+} // namespace geburtstage
