@@ -20,16 +20,6 @@
 #include <QStatusBar>
 #include <QTimer>
 
-// The clips live in this static library, so they are registered by hand, from
-// outside any namespace as the registration function is a global one.
-static void registerClips() {
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(geburtstage_clips);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 namespace geburtstage {
 
 namespace {
@@ -253,7 +243,6 @@ void TGTForm::AnzeigeTimerTimer() {
 
 // An own song that does not open leaves the choice alone, so its clip plays instead.
 void TGTForm::playlied(int tt, int mm, const QString& gbt) {
-    registerClips();
     SongChoice choice = songChoice(tt, mm, gbt);
     const QString song = ownSongPath(choice, document.liste().Song1, document.liste().Song2);
     if (!song.isEmpty() && QFileInfo(song).isFile() && music.open(song)) {

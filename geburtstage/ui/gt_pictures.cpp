@@ -4,16 +4,6 @@
 
 #include <map>
 
-// The resources live in a static library, so they are registered by hand, from
-// outside any namespace as the registration function is a global one.
-static void registerPictures() {
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(geburtstage_pictures);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 namespace geburtstage {
 
 namespace {
@@ -21,7 +11,6 @@ namespace {
 const QString folder = ":/geburtstage/pictures/";
 
 QString picture(const char* name) {
-    registerPictures();
     return folder + name;
 }
 
