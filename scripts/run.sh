@@ -27,7 +27,8 @@ export XDG_RUNTIME_DIR="$program/runtime" SDL_AUDIODRIVER=dummy
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp &
+# -noreset: the server would start afresh when the probe below leaves, under jwm.
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset &
 xvfb=$!
 trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$display

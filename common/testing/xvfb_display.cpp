@@ -31,6 +31,9 @@ XvfbDisplay::XvfbDisplay() {
     pid = ::fork();
     if (pid == 0) {
         // Xvfb picks a free display number itself and writes it to this descriptor.
+        // Without -noreset it starts afresh whenever its last client leaves: a
+        // window search ending just as the program connects would cost the program
+        // its display.
         if (channel[1] == 3)
             ::fcntl(3, F_SETFD, 0);
         else
@@ -38,7 +41,7 @@ XvfbDisplay::XvfbDisplay() {
         const int quiet = ::open("/dev/null", O_WRONLY);
         ::dup2(quiet, STDERR_FILENO);
         ::execl(program.constData(), "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24",
-                "-nolisten", "tcp", static_cast<char*>(nullptr));
+                "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(channel[1]);
