@@ -2,9 +2,8 @@
 
 #include <QDialog>
 
+class LineFileEditor;
 class MessageBoxes;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace geburtstage {
 
@@ -22,13 +21,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPlainTextEdit* Memo;
-    QPushButton* EditAbbrBitBtn;
-    QPushButton* EditOKBitBtn;
+    LineFileEditor* editor;
 
     EventListDocument& document;
     MessageBoxes& messages;
@@ -36,7 +31,6 @@ private:
     void FormShow();
     void EditOKBitBtnClick();
     void EditAbbrBitBtnClick();
-    QStringList memoLines() const;
 };
 
 } // namespace geburtstage
