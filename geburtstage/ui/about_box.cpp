@@ -1,5 +1,6 @@
 #include "about_box.h"
 
+#include "dialog_frame.h"
 #include "gt_pictures.h"
 #include "gt_settings.h"
 #include "hints.h"
@@ -17,11 +18,7 @@
 namespace geburtstage {
 
 TAboutBox::TAboutBox(WindowMessageReceiver& receiver, QWidget* parent) : QDialog(parent) {
-    setObjectName("AboutBox");
-    setWindowTitle(infoJubelboteTitle);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(pixelFont("Arial", 13));
+    frameDialog(this, "AboutBox", infoJubelboteTitle);
     setFixedSize(298, 213);
     setToolTip("Infofenster");
     createPanel();

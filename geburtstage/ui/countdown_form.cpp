@@ -1,5 +1,6 @@
 #include "countdown_form.h"
 
+#include "dialog_frame.h"
 #include "event_list_document.h"
 #include "gt_pictures.h"
 #include "incomplete_mask.h"
@@ -27,11 +28,7 @@ const QString impossibleDateMessage = "Ungültiges Argument zum Codieren des Dat
 
 TCountdownForm::TCountdownForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent)
     : QDialog(parent), document(document), messages(messages) {
-    setObjectName("CountdownForm");
-    setWindowTitle("Countdown");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(pixelFont("Arial", 13));
+    frameDialog(this, "CountdownForm", "Countdown");
     resize(204, 162);
     centreOnScreen(this);
     createControls();

@@ -1,5 +1,6 @@
 #include "edit_form.h"
 
+#include "dialog_frame.h"
 #include "base/line_file.h"
 #include "event_list_document.h"
 #include "gt_pictures.h"
@@ -24,11 +25,7 @@ constexpr int spaceBelowMemo = 39;
 
 TEditForm::TEditForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent)
     : QDialog(parent), document(document), messages(messages) {
-    setObjectName("EditForm");
-    setWindowTitle("Edit");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(pixelFont("Arial", 13));
+    frameDialog(this, "EditForm", "Edit");
     resize(624, 441);
     centreOnScreen(this);
 

@@ -1,5 +1,6 @@
 #include "eingabe_form.h"
 
+#include "dialog_frame.h"
 #include "event_list_document.h"
 #include "gt_pictures.h"
 #include "hints.h"
@@ -76,11 +77,7 @@ QString askForPicture(QWidget* parent, const QString& folder) {
 
 TEingabeForm::TEingabeForm(EventListDocument& document, MessageBoxes& messages, QWidget* parent)
     : CentredDialog(parent), choosePicture(askForPicture), document(document), messages(messages) {
-    setObjectName("EingabeForm");
-    setWindowTitle("Eingabe");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(pixelFont("Arial", 13));
+    frameDialog(this, "EingabeForm", "Eingabe");
     resize(clientWidth, clientHeight);
     createDateControls();
     createEntryControls();

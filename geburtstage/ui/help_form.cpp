@@ -1,7 +1,7 @@
 #include "help_form.h"
 
+#include "dialog_frame.h"
 #include "gt_pictures.h"
-#include "widgets/form_helpers.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -36,11 +36,7 @@ const QStringList helpLines = {
 } // namespace
 
 THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
-    setObjectName("HelpForm");
-    setWindowTitle("Hilfe");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(pixelFont("Arial", 13));
+    frameDialog(this, "HelpForm", "Hilfe");
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     black.setColor(QPalette::Text, Qt::black);

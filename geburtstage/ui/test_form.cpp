@@ -1,5 +1,6 @@
 #include "test_form.h"
 
+#include "dialog_frame.h"
 #include "base/clock.h"
 #include "base/line_file.h"
 #include "event_list_document.h"
@@ -8,7 +9,6 @@
 #include "platform/picture.h"
 #include "rules/check_line.h"
 #include "rules/file_name_part.h"
-#include "widgets/form_helpers.h"
 #include "widgets/framed_group_box.h"
 #include "widgets/message_box.h"
 
@@ -59,12 +59,8 @@ bool isLeftClick(const QWidget* widget, const QEvent* event) {
 TTestForm::TTestForm(EventListDocument& document, const Clock& clock, MessageBoxes& messages,
                      QWidget* parent)
     : CentredDialog(parent), document(document), clock(clock), messages(messages) {
-    setObjectName("TestForm");
-    setWindowTitle("Checking");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    frameDialog(this, "TestForm", "Checking");
     setFixedSize(clientWidth, clientHeight);
-    setFont(pixelFont("Arial", 13));
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     setPalette(black);

@@ -1,0 +1,17 @@
+#include "dialog_frame.h"
+
+#include "widgets/form_helpers.h"
+
+#include <QDialog>
+
+namespace geburtstage {
+
+void frameDialog(QDialog* dialog, const QString& objectName, const QString& title) {
+    dialog->setObjectName(objectName);
+    dialog->setWindowTitle(title);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    dialog->setFont(pixelFont("Arial", 13));
+}
+
+} // namespace geburtstage
