@@ -2,10 +2,10 @@
 #include "base/line_file.h"
 #include "testing/temp_home.h"
 
-#include <QFile>
-#include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 namespace {
@@ -25,7 +25,8 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 TEST(CodePage, MapsTheWindowsRangeAndReplacesTheRest) {
-    EXPECT_EQ(toCodePage(QString::fromUtf8("Übermorgen €")), QByteArray("\xDC" "bermorgen \x80"));
+    EXPECT_EQ(toCodePage(QString::fromUtf8("Übermorgen €")), QByteArray("\xDC"
+                                                                        "bermorgen \x80"));
     EXPECT_EQ(fromCodePage(QByteArray("\xE4\x84\x9F")), QString::fromUtf8("ä„Ÿ"));
     EXPECT_EQ(toCodePage(QString::fromUtf8("Ω😀x")), QByteArray("??x"));
     EXPECT_EQ(throughCodePage(QString::fromUtf8("Jürgen ✓")), QString::fromUtf8("Jürgen ?"));

@@ -1,7 +1,7 @@
 #include "edit_form.h"
 
-#include "dialog_frame.h"
 #include "base/line_file.h"
+#include "dialog_frame.h"
 #include "event_list_document.h"
 #include "gt_pictures.h"
 #include "hints.h"

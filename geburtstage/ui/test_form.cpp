@@ -1,8 +1,8 @@
 #include "test_form.h"
 
-#include "dialog_frame.h"
 #include "base/clock.h"
 #include "base/line_file.h"
+#include "dialog_frame.h"
 #include "event_list_document.h"
 #include "gt_pictures.h"
 #include "hints.h"
