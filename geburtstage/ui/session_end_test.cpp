@@ -1,29 +1,24 @@
 #include "gt_form_fixture.h"
 
 #include "platform/registry.h"
+#include "platform/store_keys.h"
+#include "testing/session_end_ways.h"
 #include "testing/xvfb_display.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 namespace geburtstage {
 namespace {
 
-const QString settingsKey = "Software\\Quendrix\\Geburtstage";
+const QString settingsKey = store_keys::program("Geburtstage");
 
 // The built birthday reminder on a display of its own, ended the ways a session ends.
 class SessionEndTest : public testing::Test, public GTFormFixture {};
 
 TEST_F(SessionEndTest, SignalsAndTheLossOfTheDisplayRunTheNormalEnd) {
-    struct Way {
-        const char* what;
-        int signal; // 0: the X server goes away
-    };
     writeList({});
-    for (const Way way : {Way{"SIGTERM", SIGTERM}, Way{"SIGHUP", SIGHUP}, Way{"SIGINT", SIGINT},
-                          Way{"display lost", 0}}) {
+    for (const SessionEndWay& way : sessionEndWays) {
         SCOPED_TRACE(way.what);
         XvfbDisplay display;
         if (!display.running())
@@ -31,23 +26,11 @@ TEST_F(SessionEndTest, SignalsAndTheLossOfTheDisplayRunTheNormalEnd) {
         deleteRegistryTree(Hive::CurrentUser, settingsKey);
 
         QProcess program;
-        program.setProcessEnvironment(display.environment());
-        program.setWorkingDirectory(prog);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(GEBURTSTAGE_PROGRAM, {});
-        ASSERT_TRUE(program.waitForStarted());
-        ASSERT_TRUE(waitFor([&] {
-            return display.showsWindow("^(Geburtstage|Nicht vergessen .*)$") ||
-                   program.state() == QProcess::NotRunning;
-        }));
-        ASSERT_EQ(program.state(), QProcess::Running);
+        ASSERT_TRUE(startShowing(program, display, GEBURTSTAGE_PROGRAM, prog,
+                                 "^(Geburtstage|Nicht vergessen .*)$"));
         ASSERT_FALSE(RegistryKey::openReadOnly(Hive::CurrentUser, settingsKey));
 
-        if (way.signal)
-            ::kill(static_cast<pid_t>(program.processId()), way.signal);
-        else
-            display.kill();
-        ASSERT_TRUE(waitFor([&] { return program.state() == QProcess::NotRunning; }));
+        ASSERT_TRUE(endTheWay(program, display, way));
 
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         if (way.signal) {

@@ -1,20 +1,18 @@
 #include "weck_form_fixture.h"
 
 #include "platform/registry.h"
-#include "testing/wait_for.h"
+#include "platform/store_keys.h"
+#include "testing/session_end_ways.h"
 #include "testing/xvfb_display.h"
 
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 namespace wecker {
 namespace {
 
-const QString settingsKey = "Software\\Quendrix\\Wecker";
+const QString settingsKey = store_keys::program("Wecker");
 
 // The built alarm clock on a display of its own, ended the ways a session ends.
 class SessionEndTest : public testing::Test, public WeckFormFixture {
@@ -26,12 +24,7 @@ protected:
 };
 
 TEST_F(SessionEndTest, SignalsAndTheLossOfTheDisplayRunTheNormalEnd) {
-    struct Way {
-        const char* what;
-        int signal; // 0: the X server goes away
-    };
-    for (const Way way : {Way{"SIGTERM", SIGTERM}, Way{"SIGHUP", SIGHUP}, Way{"SIGINT", SIGINT},
-                          Way{"display lost", 0}}) {
+    for (const SessionEndWay& way : sessionEndWays) {
         SCOPED_TRACE(way.what);
         XvfbDisplay display;
         if (!display.running())
@@ -41,22 +34,10 @@ TEST_F(SessionEndTest, SignalsAndTheLossOfTheDisplayRunTheNormalEnd) {
         QDir(daten).removeRecursively();
 
         QProcess wecker;
-        wecker.setProcessEnvironment(display.environment());
-        wecker.setWorkingDirectory(prog);
-        wecker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        wecker.start(WECKER_PROGRAM, {});
-        ASSERT_TRUE(wecker.waitForStarted());
-        ASSERT_TRUE(waitFor([&] {
-            return display.showsWindow("^Pemos Wecker$") || wecker.state() == QProcess::NotRunning;
-        }));
-        ASSERT_EQ(wecker.state(), QProcess::Running);
+        ASSERT_TRUE(startShowing(wecker, display, WECKER_PROGRAM, prog, "^Pemos Wecker$"));
         ASSERT_EQ(logLines().size(), 1);
 
-        if (way.signal)
-            ::kill(static_cast<pid_t>(wecker.processId()), way.signal);
-        else
-            display.kill();
-        ASSERT_TRUE(waitFor([&] { return wecker.state() == QProcess::NotRunning; }));
+        ASSERT_TRUE(endTheWay(wecker, display, way));
 
         EXPECT_EQ(wecker.exitStatus(), QProcess::NormalExit);
         if (way.signal) {
