@@ -19,6 +19,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char** argv) {
     using namespace geburtstage;
     reportFileSizeLimitAsWriteError();
@@ -35,27 +37,52 @@ int main(int argc, char** argv) {
 
     EventListDocument document(messages);
     TGTForm GTForm(document, clock, desktop, systemClipPlayer(), systemMusicPlayer());
-    TEingabeForm EingabeForm(document, messages);
-    TCountdownForm CountdownForm(document, messages);
-    TEditForm EditForm(document, messages);
-    TTestForm TestForm(document, clock, messages);
-    THelpForm HelpForm;
+    // The About window answers a second start from the first moment on; the other
+    // dialogs are built when first opened, which keeps them out of the start.
     TAboutBox AboutBox(*aboutMessages);
+    std::unique_ptr<TEingabeForm> EingabeForm;
+    std::unique_ptr<TCountdownForm> CountdownForm;
+    std::unique_ptr<TEditForm> EditForm;
+    std::unique_ptr<TTestForm> TestForm;
+    std::unique_ptr<THelpForm> HelpForm;
 
-    QObject::connect(&TestForm, &TTestForm::machausWanted, &GTForm, &TGTForm::machaus);
-    QObject::connect(&TestForm, &TTestForm::playliedWanted, &GTForm, &TGTForm::playlied);
     QObject::connect(&AboutBox, &TAboutBox::bringForward, &GTForm,
                      [&GTForm] { GTForm.anzeigen(true); });
     GTForm.setDialogs({
-        [&EingabeForm] { EingabeForm.oeffnen(); },
-        [&CountdownForm] { CountdownForm.oeffnen(); },
-        [&EditForm] { EditForm.oeffnen(); },
-        [&TestForm] { TestForm.oeffnen(); },
-        [&HelpForm] { HelpForm.exec(); },
+        [&] {
+            if (!EingabeForm)
+                EingabeForm = std::make_unique<TEingabeForm>(document, messages);
+            EingabeForm->oeffnen();
+        },
+        [&] {
+            if (!CountdownForm)
+                CountdownForm = std::make_unique<TCountdownForm>(document, messages);
+            CountdownForm->oeffnen();
+        },
+        [&] {
+            if (!EditForm)
+                EditForm = std::make_unique<TEditForm>(document, messages);
+            EditForm->oeffnen();
+        },
+        [&] {
+            if (!TestForm) {
+                TestForm = std::make_unique<TTestForm>(document, clock, messages);
+                QObject::connect(TestForm.get(), &TTestForm::machausWanted, &GTForm,
+                                 &TGTForm::machaus);
+                QObject::connect(TestForm.get(), &TTestForm::playliedWanted, &GTForm,
+                                 &TGTForm::playlied);
+            }
+            TestForm->oeffnen();
+        },
+        [&] {
+            if (!HelpForm)
+                HelpForm = std::make_unique<THelpForm>();
+            HelpForm->exec();
+        },
         [&AboutBox] { AboutBox.exec(); },
     });
     routeSessionEnd(GTForm, [&GTForm] { GTForm.FormCloseQuery(); });
-    // Only now that every window exists may the first display come.
+    // Only now that the windows are wired may the first display come.
     GTForm.startAnzeigeTimer();
 
     GTForm.show();
