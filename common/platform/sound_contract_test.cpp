@@ -1,6 +1,7 @@
 #include "platform/sound.h"
 #include "platform/sound_sdl.h"
 #include "testing/fake_sound.h"
+#include "testing/pcm_wave.h"
 #include "testing/wait_for.h"
 
 #include <QFile>
@@ -28,28 +29,6 @@ public:
     virtual bool clipSounds() = 0;
 };
 
-// Half a second of silence, 8-bit mono PCM.
-QByteArray silentWave() {
-    const quint32 samples = 11025;
-    QByteArray bytes("RIFF");
-    auto append = [&bytes](quint32 value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes.append(char((value >> (8 * i)) & 0xff));
-    };
-    append(36 + samples, 4);
-    bytes.append("WAVEfmt ");
-    append(16, 4);
-    append(1, 2);
-    append(1, 2);
-    append(22050, 4);
-    append(22050, 4);
-    append(1, 2);
-    append(8, 2);
-    bytes.append("data");
-    append(samples, 4);
-    return bytes + QByteArray(samples, char(128));
-}
-
 class SdlSubject : public SoundSubject {
 public:
     ~SdlSubject() override {
@@ -59,7 +38,7 @@ public:
     }
     MusicPlayer& music() override { return systemMusicPlayer(); }
     ClipPlayer& clips() override { return systemClipPlayer(); }
-    QString playableFile() override { return write(silentWave()); }
+    QString playableFile() override { return write(pcmWave(0.5, true)); }
     QString unplayableFile() override { return write("kein Klang"); }
     bool clipSounds() override { return sound_sdl::clipPlaying(); }
 

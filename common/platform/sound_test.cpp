@@ -1,6 +1,7 @@
 #include "platform/sound.h"
 #include "platform/sound_sdl.h"
 #include "testing/fake_sound.h"
+#include "testing/pcm_wave.h"
 #include "testing/wait_for.h"
 
 #include <QCoreApplication>
@@ -16,39 +17,16 @@
 
 namespace {
 
-// A RIFF PCM file, 8-bit mono, of a tone (or silence) of the given length.
 // RIFF numbers are little-endian.
 void appendLittleEndian(QByteArray& bytes, quint32 value, int size) {
     for (int i = 0; i < size; ++i)
         bytes.append(char((value >> (8 * i)) & 0xff));
 }
 
-void writeWav(const QString& path, double seconds, bool silent = false, int rate = 22050) {
-    const int samples = int(seconds * rate);
-    QByteArray data(samples, char(128));
-    if (!silent) {
-        for (int i = 0; i < samples; ++i)
-            data[i] = char(128 + int(100 * std::sin(2 * M_PI * 440 * i / rate)));
-    }
-    QByteArray bytes;
-    auto u32 = [&](quint32 v) { appendLittleEndian(bytes, v, 4); };
-    auto u16 = [&](quint16 v) { appendLittleEndian(bytes, v, 2); };
-    bytes.append("RIFF");
-    u32(36 + samples);
-    bytes.append("WAVEfmt ");
-    u32(16);
-    u16(1);    // PCM
-    u16(1);    // mono
-    u32(rate); // samples a second
-    u32(rate); // bytes a second
-    u16(1);    // block align
-    u16(8);    // bits a sample
-    bytes.append("data");
-    u32(samples);
-    bytes.append(data);
+void writeWav(const QString& path, double seconds, bool silent = false) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    file.write(pcmWave(seconds, silent));
 }
 
 // Silent MPEG-1 Layer III frames (mono, 44100 Hz, 128 kbit/s), 26 ms each.

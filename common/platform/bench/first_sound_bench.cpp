@@ -7,6 +7,7 @@
 //     first_sound_bench music    a sound file, as on an alarm
 #include "platform/sound.h"
 #include "platform/sound_sdl.h"
+#include "testing/pcm_wave.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,30 +20,6 @@
 #include <functional>
 
 namespace {
-
-// One second of a loud tone, 8-bit mono PCM at 22050 Hz.
-QByteArray toneWave() {
-    const int samples = 22050;
-    QByteArray bytes("RIFF");
-    auto append = [&bytes](quint32 value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes.append(char((value >> (8 * i)) & 0xff));
-    };
-    append(36 + samples, 4);
-    bytes.append("WAVEfmt ");
-    append(16, 4);
-    append(1, 2);
-    append(1, 2);
-    append(22050, 4);
-    append(22050, 4);
-    append(1, 2);
-    append(8, 2);
-    bytes.append("data");
-    append(samples, 4);
-    for (int i = 0; i < samples; ++i)
-        bytes.append(char(128 + int(100 * std::sin(2 * M_PI * 440 * i / 22050.0))));
-    return bytes;
-}
 
 bool spinUntil(const std::function<bool()>& condition) {
     QElapsedTimer waited;
@@ -82,7 +59,7 @@ int main(int argc, char** argv) {
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
     const QString song = dir.filePath("lied.wav");
     QFile file(song);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toneWave()) < 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(pcmWave(1.0)) < 0)
         return 1;
     file.close();
 
