@@ -45,6 +45,7 @@ std::optional<SdlMixer> load() {
                     resolve(library, "Mix_Playing", m.Playing) &&
                     resolve(library, "Mix_PlayingMusic", m.PlayingMusic) &&
                     resolve(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
+                    resolve(library, "Mix_QuickLoad_RAW", m.QuickLoad_RAW) &&
                     resolve(library, "Mix_FreeChunk", m.FreeChunk) &&
                     resolve(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
                     resolve(library, "Mix_LoadMUS_RW", m.LoadMUS_RW) &&

@@ -30,6 +30,7 @@ struct SdlMixer {
     decltype(&::Mix_Playing) Playing;
     decltype(&::Mix_PlayingMusic) PlayingMusic;
     decltype(&::Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW;
     decltype(&::Mix_FreeChunk) FreeChunk;
     decltype(&::Mix_PlayChannelTimed) PlayChannelTimed;
     decltype(&::Mix_LoadMUS_RW) LoadMUS_RW;

@@ -349,6 +349,43 @@ TEST_F(SoundTest, CutClipIsCutInTheOutput) {
     EXPECT_LT(loud, 1.5);
 }
 
+// What the disk driver wrote, without the silence before and after the sound.
+QByteArray soundWritten(const QString& output) {
+    QFile raw(output);
+    if (!raw.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = raw.readAll();
+    qsizetype first = 0;
+    qsizetype end = bytes.size();
+    while (first < end && bytes[first] == 0)
+        ++first;
+    while (end > first && bytes[end - 1] == 0)
+        --end;
+    return bytes.mid(first, end - first);
+}
+
+// The first play starts from the clip's head and hands over to the whole clip on
+// the audio thread; the second comes whole from the cache. Both must write the same
+// samples: a gap or a step at the seam would differ.
+TEST_F(SoundTest, ClipStartedFromItsHeadSoundsAsTheWholeClip) {
+    DriverScope scope;
+    const QString output = file("ausgabe.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
+    qputenv("SDL_DISKAUDIODELAY", "10"); // four times as fast as heard
+    QByteArray written[2];
+    for (QByteArray& sound : written) {
+        clips.playClip("Anfang"); // 6 s
+        ASSERT_TRUE(sound_sdl::clipPlaying());
+        EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
+        sound = soundWritten(output);
+    }
+    qunsetenv("SDL_DISKAUDIODELAY");
+    qunsetenv("SDL_DISKAUDIOFILE");
+    EXPECT_GT(written[0].size(), 44100 * 4 * 5);
+    EXPECT_TRUE(written[0] == written[1]);
+}
+
 // The fakes the window tests use follow the same rules.
 TEST(FakeSound, MusicModesAndFailures) {
     FakeMusicPlayer music;
