@@ -8,7 +8,15 @@
 // neither the clip channel nor the music sounds. A music file that is open but
 // silent is let go before the device closes and loaded again from its path when it
 // is played.
+//
+// Decoding a whole built-in clip takes longer than a listener forgives (resampling
+// it to the device's rate most of all), so the first play of a clip starts from its
+// first seconds alone, decoded in a few milliseconds. The whole clip is decoded
+// right after, on the next turn of the event loop, and its rest is queued: when the
+// head ends, the finished callback starts the rest inside the same mix, so the
+// seam is not heard.
 #include "platform/sound_sdl.h"
+#include "platform/ogg_head.h"
 #include "platform/sdl_mixer_library.h"
 #include "platform/sound.h"
 
@@ -29,6 +37,11 @@ namespace {
 constexpr int clipChannel = 0;
 // Decoded clips are large (a 30 s clip is about 5 MB): keep only the latest few.
 constexpr std::size_t cachedClips = 2;
+// About three seconds of the built-in clips.
+constexpr qsizetype clipHeadBytes = 8192;
+// The head's last samples were resampled without the ones that follow them: the
+// whole clip takes over this many frames before the head's end.
+constexpr Uint32 headOverlapFrames = 1024;
 
 class Engine {
 public:
@@ -50,6 +63,8 @@ public:
     // Clips.
     void playClip(const QString& name);
     void stopClip();
+    // From the finished callback, on the audio thread.
+    void playRestOfClip();
     bool clipPlaying() const { return isOpen && sdl->Playing(clipChannel) != 0; }
 
     // Music.
@@ -75,6 +90,17 @@ private:
 
     std::list<std::pair<QString, Mix_Chunk*>> clips; // most recently used first
 
+    // A clip whose head sounds while the whole of it waits to be decoded.
+    struct ClipStart {
+        QString key;
+        QByteArray bytes;
+        Mix_Chunk* head = nullptr;
+        Mix_Chunk* rest = nullptr; // points into the cached whole clip
+    } clipStart;
+    int clipStartCount = 0;
+    // The rest, once decoded, until the audio thread takes it.
+    std::atomic<Mix_Chunk*> queuedRest{nullptr};
+
     Mix_Music* music = nullptr;
     QByteArray musicStream; // the MP3 stream of a WAVE file, read by the music
     QString musicPath;
@@ -90,7 +116,14 @@ private:
     void freeClips();
     // Frees the music handle but keeps the path and mode, so play() can load again.
     void parkMusic();
-    Mix_Chunk* loadClip(const QString& name);
+    void matchClipsToDevice();
+    Mix_Chunk* cachedClip(const QString& key);
+    void cacheClip(const QString& key, Mix_Chunk* chunk);
+    Mix_Chunk* decodeClip(const QByteArray& bytes);
+    // Stops the clip channel and forgets a clip that was still being started.
+    void haltClip();
+    void startFromHead(const QString& key, const QByteArray& bytes);
+    void continueClip(int startCount);
     // Loads the file into music; false (with the mixer's error set) when it fails.
     bool loadMusic(const QString& path);
 };
@@ -101,6 +134,7 @@ Engine& engine() {
 }
 
 void SDLCALL onChannelFinished(int) {
+    engine().playRestOfClip();
     engine().scheduleIdleCheck();
 }
 void SDLCALL onMusicFinished() {
@@ -167,6 +201,7 @@ void Engine::release() {
         // Halting inside Mix_CloseAudio calls the callbacks: unhook them first.
         sdl->ChannelFinished(nullptr);
         sdl->HookMusicFinished(nullptr);
+        haltClip();
         parkMusic();
         sdl->CloseAudio();
         isOpen = false;
@@ -178,8 +213,7 @@ void Engine::release() {
 }
 
 void Engine::shutdown() {
-    if (isOpen)
-        sdl->HaltChannel(-1);
+    haltClip();
     closeMusic();
     freeClips();
     release();
@@ -267,65 +301,129 @@ QString clipResource(const QString& name) {
     return {};
 }
 
-Mix_Chunk* Engine::loadClip(const QString& name) {
-    if (cacheFrequency != openFrequency || cacheFormat != openFormat ||
-        cacheChannels != openChannels) {
-        // Chunks are converted to the device's format when loaded.
-        freeClips();
-        cacheFrequency = openFrequency;
-        cacheFormat = openFormat;
-        cacheChannels = openChannels;
-    }
-    const QString key = name.toLower();
+void Engine::matchClipsToDevice() {
+    if (cacheFrequency == openFrequency && cacheFormat == openFormat &&
+        cacheChannels == openChannels)
+        return;
+    // Chunks are converted to the device's format when loaded.
+    freeClips();
+    cacheFrequency = openFrequency;
+    cacheFormat = openFormat;
+    cacheChannels = openChannels;
+}
+
+Mix_Chunk* Engine::cachedClip(const QString& key) {
     for (auto it = clips.begin(); it != clips.end(); ++it) {
         if (it->first == key) {
             clips.splice(clips.begin(), clips, it);
             return it->second;
         }
     }
-    const QString path = clipResource(name);
-    if (path.isEmpty())
-        return nullptr;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QByteArray bytes = file.readAll();
-    SDL_RWops* rw = sdl->RWFromConstMem(bytes.constData(), int(bytes.size()));
-    if (!rw)
-        return nullptr;
-    Mix_Chunk* chunk = sdl->LoadWAV_RW(rw, 1);
-    if (!chunk) {
-        const QByteArray stream = mp3InsideWave(bytes);
-        if (stream.isEmpty())
-            return nullptr;
-        chunk = sdl->LoadWAV_RW(sdl->RWFromConstMem(stream.constData(), int(stream.size())), 1);
-        if (!chunk)
-            return nullptr;
-    }
+    return nullptr;
+}
+
+void Engine::cacheClip(const QString& key, Mix_Chunk* chunk) {
     clips.emplace_front(key, chunk);
     while (clips.size() > cachedClips) {
         sdl->FreeChunk(clips.back().second);
         clips.pop_back();
     }
-    return chunk;
+}
+
+Mix_Chunk* Engine::decodeClip(const QByteArray& bytes) {
+    SDL_RWops* rw = sdl->RWFromConstMem(bytes.constData(), int(bytes.size()));
+    if (!rw)
+        return nullptr;
+    if (Mix_Chunk* chunk = sdl->LoadWAV_RW(rw, 1))
+        return chunk;
+    const QByteArray stream = mp3InsideWave(bytes);
+    if (stream.isEmpty())
+        return nullptr;
+    return sdl->LoadWAV_RW(sdl->RWFromConstMem(stream.constData(), int(stream.size())), 1);
+}
+
+void Engine::haltClip() {
+    ++clipStartCount;
+    queuedRest = nullptr;
+    if (isOpen)
+        sdl->HaltChannel(clipChannel);
+    if (clipStart.head)
+        sdl->FreeChunk(clipStart.head);
+    if (clipStart.rest)
+        sdl->FreeChunk(clipStart.rest);
+    clipStart = {};
 }
 
 void Engine::playClip(const QString& name) {
-    if (isOpen)
-        sdl->HaltChannel(clipChannel);
+    haltClip();
     // Only a clip that exists opens the device.
-    if (clipResource(name).isEmpty() || !acquire()) {
+    const QString path = clipResource(name);
+    if (path.isEmpty() || !acquire()) {
         scheduleIdleCheck();
         return;
     }
-    if (Mix_Chunk* chunk = loadClip(name))
+    matchClipsToDevice();
+    const QString key = name.toLower();
+    if (Mix_Chunk* chunk = cachedClip(key)) {
         sdl->PlayChannelTimed(clipChannel, chunk, 0, -1);
+    } else {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            startFromHead(key, file.readAll());
+    }
     scheduleIdleCheck();
 }
 
+void Engine::startFromHead(const QString& key, const QByteArray& bytes) {
+    const qsizetype headLength = oggHeadLength(bytes, clipHeadBytes);
+    Mix_Chunk* head = headLength > 0 ? decodeClip(bytes.left(headLength)) : nullptr;
+    const Uint32 overlapBytes =
+        headOverlapFrames * Uint32(openChannels) * SDL_AUDIO_BITSIZE(openFormat) / 8;
+    if (head && head->alen > overlapBytes && poster) {
+        head->alen -= overlapBytes;
+        clipStart = {key, bytes, head, nullptr};
+        sdl->PlayChannelTimed(clipChannel, head, 0, -1);
+        const int startCount = clipStartCount;
+        QMetaObject::invokeMethod(
+            poster.data(), [this, startCount] { continueClip(startCount); },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (head)
+        sdl->FreeChunk(head);
+    if (Mix_Chunk* chunk = decodeClip(bytes)) {
+        cacheClip(key, chunk);
+        sdl->PlayChannelTimed(clipChannel, chunk, 0, -1);
+    }
+}
+
+void Engine::continueClip(int startCount) {
+    if (startCount != clipStartCount || !isOpen || !clipStart.head)
+        return;
+    Mix_Chunk* whole = decodeClip(clipStart.bytes);
+    clipStart.bytes.clear();
+    if (!whole)
+        return; // the head plays alone
+    cacheClip(clipStart.key, whole);
+    const Uint32 played = clipStart.head->alen;
+    if (whole->alen <= played)
+        return;
+    clipStart.rest = sdl->QuickLoad_RAW(whole->abuf + played, whole->alen - played);
+    if (!clipStart.rest)
+        return;
+    queuedRest = clipStart.rest;
+    // On a machine so busy that the head has ended already, the rest follows late.
+    if (!sdl->Playing(clipChannel))
+        playRestOfClip();
+}
+
+void Engine::playRestOfClip() {
+    if (Mix_Chunk* rest = queuedRest.exchange(nullptr))
+        sdl->PlayChannelTimed(clipChannel, rest, 0, -1);
+}
+
 void Engine::stopClip() {
-    if (isOpen)
-        sdl->HaltChannel(clipChannel);
+    haltClip();
     scheduleIdleCheck();
 }
 
