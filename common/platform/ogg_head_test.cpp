@@ -31,7 +31,7 @@ struct HeadCase {
 } // namespace
 
 TEST(OggHead, CutsAfterWholePagesOnly) {
-    const QByteArray first = page(100); // 128 bytes
+    const QByteArray first = page(100);  // 128 bytes
     const QByteArray second = page(600); // 630 bytes
     const QByteArray three = first + second + page(10);
     const HeadCase cases[] = {

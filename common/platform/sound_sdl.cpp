@@ -385,8 +385,7 @@ void Engine::startFromHead(const QString& key, const QByteArray& bytes) {
         sdl->PlayChannelTimed(clipChannel, head, 0, -1);
         const int startCount = clipStartCount;
         QMetaObject::invokeMethod(
-            poster.data(), [this, startCount] { continueClip(startCount); },
-            Qt::QueuedConnection);
+            poster.data(), [this, startCount] { continueClip(startCount); }, Qt::QueuedConnection);
         return;
     }
     if (head)

@@ -1,8 +1,9 @@
 // How late the first sound of a run is heard, now that the sound library is loaded
-// on the first sound: the time the play call takes (loading and opening the device
-// included) plus the silence before the first loud sample in what SDL's disk driver
-// wrote. Each run is a fresh process, as a ring or a birthday is the first sound of
-// a program that has been waiting in the tray:
+// on the first sound. SDL's disk driver writes one buffer of what a device would
+// play and then waits as long as that buffer would sound; a watching thread notes
+// when the first loud sample is written. It is heard that moment plus its place in
+// its buffer. Each run is a fresh process, as a ring or a birthday is the first
+// sound of a program that has been waiting in the tray:
 //     first_sound_bench clip     a built-in clip, as on the day of a birthday
 //     first_sound_bench music    a sound file, as on an alarm
 #include "platform/sound.h"
@@ -15,11 +16,16 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 namespace {
+
+constexpr int bytesPerFrame = 4; // 16-bit stereo
+constexpr double framesPerMs = 44.1;
 
 bool spinUntil(const std::function<bool()>& condition) {
     QElapsedTimer waited;
@@ -33,20 +39,41 @@ bool spinUntil(const std::function<bool()>& condition) {
     return true;
 }
 
-// Milliseconds of output before the first loud sample (44100 Hz, 16-bit, stereo);
-// -1 when nothing loud was written.
-double leadingSilenceMs(const QString& output) {
-    QFile raw(output);
-    if (!raw.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = raw.readAll();
-    const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
-    for (qsizetype i = 0; i < bytes.size() / 2; ++i) {
-        if (std::abs(samples[i]) > 1000)
-            return double(i / 2) * 1000.0 / 44100.0;
+// Reads what the driver has written so far, every 0.2 ms, until a loud sample
+// turns up; heardMs then holds when it sounds, counted from the clock's start.
+class OutputWatch {
+public:
+    OutputWatch(const QString& output, const QElapsedTimer& clock)
+        : thread([this, output, &clock] { watch(output, clock); }) {}
+    ~OutputWatch() {
+        stopped = true;
+        thread.join();
     }
-    return -1;
-}
+    double heardMs() const { return heard; }
+
+private:
+    std::atomic<bool> stopped{false};
+    std::atomic<double> heard{-1};
+    std::thread thread;
+
+    void watch(const QString& output, const QElapsedTimer& clock) {
+        QFile raw(output);
+        while (!stopped) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (!raw.isOpen() && !raw.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                continue;
+            const QByteArray fresh = raw.readAll();
+            const double writtenMs = double(clock.nsecsElapsed()) / 1e6;
+            const auto* samples = reinterpret_cast<const qint16*>(fresh.constData());
+            for (qsizetype i = 0; i < fresh.size() / 2; ++i) {
+                if (std::abs(samples[i]) > 1000) {
+                    heard = writtenMs + double(i * 2 / bytesPerFrame) / framesPerMs;
+                    return;
+                }
+            }
+        }
+    }
+};
 
 } // namespace
 
@@ -63,25 +90,27 @@ int main(int argc, char** argv) {
         return 1;
     file.close();
 
-    QElapsedTimer call;
-    call.start();
-    if (clip) {
-        systemClipPlayer().playClip("GEBURTSTAG");
-    } else {
-        if (!systemMusicPlayer().open(song))
-            return 1;
-        systemMusicPlayer().play();
+    QElapsedTimer clock;
+    clock.start();
+    double heardMs = -1;
+    double callMs = 0;
+    {
+        OutputWatch watch(output, clock);
+        if (clip) {
+            systemClipPlayer().playClip("GEBURTSTAG");
+        } else {
+            if (!systemMusicPlayer().open(song))
+                return 1;
+            systemMusicPlayer().play();
+        }
+        callMs = double(clock.nsecsElapsed()) / 1e6;
+        spinUntil([&watch] { return watch.heardMs() >= 0; });
+        heardMs = watch.heardMs();
     }
-    const double callMs = double(call.nsecsElapsed()) / 1e6;
-
-    if (clip)
-        spinUntil([] { return !sound_sdl::clipPlaying(); });
-    else
-        spinUntil([] { return systemMusicPlayer().mode() != MusicPlayer::Mode::Playing; });
+    systemClipPlayer().stopClip();
     systemMusicPlayer().close();
     spinUntil([] { return !sound_sdl::deviceOpen(); });
-    const double silenceMs = leadingSilenceMs(output);
-    std::printf("%s: play call %.1f ms, silence before the sound %.1f ms, heard after %.1f ms\n",
-                clip ? "clip" : "music", callMs, silenceMs, callMs + silenceMs);
-    return silenceMs < 0 ? 1 : 0;
+    std::printf("%s: play call %.1f ms, heard after %.1f ms\n", clip ? "clip" : "music", callMs,
+                heardMs);
+    return heardMs < 0 ? 1 : 0;
 }
