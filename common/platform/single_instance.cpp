@@ -23,6 +23,11 @@ namespace {
 // A frame is the magic, then message, wParam and lParam, little-endian.
 constexpr char frameMagic[4] = {'Q', 'W', 'M', '1'};
 constexpr qsizetype frameSize = 4 + 4 + 8 + 8;
+// A data frame is its magic, the message and the length of the bytes that follow.
+constexpr char dataMagic[4] = {'Q', 'W', 'D', '1'};
+constexpr qsizetype dataHeaderSize = 4 + 4 + 4;
+// Far more than the lines of any address book; more is taken as garbage.
+constexpr quint32 dataLimit = 16 * 1024 * 1024;
 constexpr int timeoutMs = 1000;
 constexpr int lockTimeoutMs = 5000;
 constexpr int lockRetryMs = 20;
@@ -35,6 +40,15 @@ QByteArray encodeFrame(quint32 message, quint64 wParam, qint64 lParam) {
     qToLittleEndian(wParam, out + 8);
     qToLittleEndian(lParam, out + 16);
     return frame;
+}
+
+QByteArray encodeDataFrame(quint32 message, const QByteArray& data) {
+    QByteArray frame(dataHeaderSize, Qt::Uninitialized);
+    char* out = frame.data();
+    memcpy(out, dataMagic, sizeof dataMagic);
+    qToLittleEndian(message, out + 4);
+    qToLittleEndian(quint32(data.size()), out + 8);
+    return frame + data;
 }
 
 bool addressOf(const QString& path, sockaddr_un& address) {
@@ -210,15 +224,33 @@ void WindowMessageReceiver::readMessages(MessageConnection& peer) {
         break;
     }
     qsizetype used = 0;
-    while (pending.size() - used >= frameSize) {
+    while (pending.size() - used >= 4) {
         const char* in = pending.constData() + used;
-        if (memcmp(in, frameMagic, sizeof frameMagic) != 0) {
+        const qsizetype available = pending.size() - used;
+        if (memcmp(in, frameMagic, sizeof frameMagic) == 0) {
+            if (available < frameSize)
+                break;
+            emit messageArrived(qFromLittleEndian<quint32>(in + 4),
+                                qFromLittleEndian<quint64>(in + 8),
+                                qFromLittleEndian<qint64>(in + 16));
+            used += frameSize;
+        } else if (memcmp(in, dataMagic, sizeof dataMagic) == 0) {
+            if (available < dataHeaderSize)
+                break;
+            const quint32 length = qFromLittleEndian<quint32>(in + 8);
+            if (length > dataLimit) {
+                open = false;
+                break;
+            }
+            if (available < dataHeaderSize + qsizetype(length))
+                break;
+            emit dataArrived(qFromLittleEndian<quint32>(in + 4),
+                             QByteArray(in + dataHeaderSize, qsizetype(length)));
+            used += dataHeaderSize + qsizetype(length);
+        } else {
             open = false;
             break;
         }
-        emit messageArrived(qFromLittleEndian<quint32>(in + 4), qFromLittleEndian<quint64>(in + 8),
-                            qFromLittleEndian<qint64>(in + 16));
-        used += frameSize;
     }
     pending.remove(0, used);
     if (!open) {
@@ -233,6 +265,17 @@ bool findWindow(const QString& title) {
         return false;
     ::close(fd);
     return true;
+}
+
+bool postWindowData(const QString& title, quint32 message, const QByteArray& data) {
+    if (quint32(data.size()) > dataLimit)
+        return false;
+    const int fd = connectTo(windowSocketPath(title));
+    if (fd < 0)
+        return false;
+    const bool sent = sendAll(fd, encodeDataFrame(message, data));
+    ::close(fd);
+    return sent;
 }
 
 bool postWindowMessage(const QString& title, quint32 message, quint64 wParam, qint64 lParam) {

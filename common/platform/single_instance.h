@@ -25,6 +25,8 @@ public:
 signals:
     // Emitted on the GUI thread for every message that arrives.
     void messageArrived(quint32 message, quint64 wParam, qint64 lParam);
+    // Emitted on the GUI thread for every block of data that arrives.
+    void dataArrived(quint32 message, const QByteArray& data);
 
 private:
     int listener = -1;
@@ -39,6 +41,9 @@ private:
 QString windowSocketPath(const QString& title);
 // True when a window of this user listens under the title.
 bool findWindow(const QString& title);
+// Delivers a block of data (at most 16 MiB) to the window listening under the
+// title, as one message. False when none listens or it is too large.
+bool postWindowData(const QString& title, quint32 message, const QByteArray& data);
 // Delivers the message to the window listening under the title. False when none
 // listens; the message is then lost, as the programs expect.
 bool postWindowMessage(const QString& title, quint32 message, quint64 wParam, qint64 lParam);

@@ -14,6 +14,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 constexpr int signalTimeoutMs = 10000;
@@ -142,6 +145,52 @@ TEST(SingleInstance, ReceiverJoinsSplitFramesAndDropsGarbage) {
     ASSERT_TRUE(postWindowMessage(probeTitle, 4, 44, 0));
     waitForCount(arrived, 4);
     EXPECT_EQ(arrivedWParams(arrived), (QList<quint64>{11, 22, 33, 44}));
+}
+
+// A block larger than the socket's buffer arrives whole, in order with the
+// messages around it; a length beyond the limit closes the connection.
+TEST(SingleInstance, DataArrivesWholeBetweenMessages) {
+    TempHome home;
+    WindowMessageReceiver receiver;
+    QSignalSpy messages(&receiver, &WindowMessageReceiver::messageArrived);
+    QSignalSpy data(&receiver, &WindowMessageReceiver::dataArrived);
+    QList<QString> order;
+    QObject::connect(&receiver, &WindowMessageReceiver::messageArrived,
+                     [&] { order.append("message"); });
+    QObject::connect(&receiver, &WindowMessageReceiver::dataArrived, [&] { order.append("data"); });
+    ASSERT_TRUE(receiver.listen(probeTitle));
+
+    QByteArray block;
+    for (int i = 0; block.size() < 3 * 1024 * 1024; ++i)
+        block += QByteArray::number(i) + "\n";
+    ASSERT_TRUE(postWindowMessage(probeTitle, 1, 11, 0));
+    waitForCount(messages, 1);
+    // From another thread, as from another process: the receiver reads while it sends.
+    std::atomic<bool> sent{false};
+    std::thread sender([&] { sent = postWindowData(probeTitle, 0x8191, block); });
+    waitForCount(data, 1);
+    sender.join();
+    ASSERT_TRUE(sent);
+    ASSERT_TRUE(postWindowData(probeTitle, 0x8191, QByteArray()));
+    waitForCount(data, 2);
+    ASSERT_TRUE(postWindowMessage(probeTitle, 2, 22, 0));
+    waitForCount(messages, 2);
+    ASSERT_EQ(data.size(), 2);
+    EXPECT_EQ(data.at(0).at(0).toUInt(), 0x8191u);
+    EXPECT_TRUE(data.at(0).at(1).toByteArray() == block);
+    EXPECT_TRUE(data.at(1).at(1).toByteArray().isEmpty());
+    EXPECT_EQ(order, (QList<QString>{"message", "data", "data", "message"}));
+
+    QLocalSocket garbage;
+    garbage.connectToServer(windowSocketPath(probeTitle));
+    ASSERT_TRUE(garbage.waitForConnected(signalTimeoutMs));
+    QSignalSpy dropped(&garbage, &QLocalSocket::disconnected);
+    garbage.write(QByteArray("QWD1") + QByteArray::fromHex("91810000") +
+                  QByteArray::fromHex("ffffffff") + "x");
+    garbage.flush();
+    EXPECT_TRUE(dropped.wait(signalTimeoutMs));
+    EXPECT_EQ(data.size(), 2);
+    EXPECT_FALSE(postWindowData(probeTitle, 1, QByteArray(16 * 1024 * 1024 + 1, 'x')));
 }
 
 TEST(SingleInstance, SecondListenFailsAndTheFirstKeepsItsMessages) {
