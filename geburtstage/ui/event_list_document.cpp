@@ -16,8 +16,11 @@ const QString listFileName = "Geburtstage.ini";
 } // namespace
 
 EventListDocument::EventListDocument(MessageBoxes& messages, QObject* parent)
-    : QObject(parent), messages(messages) {
-    progPfad = QDir::currentPath() + "/";
+    : EventListDocument(messages, QDir::currentPath() + "/", parent) {}
+
+EventListDocument::EventListDocument(MessageBoxes& messages, const QString& programFolder,
+                                     QObject* parent)
+    : QObject(parent), messages(messages), progPfad(programFolder) {
     QString personal = readPersonalFolder().value_or(fallbackPersonalFolder());
     while (personal.endsWith('/'))
         personal.chop(1);
@@ -45,9 +48,11 @@ std::optional<QString> EventListDocument::ladeini() {
     return geburtstage::ladeini(list, iniDatei, datenPfad);
 }
 
-void EventListDocument::saveini() {
-    if (!geburtstage::saveini(list, iniDatei).isEmpty())
-        messages.showMessage("Schreibfehler " + iniDatei);
+bool EventListDocument::saveini() {
+    if (geburtstage::saveini(list, iniDatei).isEmpty())
+        return true;
+    messages.showMessage("Schreibfehler " + iniDatei);
+    return false;
 }
 
 // The list read back, not the edited one, is what the windows show: a file that was
@@ -60,6 +65,18 @@ void EventListDocument::store(const EventList& edited) {
 
 void EventListDocument::reload() {
     emit changed(ladeini());
+}
+
+EventListDocument::Imported EventListDocument::importLines(const QStringList& lines) {
+    Imported imported{mergeEntryLines(list.mainList, lines), true};
+    if (imported.merged.added.isEmpty())
+        return imported;
+    EventList edited = list;
+    edited.mainList = imported.merged.mainList;
+    setListe(edited);
+    imported.written = saveini();
+    emit changed(ladeini());
+    return imported;
 }
 
 } // namespace geburtstage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/entry_merge.h"
 #include "rules/event_list.h"
 
 #include <QObject>
@@ -20,6 +21,9 @@ public:
     // folder below the documents folder, and seeds the list file from the program
     // folder's sample when there is none yet.
     explicit EventListDocument(MessageBoxes& messages, QObject* parent = nullptr);
+    // The same with another program folder, where the sample list is looked for.
+    EventListDocument(MessageBoxes& messages, const QString& programFolder,
+                      QObject* parent = nullptr);
 
     const QString& ProgPfad() const { return progPfad; }
     const QString& DatenPfad() const { return datenPfad; }
@@ -34,7 +38,7 @@ public:
     // countdown's text when the file held a countdown line, for the countdown hints.
     std::optional<QString> ladeini();
     // Writes the list file whole; a failure is reported, the old file stays.
-    void saveini();
+    bool saveini();
 
     // Takes the list in memory only; saveini writes it.
     void setListe(const EventList& edited) { list = edited; }
@@ -42,6 +46,14 @@ public:
     void store(const EventList& edited);
     // Reads the file again after it was written elsewhere and tells the windows.
     void reload();
+    // Adds the lines not in the list yet (same date and text) in calendar order,
+    // writes the file when any is new and tells the windows. written is false only
+    // when a write failed, which is reported.
+    struct Imported {
+        MergedEntries merged;
+        bool written = true;
+    };
+    Imported importLines(const QStringList& lines);
 
 signals:
     // The list was read again; carries what ladeini gave.
