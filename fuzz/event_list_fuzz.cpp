@@ -1,14 +1,18 @@
 // "Geburtstage.ini": bytes, code page, lines, reading, saving and reading again
 // give the same list; the day layout for a date taken from the input and the
-// check browser's reading of every line keep to their bounds.
+// check browser's reading of every line keep to their bounds; the list's calendar
+// reads back with libical, one event per entry written.
 #include "fuzz_home.h"
 
 #include "base/line_file.h"
+#include "rules/calendar_export.h"
 #include "rules/check_line.h"
 #include "rules/day_panels.h"
 #include "rules/event_list.h"
 
 #include <QSet>
+
+#include <libical/ical.h>
 
 using namespace geburtstage;
 
@@ -69,6 +73,16 @@ void checkBrowser(const QStringList& lines, DateTimeValue today) {
     }
 }
 
+void checkCalendar(const EventList& list) {
+    const CalendarExport calendar = calendarOf(list.mainList, QDateTime::fromSecsSinceEpoch(0));
+    require(calendar.events + calendar.skipped == list.mainList.size(), "lines lost in export");
+    icalcomponent* root = icalparser_parse_string(calendar.text.constData());
+    require(root != nullptr, "calendar does not parse");
+    require(icalcomponent_count_components(root, ICAL_VEVENT_COMPONENT) == calendar.events,
+            "events written and read differ");
+    icalcomponent_free(root);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -94,5 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const DateTimeValue today = fuzzedDate(bytes);
     checkLayout(first, today);
     checkBrowser(lines, today);
+    checkCalendar(first);
     return 0;
 }

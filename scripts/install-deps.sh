@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    libjpeg62-turbo-dev libsdl2-mixer-dev libsqlite3-dev libgtest-dev libbenchmark-dev
+    libjpeg62-turbo-dev libsdl2-mixer-dev libsqlite3-dev libical-dev libgtest-dev libbenchmark-dev
     fonts-liberation
     xvfb xauth x11-utils jwm xdotool imagemagick faketime
     desktop-file-utils

@@ -100,6 +100,14 @@ QString displayText(const QString& rawText, int year) {
     return result.left(lineLength);
 }
 
+PanelEntry readPanelEntry(const QString& entry) {
+    const QString line = fromCodePage(toCodePage(entry).left(lineLength));
+    const qsizetype marker = line.indexOf(QLatin1Char('>'));
+    if (marker < 0)
+        return {line.mid(7), false, {}};
+    return {line.mid(7, std::max<qsizetype>(marker - 7, 0)), true, line.mid(marker + 1)};
+}
+
 QString anzeigeCaption(DateTimeValue heuteDatum) {
     const CalendarDate d = decodeDate(heuteDatum);
     return "Nicht vergessen " + zweistellig(d.day) + "." + zweistellig(d.month) + "." +
@@ -127,23 +135,19 @@ DayLayout layoutDay(const QStringList& mainList, DateTimeValue heuteDatum,
         if (panel == panelCount)
             continue;
 
-        const QString line = fromCodePage(toCodePage(entry).left(lineLength));
-        const qsizetype marker = line.indexOf(QLatin1Char('>'));
-        const QString rawText =
-            marker < 0 ? line.mid(7) : line.mid(7, std::max<qsizetype>(marker - 7, 0));
+        const PanelEntry parts = readPanelEntry(entry);
         PanelContent& content = layout.panels[panel];
-        if (marker >= 0) {
-            const QString picture =
-                findFile(line.mid(marker + 1), {folders.progPfad, folders.datenPfad});
+        if (parts.hasPicture) {
+            const QString picture = findFile(parts.picture, {folders.progPfad, folders.datenPfad});
             if (!picture.isEmpty())
                 content.pictures.append(picture);
         }
-        content.text = displayText(rawText, year);
+        content.text = displayText(parts.rawText, year);
         content.visible = true;
         occupied[homeSlot[panel]] = true;
         ++layout.matchCount;
         if (panel == Heute)
-            layout.today.push_back({day.value, month.value, rawText});
+            layout.today.push_back({day.value, month.value, parts.rawText});
     }
 
     packAlongSlotPath(layout, occupied);

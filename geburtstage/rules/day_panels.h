@@ -59,6 +59,16 @@ struct PictureFolders {
     QString datenPfad;
 };
 
+// An entry line as a panel reads it: cut to 255 code-page characters, the text from
+// the eighth character up to the first ">", the picture path after it.
+struct PanelEntry {
+    QString rawText;
+    bool hasPicture = false;
+    QString picture;
+};
+
+PanelEntry readPanelEntry(const QString& entry);
+
 // The six panels for the day: which show, with what, where, and the window's width.
 DayLayout layoutDay(const QStringList& mainList, DateTimeValue heuteDatum,
                     const PictureFolders& folders);

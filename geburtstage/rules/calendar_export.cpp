@@ -1,0 +1,133 @@
+#include "rules/calendar_export.h"
+
+#include "base/date_text.h"
+#include "base/whole_number.h"
+#include "rules/day_panels.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QSet>
+
+#include <libical/ical.h>
+
+namespace geburtstage {
+
+namespace {
+
+// Fixed, so that an entry's start does not move between exports.
+constexpr int startYear = 2000;
+
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The entry's day in the start year; invalid when the line has no such date.
+QDate entryDate(const QString& entry) {
+    const WholeNumber day = readWholeNumber(entry.mid(0, 2));
+    const WholeNumber month = readWholeNumber(entry.mid(3, 2));
+    if (!day.ok || !month.ok)
+        return {};
+    return QDate(startYear, month.value, day.value);
+}
+
+icaltimetype icalDate(QDate date) {
+    icaltimetype t = icaltime_null_date();
+    t.year = date.year();
+    t.month = date.month();
+    t.day = date.day();
+    return t;
+}
+
+// Stable across exports, so calendar programs update the event instead of adding it
+// again; a changed date or text is another event.
+QByteArray entryUid(QDate date, const QString& rawText) {
+    const QString key = zweistellig(date.day()) + "." + zweistellig(date.month()) + ". " + rawText;
+    return QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex() +
+           "@geburtstage";
+}
+
+icalproperty* yearlyRule(QDate date) {
+    icalrecurrencetype rule;
+    icalrecurrencetype_clear(&rule);
+    rule.freq = ICAL_YEARLY_RECURRENCE;
+    if (date.month() == 2 && date.day() == 29) {
+        // Spelled out, so that no calendar program moves it to 28 February or 1 March
+        // in common years.
+        rule.by_month[0] = 2;
+        rule.by_month_day[0] = 29;
+    }
+    return icalproperty_new_rrule(rule);
+}
+
+icalcomponent* birthdayEvent(QDate date, const QString& summary, const QByteArray& uid,
+                             icaltimetype stamp) {
+    icalcomponent* event = icalcomponent_new_vevent();
+    icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
+    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
+    icalcomponent_add_property(event, icalproperty_new_dtstart(icalDate(date)));
+    icalcomponent_add_property(event, icalproperty_new_dtend(icalDate(date.addDays(1))));
+    icalcomponent_add_property(event, yearlyRule(date));
+    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    icalcomponent_add_property(event, icalproperty_new_summary(summary.toUtf8().constData()));
+    return event;
+}
+
+// The raw text as a calendar names it: without ages ("#" with its digits and the
+// blanks before it), "|" and control characters as blanks, blanks collapsed.
+QString calendarSummary(const QString& rawText) {
+    QString result;
+    const qsizetype n = rawText.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = rawText[i];
+        if (c == QLatin1Char('#')) {
+            while (result.endsWith(QLatin1Char(' ')))
+                result.chop(1);
+            while (i + 1 < n && isDigit(rawText[i + 1]))
+                ++i;
+        } else if (c == QLatin1Char('|') || c.category() == QChar::Other_Control) {
+            result += QLatin1Char(' ');
+        } else {
+            result += c;
+        }
+    }
+    return result.simplified();
+}
+
+} // namespace
+
+CalendarExport calendarOf(const QStringList& mainList, const QDateTime& stamp) {
+    CalendarExport result;
+    icalcomponent* calendar = icalcomponent_new_vcalendar();
+    icalcomponent_add_property(calendar, icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar, icalproperty_new_prodid("-//Quendrix//Geburtstage//DE"));
+    icalcomponent_add_property(calendar, icalproperty_new_calscale("GREGORIAN"));
+    const icaltimetype icalStamp =
+        icaltime_from_timet_with_zone(stamp.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+
+    QSet<QByteArray> written;
+    for (const QString& entry : mainList) {
+        const QDate date = entryDate(entry);
+        const QString rawText = readPanelEntry(entry).rawText;
+        const QString summary = calendarSummary(rawText);
+        if (!date.isValid() || summary.isEmpty()) {
+            ++result.skipped;
+            continue;
+        }
+        const QByteArray uid = entryUid(date, rawText);
+        if (written.contains(uid)) {
+            ++result.skipped;
+            continue;
+        }
+        written.insert(uid);
+        icalcomponent_add_component(calendar, birthdayEvent(date, summary, uid, icalStamp));
+        ++result.events;
+    }
+
+    char* text = icalcomponent_as_ical_string_r(calendar);
+    result.text = QByteArray(text);
+    icalmemory_free_buffer(text);
+    icalcomponent_free(calendar);
+    return result;
+}
+
+} // namespace geburtstage

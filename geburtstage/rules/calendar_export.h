@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QStringList>
+
+namespace geburtstage {
+
+struct CalendarExport {
+    QByteArray text; // the iCalendar file, UTF-8, CR LF as libical writes it
+    int events = 0;  // entries written
+    int skipped = 0; // lines that are no dated entry, or repeat one already written
+};
+
+// Every dated entry of the list as a yearly all-day event; stamp is DTSTAMP (UTC).
+// An entry starts in the leap year 2000 so that 29 February is a valid start; it
+// then recurs only in leap years, as the panels show it only then.
+CalendarExport calendarOf(const QStringList& mainList, const QDateTime& stamp);
+
+} // namespace geburtstage
