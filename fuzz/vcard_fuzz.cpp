@@ -17,6 +17,7 @@ bool isDigit(QChar c) {
 }
 
 void checkLine(const QString& line) {
+    require(line.size() <= 255, "a line longer than the panels read");
     require(line.size() > 7 && isDigit(line[0]) && isDigit(line[1]) && line[2] == '.' &&
                 isDigit(line[3]) && isDigit(line[4]) && line[5] == '.' && line[6] == ' ',
             "line starts with no \"dd.mm. \"");

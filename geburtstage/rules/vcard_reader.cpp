@@ -12,6 +12,7 @@ namespace geburtstage {
 namespace {
 
 const QByteArray byteOrderMark("\xEF\xBB\xBF");
+constexpr qsizetype lineLength = 255;
 
 struct Card {
     bool version21 = false;
@@ -53,12 +54,17 @@ QString nameFromParts(const QString& text) {
     return cleanName(words.join(QLatin1Char(' ')));
 }
 
+// The panels read only the first 255 characters of a line: a long name is cut so
+// that the year stays in them.
 QString entryLine(const VCardDate& date, const QString& text) {
-    QString line = zweistellig(date.day) + QLatin1Char('.') + zweistellig(date.month) +
-                   QLatin1String(". ") + text;
-    if (date.year != 0)
-        line += QStringLiteral(" #%1").arg(date.year, 4, 10, QLatin1Char('0'));
-    return line;
+    const QString head =
+        zweistellig(date.day) + QLatin1Char('.') + zweistellig(date.month) + QLatin1String(". ");
+    const QString year =
+        date.year == 0 ? QString() : QStringLiteral(" #%1").arg(date.year, 4, 10, QLatin1Char('0'));
+    QString kept = text.left(lineLength - head.size() - year.size());
+    if (kept.size() < text.size() && kept.back().isHighSurrogate())
+        kept.chop(1);
+    return head + kept.trimmed() + year;
 }
 
 bool isMarker(const QByteArray& line, const char* marker) {

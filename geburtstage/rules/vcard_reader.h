@@ -7,7 +7,8 @@ namespace geburtstage {
 
 // What an address book export gives the list: for each card its birthdays as
 // "dd.mm. Name #yyyy" and then its anniversaries as "dd.mm. Hochzeitstag Name #yyyy"
-// (without " #yyyy" when the year is unknown), in card order, duplicates kept.
+// (without " #yyyy" when the year is unknown), in card order, duplicates kept. A
+// name too long for a line of 255 characters is cut.
 struct VCardImport {
     bool isVCard = false; // false when the bytes hold no vCard at all
     QStringList lines;

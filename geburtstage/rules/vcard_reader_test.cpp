@@ -55,6 +55,11 @@ TEST(VCardReader, EachExportGivesItsListLinesAndCounts) {
         {"no_end.vcf", true, {"02.01. Erste Person #1990", "04.03. Zweite Person #1991"}, 0, 0},
         {"bad_dates.vcf", true, {"29.02. Schaltjahr Kind #1980"}, 0, 4},
         {"no_name.vcf", true, {}, 0, 3},
+        {"long_name.vcf",
+         true,
+         {"01.02. " + QString(242, 'N') + " #1960", "15.03. Hochzeitstag " + QString(235, 'N')},
+         0,
+         0},
         {"empty.vcf", false, {}, 0, 0},
         {"binary.vcf", false, {}, 0, 0},
     };
