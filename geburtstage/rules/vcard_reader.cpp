@@ -113,7 +113,7 @@ public:
         if (!card->hasDate)
             ++result.withoutDate;
         if (name.isEmpty()) {
-            result.unreadable += card->birthdays.size() + card->anniversaries.size();
+            result.unreadable += int(card->birthdays.size() + card->anniversaries.size());
         } else {
             for (const VCardDate& date : card->birthdays)
                 result.lines.append(entryLine(date, name));
