@@ -1,0 +1,197 @@
+#include "rules/vcard_reader.h"
+
+#include "base/date_text.h"
+#include "rules/vcard_content_line.h"
+#include "rules/vcard_date.h"
+
+#include <optional>
+#include <utility>
+
+namespace geburtstage {
+
+namespace {
+
+const QByteArray byteOrderMark("\xEF\xBB\xBF");
+constexpr qsizetype lineLength = 255;
+
+struct Card {
+    bool version21 = false;
+    QString fullName;
+    QString structuredName;
+    QList<VCardDate> birthdays;
+    QList<VCardDate> anniversaries;
+    bool hasDate = false;
+};
+
+bool isAnniversary(const QByteArray& name) {
+    return name == "ANNIVERSARY" || name == "X-ANNIVERSARY" || name == "X-MS-ANNIVERSARY" ||
+           name == "X-EVOLUTION-ANNIVERSARY";
+}
+
+// The characters that mean something in a list line and control characters
+// become blanks.
+QString cleanName(const QString& text) {
+    QString name = text;
+    for (QChar& c : name) {
+        if (c == QLatin1Char('#') || c == QLatin1Char('>') || c == QLatin1Char('|') ||
+            c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return name.simplified();
+}
+
+// "Family;Given;Additional;Prefix;Suffix" as "Prefix Given Additional Family Suffix";
+// several values of one part stand side by side.
+QString nameFromParts(const QString& text) {
+    const QStringList parts = splitEscaped(text, QLatin1Char(';'));
+    QStringList words;
+    for (const int index : {3, 1, 2, 0, 4}) {
+        if (index >= parts.size())
+            continue;
+        for (const QString& value : splitEscaped(parts[index], QLatin1Char(',')))
+            words.append(unescaped(value));
+    }
+    return cleanName(words.join(QLatin1Char(' ')));
+}
+
+// The panels read only the first 255 characters of a line: a long name is cut so
+// that the year stays in them.
+QString entryLine(const VCardDate& date, const QString& text) {
+    const QString head =
+        zweistellig(date.day) + QLatin1Char('.') + zweistellig(date.month) + QLatin1String(". ");
+    const QString year =
+        date.year == 0 ? QString() : QStringLiteral(" #%1").arg(date.year, 4, 10, QLatin1Char('0'));
+    QString kept = text.left(lineLength - head.size() - year.size());
+    if (kept.size() < text.size() && kept.back().isHighSurrogate())
+        kept.chop(1);
+    return head + kept.trimmed() + year;
+}
+
+bool isMarker(const QByteArray& line, const char* marker) {
+    return line.trimmed().compare(marker, Qt::CaseInsensitive) == 0;
+}
+
+class Reader {
+public:
+    explicit Reader(VCardImport& result) : result(result) {}
+
+    void take(QByteArray line) {
+        if (line.startsWith(byteOrderMark))
+            line.remove(0, byteOrderMark.size());
+        if (isMarker(line, "BEGIN:VCARD")) {
+            endCard();
+            card.emplace();
+            result.isVCard = true;
+            return;
+        }
+        if (!card)
+            return;
+        if (isMarker(line, "END:VCARD")) {
+            endCard();
+            return;
+        }
+        if (!pending.isEmpty() && pendingQuotedPrintable && pending.endsWith('=')) {
+            pending.chop(1);
+            pending += line;
+            return;
+        }
+        // vCard 2.1 folds only where a blank stands and keeps it.
+        if (!pending.isEmpty() && (line.startsWith(' ') || line.startsWith('\t'))) {
+            pending += card->version21 ? line : line.mid(1);
+            return;
+        }
+        readPending();
+        pending = line;
+        pendingQuotedPrintable = startsQuotedPrintable(line);
+    }
+
+    void endCard() {
+        readPending();
+        if (!card)
+            return;
+        const QString name = card->fullName.isEmpty() ? card->structuredName : card->fullName;
+        if (!card->hasDate)
+            ++result.withoutDate;
+        if (name.isEmpty()) {
+            result.unreadable += int(card->birthdays.size() + card->anniversaries.size());
+        } else {
+            for (const VCardDate& date : card->birthdays)
+                result.lines.append(entryLine(date, name));
+            for (const VCardDate& date : card->anniversaries)
+                result.lines.append(entryLine(date, QLatin1String("Hochzeitstag ") + name));
+        }
+        card.reset();
+    }
+
+private:
+    void readPending() {
+        const QByteArray line = std::exchange(pending, QByteArray());
+        if (line.trimmed().isEmpty())
+            return;
+        const std::optional<VCardContentLine> content = parseContentLine(line);
+        if (!content) {
+            ++result.unreadable;
+            return;
+        }
+        const QByteArray& name = content->name;
+        if (name == "VERSION") {
+            card->version21 = content->value.trimmed() == "2.1";
+        } else if (name == "FN" || name == "N") {
+            const std::optional<QString> text = decodedValue(*content);
+            if (!text) {
+                ++result.unreadable;
+                return;
+            }
+            QString& kept = name == "FN" ? card->fullName : card->structuredName;
+            if (kept.isEmpty())
+                kept = name == "FN" ? cleanName(unescaped(*text)) : nameFromParts(*text);
+        } else if (name == "BDAY") {
+            readDate(*content, card->birthdays);
+        } else if (isAnniversary(name)) {
+            readDate(*content, card->anniversaries);
+        }
+    }
+
+    void readDate(const VCardContentLine& content, QList<VCardDate>& dates) {
+        const std::optional<QString> text = decodedValue(content);
+        const QString value = text ? text->trimmed() : QString();
+        if (text && value.isEmpty())
+            return;
+        card->hasDate = true;
+        const bool isText = parameter(content, "VALUE").compare("text", Qt::CaseInsensitive) == 0;
+        const std::optional<VCardDate> date =
+            text && !isText ? readVCardDate(value, parameter(content, "X-APPLE-OMIT-YEAR"))
+                            : std::nullopt;
+        if (date)
+            dates.append(*date);
+        else
+            ++result.unreadable;
+    }
+
+    VCardImport& result;
+    std::optional<Card> card;
+    QByteArray pending;
+    bool pendingQuotedPrintable = false;
+};
+
+} // namespace
+
+VCardImport readVCards(const QByteArray& bytes) {
+    VCardImport result;
+    Reader reader(result);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        reader.take(bytes.mid(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        reader.take(bytes.mid(start));
+    reader.endCard();
+    return result;
+}
+
+} // namespace geburtstage

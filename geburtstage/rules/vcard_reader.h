@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace geburtstage {
+
+// What an address book export gives the list: for each card its birthdays as
+// "dd.mm. Name #yyyy" and then its anniversaries as "dd.mm. Hochzeitstag Name #yyyy"
+// (without " #yyyy" when the year is unknown), in card order, duplicates kept. A
+// name too long for a line of 255 characters is cut.
+struct VCardImport {
+    bool isVCard = false; // false when the bytes hold no vCard at all
+    QStringList lines;
+    int withoutDate = 0; // contacts with neither a birthday nor an anniversary
+    int unreadable = 0;  // content lines or dates that could not be read
+};
+
+// Reads vCard 2.1, 3.0 and 4.0. A card that ends without "END:VCARD" is taken as
+// it stands; a date of a card without a name counts as unreadable.
+VCardImport readVCards(const QByteArray& bytes);
+
+} // namespace geburtstage
