@@ -4,6 +4,7 @@
 #include "platform/file_size_limit.h"
 #include "platform/sound.h"
 #include "ui/about_box.h"
+#include "ui/command_line.h"
 #include "ui/countdown_form.h"
 #include "ui/edit_form.h"
 #include "ui/eingabe_form.h"
@@ -11,6 +12,7 @@
 #include "ui/gt_form.h"
 #include "ui/gt_pictures.h"
 #include "ui/help_form.h"
+#include "ui/import_inbox.h"
 #include "ui/test_form.h"
 #include "widgets/display_platform.h"
 #include "widgets/message_box.h"
@@ -18,12 +20,21 @@
 #include "widgets/session_end.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 #include <memory>
 
 int main(int argc, char** argv) {
     using namespace geburtstage;
     reportFileSizeLimitAsWriteError();
+    // Options of its own begin with "--" and need no display. Qt's own, such as the
+    // -session a restored desktop session passes, still start the program.
+    if (argc > 1 && QByteArray(argv[1]).startsWith("--")) {
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return runCommandLine(app.arguments().mid(1), out, err);
+    }
     chooseDisplayPlatform();
     QApplication app(argc, argv);
     loadGermanQtTexts();
@@ -40,6 +51,7 @@ int main(int argc, char** argv) {
     // The About window answers a second start from the first moment on; the other
     // dialogs are built when first opened, which keeps them out of the start.
     TAboutBox AboutBox(*aboutMessages);
+    ImportInbox importInbox(*aboutMessages, document);
     std::unique_ptr<TEingabeForm> EingabeForm;
     std::unique_ptr<TCountdownForm> CountdownForm;
     std::unique_ptr<TEditForm> EditForm;

@@ -3,12 +3,11 @@
 #include "base/date_text.h"
 #include "base/whole_number.h"
 #include "rules/day_panels.h"
+#include "rules/ical_library.h"
 
 #include <QCryptographicHash>
 #include <QDate>
 #include <QSet>
-
-#include <libical/ical.h>
 
 namespace geburtstage {
 
@@ -30,8 +29,8 @@ QDate entryDate(const QString& entry) {
     return QDate(startYear, month.value, day.value);
 }
 
-icaltimetype icalDate(QDate date) {
-    icaltimetype t = icaltime_null_date();
+icaltimetype icalDate(const IcalLibrary& ical, QDate date) {
+    icaltimetype t = ical.time_null_date();
     t.year = date.year();
     t.month = date.month();
     t.day = date.day();
@@ -46,9 +45,9 @@ QByteArray entryUid(QDate date, const QString& rawText) {
            "@geburtstage";
 }
 
-icalproperty* yearlyRule(QDate date) {
+icalproperty* yearlyRule(const IcalLibrary& ical, QDate date) {
     icalrecurrencetype rule;
-    icalrecurrencetype_clear(&rule);
+    ical.recurrencetype_clear(&rule);
     rule.freq = ICAL_YEARLY_RECURRENCE;
     if (date.month() == 2 && date.day() == 29) {
         // Spelled out, so that no calendar program moves it to 28 February or 1 March
@@ -56,19 +55,19 @@ icalproperty* yearlyRule(QDate date) {
         rule.by_month[0] = 2;
         rule.by_month_day[0] = 29;
     }
-    return icalproperty_new_rrule(rule);
+    return ical.property_new_rrule(rule);
 }
 
-icalcomponent* birthdayEvent(QDate date, const QString& summary, const QByteArray& uid,
-                             icaltimetype stamp) {
-    icalcomponent* event = icalcomponent_new_vevent();
-    icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
-    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(event, icalproperty_new_dtstart(icalDate(date)));
-    icalcomponent_add_property(event, icalproperty_new_dtend(icalDate(date.addDays(1))));
-    icalcomponent_add_property(event, yearlyRule(date));
-    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-    icalcomponent_add_property(event, icalproperty_new_summary(summary.toUtf8().constData()));
+icalcomponent* birthdayEvent(const IcalLibrary& ical, QDate date, const QString& summary,
+                             const QByteArray& uid, icaltimetype stamp) {
+    icalcomponent* event = ical.component_new_vevent();
+    ical.component_add_property(event, ical.property_new_uid(uid.constData()));
+    ical.component_add_property(event, ical.property_new_dtstamp(stamp));
+    ical.component_add_property(event, ical.property_new_dtstart(icalDate(ical, date)));
+    ical.component_add_property(event, ical.property_new_dtend(icalDate(ical, date.addDays(1))));
+    ical.component_add_property(event, yearlyRule(ical, date));
+    ical.component_add_property(event, ical.property_new_transp(ICAL_TRANSP_TRANSPARENT));
+    ical.component_add_property(event, ical.property_new_summary(summary.toUtf8().constData()));
     return event;
 }
 
@@ -97,12 +96,18 @@ QString calendarSummary(const QString& rawText) {
 
 CalendarExport calendarOf(const QStringList& mainList, const QDateTime& stamp) {
     CalendarExport result;
-    icalcomponent* calendar = icalcomponent_new_vcalendar();
-    icalcomponent_add_property(calendar, icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar, icalproperty_new_prodid("-//Quendrix//Geburtstage//DE"));
-    icalcomponent_add_property(calendar, icalproperty_new_calscale("GREGORIAN"));
-    const icaltimetype icalStamp =
-        icaltime_from_timet_with_zone(stamp.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+    const IcalLibrary* library = icalLibrary();
+    if (!library) {
+        result.failure = icalLibraryLoadError();
+        return result;
+    }
+    const IcalLibrary& ical = *library;
+    icalcomponent* calendar = ical.component_new_vcalendar();
+    ical.component_add_property(calendar, ical.property_new_version("2.0"));
+    ical.component_add_property(calendar, ical.property_new_prodid("-//Quendrix//Geburtstage//DE"));
+    ical.component_add_property(calendar, ical.property_new_calscale("GREGORIAN"));
+    const icaltimetype icalStamp = ical.time_from_timet_with_zone(stamp.toSecsSinceEpoch(), 0,
+                                                                  ical.timezone_get_utc_timezone());
 
     QSet<QByteArray> written;
     for (const QString& entry : mainList) {
@@ -119,14 +124,14 @@ CalendarExport calendarOf(const QStringList& mainList, const QDateTime& stamp) {
             continue;
         }
         written.insert(uid);
-        icalcomponent_add_component(calendar, birthdayEvent(date, summary, uid, icalStamp));
+        ical.component_add_component(calendar, birthdayEvent(ical, date, summary, uid, icalStamp));
         ++result.events;
     }
 
-    char* text = icalcomponent_as_ical_string_r(calendar);
+    char* text = ical.component_as_ical_string_r(calendar);
     result.text = QByteArray(text);
-    icalmemory_free_buffer(text);
-    icalcomponent_free(calendar);
+    ical.memory_free_buffer(text);
+    ical.component_free(calendar);
     return result;
 }
 

@@ -10,6 +10,7 @@ struct CalendarExport {
     QByteArray text; // the iCalendar file, UTF-8, CR LF as libical writes it
     int events = 0;  // entries written
     int skipped = 0; // lines that are no dated entry, or repeat one already written
+    QString failure; // why libical could not be loaded; nothing was made then
 };
 
 // Every dated entry of the list as a yearly all-day event; stamp is DTSTAMP (UTC).
