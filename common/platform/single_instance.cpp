@@ -28,6 +28,10 @@ constexpr char dataMagic[4] = {'Q', 'W', 'D', '1'};
 constexpr qsizetype dataHeaderSize = 4 + 4 + 4;
 // Far more than the lines of any address book; more is taken as garbage.
 constexpr quint32 dataLimit = 16 * 1024 * 1024;
+// The receiver answers a data frame with this byte once it has taken it, so the
+// sender knows the data arrived; a receiver that knows no data frames stays silent.
+constexpr char dataTaken = '\x06';
+constexpr int dataAnswerMs = 5000;
 constexpr int timeoutMs = 1000;
 constexpr int lockTimeoutMs = 5000;
 constexpr int lockRetryMs = 20;
@@ -246,6 +250,7 @@ void WindowMessageReceiver::readMessages(MessageConnection& peer) {
                 break;
             emit dataArrived(qFromLittleEndian<quint32>(in + 4),
                              QByteArray(in + dataHeaderSize, qsizetype(length)));
+            ::send(peer.fd, &dataTaken, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
             used += dataHeaderSize + qsizetype(length);
         } else {
             open = false;
@@ -273,9 +278,19 @@ bool postWindowData(const QString& title, quint32 message, const QByteArray& dat
     const int fd = connectTo(windowSocketPath(title));
     if (fd < 0)
         return false;
-    const bool sent = sendAll(fd, encodeDataFrame(message, data));
+    bool taken = false;
+    if (sendAll(fd, encodeDataFrame(message, data))) {
+        const timeval timeout{dataAnswerMs / 1000, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        char answer = 0;
+        ssize_t got;
+        do {
+            got = ::recv(fd, &answer, 1, 0);
+        } while (got < 0 && errno == EINTR);
+        taken = got == 1 && answer == dataTaken;
+    }
     ::close(fd);
-    return sent;
+    return taken;
 }
 
 bool postWindowMessage(const QString& title, quint32 message, quint64 wParam, qint64 lParam) {

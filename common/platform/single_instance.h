@@ -42,7 +42,9 @@ QString windowSocketPath(const QString& title);
 // True when a window of this user listens under the title.
 bool findWindow(const QString& title);
 // Delivers a block of data (at most 16 MiB) to the window listening under the
-// title, as one message. False when none listens or it is too large.
+// title, as one message, and waits until it has been taken. False when none
+// listens, it is too large, or the window does not take it within 5 seconds (one
+// that knows no data, say, closes the connection without a word).
 bool postWindowData(const QString& title, quint32 message, const QByteArray& data);
 // Delivers the message to the window listening under the title. False when none
 // listens; the message is then lost, as the programs expect.

@@ -4,6 +4,7 @@
 
 #include "platform/folders.h"
 #include "testing/temp_home.h"
+#include "testing/wait_for.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -165,14 +163,9 @@ TEST(SingleInstance, DataArrivesWholeBetweenMessages) {
         block += QByteArray::number(i) + "\n";
     ASSERT_TRUE(postWindowMessage(probeTitle, 1, 11, 0));
     waitForCount(messages, 1);
-    // From another thread, as from another process: the receiver reads while it sends.
-    std::atomic<bool> sent{false};
-    std::thread sender([&] { sent = postWindowData(probeTitle, 0x8191, block); });
-    waitForCount(data, 1);
-    sender.join();
-    ASSERT_TRUE(sent);
-    ASSERT_TRUE(postWindowData(probeTitle, 0x8191, QByteArray()));
-    waitForCount(data, 2);
+    // The sender waits for the receiver's answer, which this thread's loop gives.
+    ASSERT_TRUE(runBesideEventLoop([&] { return postWindowData(probeTitle, 0x8191, block); }));
+    ASSERT_TRUE(runBesideEventLoop([] { return postWindowData(probeTitle, 0x8191, {}); }));
     ASSERT_TRUE(postWindowMessage(probeTitle, 2, 22, 0));
     waitForCount(messages, 2);
     ASSERT_EQ(data.size(), 2);
@@ -191,6 +184,23 @@ TEST(SingleInstance, DataArrivesWholeBetweenMessages) {
     EXPECT_TRUE(dropped.wait(signalTimeoutMs));
     EXPECT_EQ(data.size(), 2);
     EXPECT_FALSE(postWindowData(probeTitle, 1, QByteArray(16 * 1024 * 1024 + 1, 'x')));
+}
+
+// A receiver that knows only the 24-byte messages drops a data frame as garbage:
+// the sender must not take that for a delivery.
+TEST(SingleInstance, DataThatIsNotTakenIsNotReportedAsDelivered) {
+    TempHome home;
+    QLocalServer olderReceiver;
+    ASSERT_TRUE(olderReceiver.listen(windowSocketPath(probeTitle)));
+    QObject::connect(&olderReceiver, &QLocalServer::newConnection, [&] {
+        QLocalSocket* peer = olderReceiver.nextPendingConnection();
+        QObject::connect(peer, &QLocalSocket::readyRead, peer, [peer] {
+            peer->readAll();
+            peer->disconnectFromServer();
+        });
+    });
+    EXPECT_FALSE(
+        runBesideEventLoop([] { return postWindowData(probeTitle, 0x8191, "14.03. Anna"); }));
 }
 
 TEST(SingleInstance, SecondListenFailsAndTheFirstKeepsItsMessages) {

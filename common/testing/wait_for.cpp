@@ -2,6 +2,9 @@
 
 #include <QtCore/qtestsupport_core.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 constexpr int generousWaitMs = 20000;
@@ -10,4 +13,16 @@ constexpr int generousWaitMs = 20000;
 
 bool waitFor(const std::function<bool()>& condition) {
     return QTest::qWaitFor(condition, generousWaitMs);
+}
+
+bool runBesideEventLoop(const std::function<bool()>& work) {
+    std::atomic<bool> done{false};
+    bool result = false;
+    std::thread worker([&] {
+        result = work();
+        done = true;
+    });
+    const bool finished = QTest::qWaitFor([&] { return done.load(); }, generousWaitMs);
+    worker.join();
+    return finished && result;
 }

@@ -23,6 +23,11 @@ protected:
         inbox = std::make_unique<ImportInbox>(*claim, *document);
         form->anzeigen(false);
     }
+    // As an import started beside this copy hands its lines over.
+    static bool handOver(quint32 message, const QByteArray& data) {
+        return runBesideEventLoop(
+            [&] { return postWindowData(infoJubelboteTitle, message, data); });
+    }
     std::optional<QStringList> savedList() const { return readLineFile(daten + "Geburtstage.ini"); }
     QString morgen() const { return form->findChild<QLabel*>("MorgenLabel")->text(); }
 
@@ -33,8 +38,7 @@ protected:
 
 TEST_F(ImportInboxTest, HandedOverLinesAreMergedWrittenInOrderAndShown) {
     const QString anna = entry(1, "Anna #1990");
-    ASSERT_TRUE(postWindowData(infoJubelboteTitle, importLinesMessage,
-                               importLinesData({entry(0, "Heute"), anna})));
+    ASSERT_TRUE(handOver(importLinesMessage, importLinesData({entry(0, "Heute"), anna})));
     ASSERT_TRUE(waitFor([&] { return morgen() == "Anna 35"; }));
     EXPECT_EQ(savedList()->mid(5), (QStringList{entry(0, "Heute"), anna, entry(3, "Zuletzt")}));
     EXPECT_TRUE(messages.shown.isEmpty());
@@ -49,8 +53,7 @@ TEST_F(ImportInboxTest, LinesWaitUntilAModalDialogHasClosed) {
     const bool closed = runWhileOpen(
         dialog, [&] { dialog.exec(); },
         [&] {
-            ASSERT_TRUE(
-                postWindowData(infoJubelboteTitle, importLinesMessage, importLinesData({anna})));
+            ASSERT_TRUE(handOver(importLinesMessage, importLinesData({anna})));
             ASSERT_TRUE(waitFor([&] { return arrived.size() == 1; }));
             EXPECT_FALSE(savedList()->contains(anna));
             changeList([](EventList& list) { list.mainList.append("24.12. Weihnachten"); });
@@ -66,9 +69,8 @@ TEST_F(ImportInboxTest, LinesWaitUntilAModalDialogHasClosed) {
 TEST_F(ImportInboxTest, OtherDataAndEmptyBlocksChangeNothing) {
     QSignalSpy arrived(claim.get(), &WindowMessageReceiver::dataArrived);
     const auto before = savedList();
-    ASSERT_TRUE(postWindowData(infoJubelboteTitle, importLinesMessage + 1,
-                               importLinesData({entry(1, "Fremd")})));
-    ASSERT_TRUE(postWindowData(infoJubelboteTitle, importLinesMessage, QByteArray()));
+    ASSERT_TRUE(handOver(importLinesMessage + 1, importLinesData({entry(1, "Fremd")})));
+    ASSERT_TRUE(handOver(importLinesMessage, QByteArray()));
     ASSERT_TRUE(waitFor([&] { return arrived.size() == 2; }));
     EXPECT_EQ(savedList(), before);
 }
