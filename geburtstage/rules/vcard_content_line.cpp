@@ -93,7 +93,9 @@ std::optional<VCardContentLine> parseContentLine(const QByteArray& line) {
     const QList<QByteArray> parts = headParts(line.left(colon));
     VCardContentLine content;
     const QByteArray& groupAndName = parts.first();
-    content.name = groupAndName.mid(groupAndName.lastIndexOf('.') + 1).toUpper();
+    const qsizetype dot = groupAndName.lastIndexOf('.');
+    content.group = dot < 0 ? QByteArray() : groupAndName.left(dot).toUpper();
+    content.name = groupAndName.mid(dot + 1).toUpper();
     if (content.name.isEmpty())
         return std::nullopt;
     for (qsizetype i = 1; i < parts.size(); ++i) {

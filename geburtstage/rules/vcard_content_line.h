@@ -12,7 +12,8 @@ namespace geburtstage {
 
 // One unfolded content line of a vCard: "group.NAME;PARAM=x;BARE:value".
 struct VCardContentLine {
-    QByteArray name; // upper case, without its group
+    QByteArray group; // upper case; empty when the line has none
+    QByteArray name;  // upper case, without its group
     // Names in upper case; a vCard 2.1 parameter written without a name
     // ("N;QUOTED-PRINTABLE:...") has an empty one.
     QList<QPair<QByteArray, QByteArray>> parameters;

@@ -4,6 +4,8 @@
 #include "rules/vcard_content_line.h"
 #include "rules/vcard_date.h"
 
+#include <QSet>
+
 #include <optional>
 #include <utility>
 
@@ -12,6 +14,12 @@ namespace geburtstage {
 namespace {
 
 const QByteArray byteOrderMark("\xEF\xBB\xBF");
+// Apple's address book labels a date of a property group as the anniversary.
+const QString appleAnniversaryLabel = "_$!<Anniversary>!$_";
+// Android writes events other than the birthday as a custom line of this kind;
+// its third field is the event's type, 1 the anniversary.
+const QString androidEvent = "vnd.android.cursor.item/contact_event";
+const QString androidAnniversary = "1";
 constexpr qsizetype lineLength = 255;
 
 struct Card {
@@ -21,6 +29,10 @@ struct Card {
     QList<VCardDate> birthdays;
     QList<VCardDate> anniversaries;
     bool hasDate = false;
+    // Labelled dates: which one is the anniversary is known only once the card's
+    // labels are read.
+    QList<VCardContentLine> groupDates;
+    QSet<QByteArray> anniversaryGroups;
 };
 
 bool isAnniversary(const QByteArray& name) {
@@ -109,6 +121,10 @@ public:
         readPending();
         if (!card)
             return;
+        for (const VCardContentLine& date : std::as_const(card->groupDates)) {
+            if (card->anniversaryGroups.contains(date.group))
+                readDate(date, card->anniversaries);
+        }
         const QString name = card->fullName.isEmpty() ? card->structuredName : card->fullName;
         if (!card->hasDate)
             ++result.withoutDate;
@@ -149,7 +165,29 @@ private:
             readDate(*content, card->birthdays);
         } else if (isAnniversary(name)) {
             readDate(*content, card->anniversaries);
+        } else if (name == "X-ABDATE" && !content->group.isEmpty()) {
+            card->groupDates.append(*content);
+        } else if (name == "X-ABLABEL") {
+            const std::optional<QString> label = decodedValue(*content);
+            if (label && label->trimmed() == appleAnniversaryLabel)
+                card->anniversaryGroups.insert(content->group);
+        } else if (name == "X-ANDROID-CUSTOM") {
+            readAndroidEvent(*content);
         }
+    }
+
+    // "kind;date;type;label;…": only the anniversary is taken.
+    void readAndroidEvent(const VCardContentLine& content) {
+        const std::optional<QString> text = decodedValue(content);
+        if (!text)
+            return;
+        const QStringList fields = splitEscaped(*text, QLatin1Char(';'));
+        if (fields.value(0) != androidEvent || fields.value(2) != androidAnniversary)
+            return;
+        VCardContentLine date = content;
+        date.value = fields.value(1).toUtf8();
+        date.parameters.clear();
+        readDate(date, card->anniversaries);
     }
 
     void readDate(const VCardContentLine& content, QList<VCardDate>& dates) {
