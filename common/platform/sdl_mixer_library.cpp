@@ -1,6 +1,7 @@
 #include "platform/sdl_mixer_library.h"
 
-#include <dlfcn.h>
+#include "base/library_on_demand.h"
+
 #include <optional>
 
 namespace {
@@ -10,49 +11,38 @@ constexpr const char* mixerLibrary = "libSDL2_mixer-2.0.so.0";
 
 QString loadError;
 
-template <typename Function> bool resolve(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(::dlsym(library, name));
-    if (!function)
-        loadError = QString::fromLocal8Bit(::dlerror());
-    return function != nullptr;
-}
-
 std::optional<SdlMixer> load() {
-    void* library = ::dlopen(mixerLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        loadError = QString::fromLocal8Bit(::dlerror());
-        return std::nullopt;
-    }
+    LibraryOnDemand library(mixerLibrary);
     SdlMixer m{};
-    const bool ok = resolve(library, "SDL_SetHint", m.SetHint) &&
-                    resolve(library, "SDL_InitSubSystem", m.InitSubSystem) &&
-                    resolve(library, "SDL_QuitSubSystem", m.QuitSubSystem) &&
-                    resolve(library, "SDL_WasInit", m.WasInit) &&
-                    resolve(library, "SDL_Quit", m.Quit) &&
-                    resolve(library, "SDL_GetError", m.GetError) &&
-                    resolve(library, "SDL_SetError", m.SetError) &&
-                    resolve(library, "SDL_RWFromConstMem", m.RWFromConstMem) &&
-                    resolve(library, "SDL_RWFromFile", m.RWFromFile) &&
-                    resolve(library, "Mix_OpenAudio", m.OpenAudio) &&
-                    resolve(library, "Mix_QuerySpec", m.QuerySpec) &&
-                    resolve(library, "Mix_AllocateChannels", m.AllocateChannels) &&
-                    resolve(library, "Mix_ReserveChannels", m.ReserveChannels) &&
-                    resolve(library, "Mix_ChannelFinished", m.ChannelFinished) &&
-                    resolve(library, "Mix_HookMusicFinished", m.HookMusicFinished) &&
-                    resolve(library, "Mix_CloseAudio", m.CloseAudio) &&
-                    resolve(library, "Mix_Quit", m.MixQuit) &&
-                    resolve(library, "Mix_HaltChannel", m.HaltChannel) &&
-                    resolve(library, "Mix_Playing", m.Playing) &&
-                    resolve(library, "Mix_PlayingMusic", m.PlayingMusic) &&
-                    resolve(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
-                    resolve(library, "Mix_QuickLoad_RAW", m.QuickLoad_RAW) &&
-                    resolve(library, "Mix_FreeChunk", m.FreeChunk) &&
-                    resolve(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
-                    resolve(library, "Mix_LoadMUS_RW", m.LoadMUS_RW) &&
-                    resolve(library, "Mix_FreeMusic", m.FreeMusic) &&
-                    resolve(library, "Mix_PlayMusic", m.PlayMusic) &&
-                    resolve(library, "Mix_ResumeMusic", m.ResumeMusic) &&
-                    resolve(library, "Mix_HaltMusic", m.HaltMusic);
+    const bool ok =
+        library.resolve("SDL_SetHint", m.SetHint) &&
+        library.resolve("SDL_InitSubSystem", m.InitSubSystem) &&
+        library.resolve("SDL_QuitSubSystem", m.QuitSubSystem) &&
+        library.resolve("SDL_WasInit", m.WasInit) && library.resolve("SDL_Quit", m.Quit) &&
+        library.resolve("SDL_GetError", m.GetError) &&
+        library.resolve("SDL_SetError", m.SetError) &&
+        library.resolve("SDL_RWFromConstMem", m.RWFromConstMem) &&
+        library.resolve("SDL_RWFromFile", m.RWFromFile) &&
+        library.resolve("Mix_OpenAudio", m.OpenAudio) &&
+        library.resolve("Mix_QuerySpec", m.QuerySpec) &&
+        library.resolve("Mix_AllocateChannels", m.AllocateChannels) &&
+        library.resolve("Mix_ReserveChannels", m.ReserveChannels) &&
+        library.resolve("Mix_ChannelFinished", m.ChannelFinished) &&
+        library.resolve("Mix_HookMusicFinished", m.HookMusicFinished) &&
+        library.resolve("Mix_CloseAudio", m.CloseAudio) && library.resolve("Mix_Quit", m.MixQuit) &&
+        library.resolve("Mix_HaltChannel", m.HaltChannel) &&
+        library.resolve("Mix_Playing", m.Playing) &&
+        library.resolve("Mix_PlayingMusic", m.PlayingMusic) &&
+        library.resolve("Mix_LoadWAV_RW", m.LoadWAV_RW) &&
+        library.resolve("Mix_QuickLoad_RAW", m.QuickLoad_RAW) &&
+        library.resolve("Mix_FreeChunk", m.FreeChunk) &&
+        library.resolve("Mix_PlayChannelTimed", m.PlayChannelTimed) &&
+        library.resolve("Mix_LoadMUS_RW", m.LoadMUS_RW) &&
+        library.resolve("Mix_FreeMusic", m.FreeMusic) &&
+        library.resolve("Mix_PlayMusic", m.PlayMusic) &&
+        library.resolve("Mix_ResumeMusic", m.ResumeMusic) &&
+        library.resolve("Mix_HaltMusic", m.HaltMusic);
+    loadError = library.error();
     if (!ok)
         return std::nullopt;
     return m;
