@@ -1,29 +1,31 @@
 #include "setup_form.h"
 #include "start_folders.h"
 
-#include "platform/elevation.h"
 #include "platform/file_size_limit.h"
-#include "platform/invoking_user.h"
+#include "start.h"
 #include "widgets/display_platform.h"
 #include "widgets/qt_texts.h"
 
 #include <QApplication>
 
-#include <unistd.h>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     reportFileSizeLimitAsWriteError();
-    if (geteuid() != 0) {
-        if (const std::optional<int> code = rerunAsRoot({}))
-            return *code;
-    } else if (const std::optional<invoking_user::User> user = invoking_user::find()) {
-        invoking_user::adopt(*user);
+    if (const std::optional<int> code =
+            privileged::serveIfRootSide(argc, argv, privileged::Purpose::Install))
+        return *code;
+    std::optional<privileged::RootChannel> root =
+        privileged::startRootSide(privileged::Purpose::Install);
+    if (!root) {
+        std::fputs("Setup: could not take the identity of the user who started it\n", stderr);
+        return 1;
     }
     chooseDisplayPlatform();
     QApplication app(argc, argv);
     if (setup::readStartFolders().german)
         loadGermanQtTexts();
-    setup::TSetupForm form;
+    setup::TSetupForm form(*root);
     form.show();
     return app.exec();
 }

@@ -6,10 +6,15 @@ namespace posix_path {
 
 namespace {
 
+bool hasControlCharacter(const QString& name) {
+    return std::any_of(name.cbegin(), name.cend(),
+                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
 std::optional<QStringList> namesOf(const QString& path) {
     QStringList names;
     for (const QString& name : path.split('/', Qt::SkipEmptyParts)) {
-        if (name == "..")
+        if (name == ".." || hasControlCharacter(name))
             return std::nullopt;
         if (name != ".")
             names.append(name);
@@ -56,9 +61,8 @@ bool isBelow(const QString& path, const QString& top) {
 bool isPlainName(const QString& name) {
     if (name.isEmpty() || name == "." || name == "..")
         return false;
-    return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
-        return c == '/' || c == '\\' || c.unicode() < 0x20 || c.unicode() == 0x7f;
-    });
+    return !hasControlCharacter(name) &&
+           std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c == '/' || c == '\\'; });
 }
 
 } // namespace posix_path

@@ -8,7 +8,8 @@
 // Paths judged by the POSIX rules alone, without asking the disk: only a leading
 // "/" makes a path absolute (":x" is a plain name), "//" is "/", "." names the
 // folder it stands in, and ".." is refused outright, since it cannot be resolved
-// without knowing which components are links.
+// without knowing which components are links. A name holding a control character
+// is refused as well: the kernel would cut it at a NUL ("..<NUL>x" is "..").
 namespace posix_path {
 
 // The names of an absolute path without empty and "." components; none when the

@@ -24,6 +24,8 @@ TEST(PosixPath, AbsoluteNames) {
         {"opt", std::nullopt},
         {"", std::nullopt},
         {"\\opt", std::nullopt},
+        {QString("/opt/..") + QChar(0) + "x/etc", std::nullopt},
+        {"/opt/a\x01b", std::nullopt},
     };
     for (const auto& row : cases)
         EXPECT_EQ(absoluteNames(row.path), row.names) << row.path.toStdString();
@@ -33,7 +35,10 @@ TEST(PosixPath, RelativeNames) {
     EXPECT_EQ(relativeNames("Bilder/Rahmen.jpg"), (QStringList{"Bilder", "Rahmen.jpg"}));
     EXPECT_EQ(relativeNames(":notiz.txt"), QStringList{":notiz.txt"});
     EXPECT_EQ(relativeNames("./a//b/"), (QStringList{"a", "b"}));
-    for (const QString path : {"", ".", "/etc/passwd", "../a", "a/../../b"})
+    const QString nul(QChar(0));
+    for (const QString& path : QStringList{"", ".", "/etc/passwd", "../a", "a/../../b",
+                                           ".." + nul + "/.." + nul + "/etc/cron.d/evil",
+                                           "Bilder/a" + QString(QChar(0x7f))})
         EXPECT_FALSE(relativeNames(path)) << path.toStdString();
 }
 

@@ -5,11 +5,9 @@
 #include <QDir>
 #include <QFile>
 
-#include <algorithm>
 #include <grp.h>
 #include <pwd.h>
-#include <sys/fsuid.h>
-#include <sys/syscall.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -32,22 +30,14 @@ void keepOrDrop(const char* name, const QString& home) {
         qunsetenv(name);
 }
 
-// The raw system calls change the calling thread alone; the C library's wrappers
-// of setgroups would change every thread of the process.
-bool setThreadGroups(const std::vector<gid_t>& groups) {
-    return ::syscall(SYS_setgroups, groups.size(), groups.data()) == 0;
-}
-
-// setfsuid reports the previous value whatever happens; asking again with an
-// invalid id tells whether the change took.
-bool setThreadFileUser(uid_t uid) {
-    ::setfsuid(uid);
-    return static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))) == uid;
-}
-
-bool setThreadFileGroup(gid_t gid) {
-    ::setfsgid(gid);
-    return static_cast<gid_t>(::setfsgid(static_cast<gid_t>(-1))) == gid;
+// The runtime folder is the user's own, or the variable goes (root's would be
+// closed to the user).
+void keepOwnRuntime(const User& user) {
+    struct stat info {};
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty() || ::lstat(runtime.constData(), &info) != 0 ||
+        !S_ISDIR(info.st_mode) || info.st_uid != user.uid)
+        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 std::vector<gid_t> groupsOf(const User& user) {
@@ -62,38 +52,6 @@ std::vector<gid_t> groupsOf(const User& user) {
     groups.resize(static_cast<size_t>(count));
     return groups;
 }
-
-std::vector<gid_t> currentGroups() {
-    const int count = ::getgroups(0, nullptr);
-    std::vector<gid_t> groups(static_cast<size_t>(std::max(count, 0)));
-    if (count > 0 && ::getgroups(count, groups.data()) != count)
-        groups.clear();
-    return groups;
-}
-
-// The user's file system identity on this thread for as long as it lives.
-class ThreadIdentity {
-public:
-    explicit ThreadIdentity(const User& user)
-        : ownUid(::geteuid()), ownGid(::getegid()), ownGroups(currentGroups()) {
-        ok = setThreadGroups(groupsOf(user)) && setThreadFileGroup(user.gid) &&
-             setThreadFileUser(user.uid);
-    }
-    ~ThreadIdentity() {
-        setThreadFileUser(ownUid);
-        setThreadFileGroup(ownGid);
-        setThreadGroups(ownGroups);
-    }
-    ThreadIdentity(const ThreadIdentity&) = delete;
-    ThreadIdentity& operator=(const ThreadIdentity&) = delete;
-    bool taken() const { return ok; }
-
-private:
-    uid_t ownUid;
-    gid_t ownGid;
-    std::vector<gid_t> ownGroups;
-    bool ok = false;
-};
 
 } // namespace
 
@@ -110,25 +68,25 @@ std::optional<User> find() {
                 QDir::cleanPath(QString::fromLocal8Bit(entry->pw_dir))};
 }
 
+bool becomeForGood(const User& user) {
+    const std::vector<gid_t> groups = groupsOf(user);
+    if (::setgroups(groups.size(), groups.data()) != 0 ||
+        ::setresgid(user.gid, user.gid, user.gid) != 0 ||
+        ::setresuid(user.uid, user.uid, user.uid) != 0)
+        return false;
+    uid_t real = 0, effective = 0, saved = 0;
+    ::getresuid(&real, &effective, &saved);
+    const bool isUser = real == user.uid && effective == user.uid && saved == user.uid;
+    return isUser && ::setuid(0) != 0;
+}
+
 void adopt(const User& user) {
     qputenv("HOME", QFile::encodeName(user.home));
     qputenv("USER", user.name.toLocal8Bit());
     qputenv("LOGNAME", user.name.toLocal8Bit());
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         keepOrDrop(name, user.home);
-}
-
-bool asInvokingUser(const std::function<void()>& work) {
-    const std::optional<User> user = find();
-    if (!user) {
-        work();
-        return true;
-    }
-    ThreadIdentity identity(*user);
-    if (!identity.taken())
-        return false;
-    work();
-    return true;
+    keepOwnRuntime(user);
 }
 
 } // namespace invoking_user

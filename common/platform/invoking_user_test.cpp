@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -64,11 +66,36 @@ TEST(InvokingUser, AdoptingPointsTheUserFoldersAtTheirHome) {
     Variable data("XDG_DATA_HOME", "/home/anna/.local/share");
     Variable userName("USER", "root");
     Variable logName("LOGNAME", "root");
+    Variable runtime("XDG_RUNTIME_DIR", "/");
     invoking_user::adopt({1000, 1000, "anna", "/home/anna"});
     EXPECT_EQ(qgetenv("HOME"), "/home/anna");
     EXPECT_EQ(qgetenv("USER"), "anna");
     EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
     EXPECT_EQ(qgetenv("XDG_DATA_HOME"), "/home/anna/.local/share");
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) << "root's runtime folder";
+}
+
+// In a child, as the identity belongs to the whole process.
+TEST(InvokingUser, BecomingTheUserLeavesNoWayBackToRoot) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can become another user";
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_TRUE(nobody);
+    const invoking_user::User user{nobody->pw_uid, nobody->pw_gid, "nobody", "/nonexistent"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool became = invoking_user::becomeForGood(user);
+        gid_t groups[8];
+        const int count = ::getgroups(8, groups);
+        const bool rootGroupLeft = std::count(groups, groups + std::max(count, 0), gid_t(0)) > 0;
+        ::_exit(became && ::getuid() == user.uid && ::getgid() == user.gid && !rootGroupLeft &&
+                        ::seteuid(0) != 0
+                    ? 0
+                    : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "platform/process_start.h"
 
-#include "platform/invoking_user.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -22,17 +20,5 @@ bool startProcess(const QString& program, const QStringList& arguments,
     const QString path = findProgram(program);
     if (path.isEmpty())
         return false;
-    // Programs started from an elevated installer must not run as root: they would
-    // leave files in the user's home that the user can no longer change.
-    if (const std::optional<invoking_user::User> user = invoking_user::find()) {
-        const QStringList dropRights = {"--reuid",
-                                        QString::number(user->uid),
-                                        "--regid",
-                                        QString::number(user->gid),
-                                        "--init-groups",
-                                        "--",
-                                        path};
-        return QProcess::startDetached("setpriv", dropRights + arguments, workingFolder);
-    }
     return QProcess::startDetached(path, arguments, workingFolder);
 }

@@ -4,9 +4,8 @@
 #include <QStringList>
 
 // Starts a program as a new process that outlives this one. A bare name (no "/")
-// is looked for in the running program's folder first, then in PATH. When this
-// process runs as root on behalf of a user (invoking_user.h), the new one runs as
-// that user. Empty working folder: this process's current folder. False when the
+// is looked for in the running program's folder first, then in PATH. Empty
+// working folder: this process's current folder. False when the
 // program was not found or could not be started.
 bool startProcess(const QString& program, const QStringList& arguments = {},
                   const QString& workingFolder = {});

@@ -63,10 +63,10 @@ bool makeFolder(const QString& folder, mode_t mode) {
 
 // Creates the store's folder and an empty database file, each with the hive's
 // permissions when this call creates it.
-bool prepareFile(Hive hive) {
-    if (!makeFolder(storeFolder(hive), folderMode(hive)))
+bool prepareFile(Hive hive, const QString& folder) {
+    if (!makeFolder(folder, folderMode(hive)))
         return false;
-    const QByteArray file = QFile::encodeName(RegistryStore::filePath(hive));
+    const QByteArray file = QFile::encodeName(folder + "/registry.db");
     const int fd =
         ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, fileMode(hive));
     if (fd >= 0) {
@@ -77,8 +77,8 @@ bool prepareFile(Hive hive) {
     return errno == EEXIST;
 }
 
-sqlite3* openConnection(Hive hive) {
-    const QByteArray file = QFile::encodeName(RegistryStore::filePath(hive));
+sqlite3* openConnection(const QString& path) {
+    const QByteArray file = QFile::encodeName(path);
     sqlite3* db = nullptr;
     // Read-write without create: falls back to read-only where the file is not
     // writable, and lets a reader roll back a journal left by a crashed writer.
@@ -199,16 +199,20 @@ QString RegistryStore::filePath(Hive hive) {
 std::unique_ptr<RegistryStore> RegistryStore::openForReading(Hive hive) {
     if (!QFileInfo(filePath(hive)).isFile())
         return nullptr;
-    sqlite3* db = openConnection(hive);
+    sqlite3* db = openConnection(filePath(hive));
     if (!db)
         return nullptr;
     return std::unique_ptr<RegistryStore>(new RegistryStore(db));
 }
 
 std::unique_ptr<RegistryStore> RegistryStore::openForWriting(Hive hive) {
-    if (!prepareFile(hive))
+    return openForWriting(hive, storeFolder(hive));
+}
+
+std::unique_ptr<RegistryStore> RegistryStore::openForWriting(Hive hive, const QString& folder) {
+    if (!prepareFile(hive, folder))
         return nullptr;
-    sqlite3* db = openConnection(hive);
+    sqlite3* db = openConnection(folder + "/registry.db");
     if (!db)
         return nullptr;
     std::unique_ptr<RegistryStore> store(new RegistryStore(db));

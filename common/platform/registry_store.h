@@ -54,6 +54,9 @@ public:
     // Creates the folder, the file and the tables when missing. Null when the
     // store cannot be written.
     static std::unique_ptr<RegistryStore> openForWriting(Hive hive);
+    // The same in the given folder instead of the hive's own: the root side names
+    // the machine store's folder once, when it starts.
+    static std::unique_ptr<RegistryStore> openForWriting(Hive hive, const QString& folder);
 
     // Components in any case; empty names are not allowed (the caller drops them).
     bool keyExists(const QStringList& key);

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "platform/folder_handle.h"
+#include "channel.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace setup {
 
-// Copies one file in blocks of 64 KiB, keeping the source's modification time and
-// permissions. The source is the regular file the relative path names below the
-// package folder, the destination the path below the target folder; no link is
-// followed on either side, and a path with ".." is refused. The destination's
-// folder must exist. The copy goes to a new file beside the destination that
-// replaces it only when every write and the close have succeeded, so a failed copy
-// (a full disk, a size limit) leaves no cut file behind, and a program that is
-// running can be replaced.
-bool copydatei(const FolderHandle& package, const QString& source, const FolderHandle& target,
-               const QString& destination);
+// Copies one file of the package into the program files: the window side opens
+// the regular file the relative path names below the package folder (no link is
+// followed, a path with ".." is refused), and the root side writes it to the
+// names below the program files, whose folder must exist. A program (the program
+// file, the uninstaller) is installed to run, as is a file that could run in the
+// package; the rest is installed to be read. The root side copies in blocks of
+// 64 KiB, keeps the modification time, and replaces the destination only once
+// every byte is written, so a failed copy leaves no cut file behind.
+bool copydatei(privileged::RootChannel& root, int package, const QString& source,
+               const QStringList& destination, bool program);
 
 } // namespace setup

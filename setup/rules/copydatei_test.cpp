@@ -1,6 +1,8 @@
 #include "copydatei.h"
 
 #include "platform/file_size_limit.h"
+#include "platform/folders.h"
+#include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 
 #include <QDir>
@@ -38,49 +40,81 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Copies between the two folders of a temporary home, as Setup does between the
-// package and T.
+// Copies from a package folder of a temporary home into a program folder of its
+// machine, through a root side as Setup does.
 struct CopyFolders {
     explicit CopyFolders(const TempHome& home)
-        : packagePath(home.path() + "/package"), targetPath(home.path() + "/target") {
+        : packagePath(home.path() + "/package"),
+          targetPath(folders::programFiles() + "/Quendrix/Ziel"),
+          root(privileged::Purpose::Install) {
         QDir().mkpath(packagePath);
         QDir().mkpath(targetPath);
-        package = FolderHandle::openTop(packagePath);
-        target = FolderHandle::openTop(targetPath);
+        package = beneath::openTop(packagePath.toStdString());
     }
-    bool copy(const QString& source, const QString& destination) const {
-        return copydatei(package, source, target, destination);
+    // The destination as the names it has below the target, split at each "/" as
+    // they come, so that no check of the window side stands in the way.
+    bool copy(const QString& source, const QString& destination, bool program = false) {
+        const QStringList names = QStringList{"Quendrix", "Ziel"} + destination.split('/');
+        return copydatei(root.channel(), package.get(), source, names, program);
     }
     QString packagePath;
     QString targetPath;
-    FolderHandle package;
-    FolderHandle target;
+    beneath::Fd package;
+    RootSideThread root;
 };
 
-TEST(Copydatei, CopiesContentTimeAndPermissions) {
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 07777;
+}
+
+TEST(Copydatei, CopiesContentAndTime) {
     TempHome home;
-    const CopyFolders folders(home);
+    CopyFolders folders(home);
     const QDateTime when = QDateTime::fromString("2021-03-04T05:06:07.123", Qt::ISODate);
     for (const qsizetype size : {qsizetype(0), qsizetype(65536), qsizetype(65536 * 3 + 17)}) {
         const QString name = "file" + QString::number(size);
-        const QString source = folders.packagePath + "/" + name;
-        writeFile(source, pattern(size), when);
-        QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeFile(folders.packagePath + "/" + name, pattern(size), when);
         const QString destination = folders.targetPath + "/file";
 
         ASSERT_TRUE(folders.copy(name, "file")) << size;
         EXPECT_EQ(readFile(destination), pattern(size));
         EXPECT_EQ(QFileInfo(destination).lastModified(), when);
-        EXPECT_TRUE(QFileInfo(destination).isExecutable());
     }
     EXPECT_EQ(QDir(folders.targetPath).entryList(QDir::Files), QStringList{"file"});
 }
 
+// Installed files are the installer's and get their mode from what they are:
+// programs run, the rest is read, whatever the package's bits said.
+TEST(Copydatei, ModesComeFromWhatTheFileIs) {
+    TempHome home;
+    CopyFolders folders(home);
+    const struct {
+        mode_t packageMode;
+        bool program;
+        mode_t installed;
+    } cases[] = {
+        {0777, false, 0755}, {0777, true, 0755}, {0600, true, 0755}, {0644, true, 0755},
+        {0700, false, 0755}, {0666, false, 0644}, {0400, false, 0644}, {04755, false, 0755},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::to_string(row.packageMode) + (row.program ? " program" : ""));
+        const QString source = folders.packagePath + "/datei";
+        QFile::remove(source);
+        writeFile(source, "x");
+        ::chmod(QFile::encodeName(source).constData(), row.packageMode);
+        ASSERT_TRUE(folders.copy("datei", "datei", row.program));
+        EXPECT_EQ(modeOf(folders.targetPath + "/datei"), row.installed);
+        EXPECT_EQ(QFileInfo(folders.targetPath + "/datei").ownerId(), ::geteuid());
+    }
+}
+
 TEST(Copydatei, ReplacesTheDestinationInASubfolder) {
     TempHome home;
-    const CopyFolders folders(home);
-    writeFile(home.file("package/Bilder/Glocke.png"), "neu");
-    writeFile(home.file("target/Bilder/Glocke.png"), "alt und länger");
+    CopyFolders folders(home);
+    writeTestFile(folders.packagePath + "/Bilder/Glocke.png", "neu");
+    writeTestFile(folders.targetPath + "/Bilder/Glocke.png", "alt und länger");
     EXPECT_TRUE(folders.copy("Bilder/Glocke.png", "Bilder/Glocke.png"));
     EXPECT_EQ(readFile(folders.targetPath + "/Bilder/Glocke.png"), "neu");
 }
@@ -89,7 +123,7 @@ TEST(Copydatei, ReplacesTheDestinationInASubfolder) {
 // no link is followed on either side.
 TEST(Copydatei, StaysInsideBothFolders) {
     TempHome home;
-    const CopyFolders folders(home);
+    CopyFolders folders(home);
     writeFile(home.file("geheim/schluessel"), "geheim");
     writeFile(home.file("package/a"), "a");
     QFile::link(home.path() + "/geheim/schluessel", folders.packagePath + "/zum-schluessel");
@@ -120,6 +154,7 @@ TEST(Copydatei, StaysInsideBothFolders) {
     EXPECT_EQ(QDir(home.path() + "/geheim").entryList(QDir::Files), QStringList{"schluessel"});
     EXPECT_EQ(readFile(home.path() + "/geheim/schluessel"), "geheim");
     EXPECT_FALSE(QFile::exists(home.path() + "/a"));
+    EXPECT_FALSE(QFile::exists(home.systemRoot() + "/opt/Quendrix/a"));
 
     // A link in the target is replaced by the copy, never written through.
     EXPECT_TRUE(folders.copy("a", "ueber"));
@@ -133,7 +168,7 @@ TEST(Copydatei, StaysInsideBothFolders) {
 TEST(Copydatei, FileSizeLimitIsAFailedWrite) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempHome home;
-    const CopyFolders folders(home);
+    CopyFolders folders(home);
     writeFile(folders.packagePath + "/big", pattern(300 * 1024));
     writeFile(folders.targetPath + "/big", "old program");
 

@@ -41,6 +41,23 @@ bool isShortcutEntry(const QString& entry) {
     return entry.contains('>');
 }
 
+// A name of the menu or the desktop that the removal's sweep will meet again.
+bool isVisibleName(const QString& name) {
+    return posix_path::isPlainName(name) && !name.startsWith('.');
+}
+
+// A file within T: empty (T itself) or a relative path without "..".
+bool staysInTarget(const QString& file) {
+    return file.isEmpty() || posix_path::relativeNames(asPath(file)).has_value();
+}
+
+bool shortcutStays(const QString& entry) {
+    if (!isVisibleName(entry.left(entry.indexOf('>'))))
+        return false;
+    const std::optional<Shortcut> link = linkShortcut(entry, "/", "/");
+    return !link || staysInTarget(link->target.mid(1));
+}
+
 } // namespace
 
 std::optional<QString> installFolder(const QString& fieldText, const QString& programFiles) {
@@ -53,12 +70,12 @@ std::optional<QString> installFolder(const QString& fieldText, const QString& pr
 }
 
 bool packageStaysInItsFolders(const PackageDescription& package) {
-    if (!posix_path::isPlainName(package.programmExe) ||
-        !posix_path::isPlainName(package.programmName))
+    if (!posix_path::isPlainName(package.programmExe) || !isVisibleName(package.programmName) ||
+        !staysInTarget(package.symbol))
         return false;
     for (const QString& entry : package.fileList) {
         const bool stays = isShortcutEntry(entry)
-                               ? posix_path::isPlainName(entry.left(entry.indexOf('>')))
+                               ? shortcutStays(entry)
                                : posix_path::relativeNames(asPath(entry)).has_value();
         if (!stays)
             return false;
@@ -78,8 +95,8 @@ std::optional<QString> baseName(const QString& programmExe) {
 
 QList<FileCopy> filesToCopy(const PackageDescription& package) {
     QList<FileCopy> files = {
-        {package.programmExe, package.programmExe, package.programmExe},
-        {uninstallerFile, uninstallerFile, uninstallerFile},
+        {package.programmExe, package.programmExe, package.programmExe, true},
+        {uninstallerFile, uninstallerFile, uninstallerFile, true},
     };
     for (const QString& entry : package.fileList) {
         if (!isShortcutEntry(entry))

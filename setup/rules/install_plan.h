@@ -29,8 +29,10 @@ std::optional<QString> installFolder(const QString& fieldText, const QString& pr
 
 // Whether every name the package gives may stand where the install puts it: the
 // program file and PROGRAMMNAME plain names (they name files and folders of the
-// menu and the desktop), every file entry a relative path without "..", and every
-// shortcut entry's name a plain name.
+// menu and the desktop), every file entry a relative path without "..", every
+// shortcut entry's name a plain name, and every shortcut's target and SYMBOL a
+// file within T. PROGRAMMNAME and shortcut names may not begin with ".": the
+// removal passes over such names and could never take them away again.
 bool packageStaysInItsFolders(const PackageDescription& package);
 
 // A file of the package, as the progress line shows it and where it goes.
@@ -38,6 +40,7 @@ struct FileCopy {
     QString progressText;
     QString source;   // relative to the package folder
     QString relative; // below T
+    bool program = false; // the program file or the uninstaller, installed to run
 };
 
 // The program, the uninstaller, then each file entry (without ">") in list order.

@@ -2,90 +2,91 @@
 
 #include "copydatei.h"
 #include "makelink.h"
+#include "steps.h"
 
 #include "base/posix_path.h"
+#include "platform/desktop_entry.h"
 #include "platform/folders.h"
-#include "platform/invoking_user.h"
 #include "platform/registry.h"
 #include "platform/store_keys.h"
-
-#include <QDir>
-#include <QFile>
 
 namespace setup {
 
 namespace {
 
-bool writeEntry(const RegistryEntry& entry) {
-    std::optional<RegistryKey> key =
-        RegistryKey::openForWriting(Hive::LocalMachine, entry.key, true);
-    if (!key)
-        return false;
+using privileged::MachineEntry;
+using privileged::Top;
+
+bool writeEntry(privileged::RootChannel& root, MachineEntry kind, const QString& key,
+                const RegistryEntry& entry) {
     bool ok = true;
     for (const RegistryValue& value : entry.values) {
-        if (value.type == ValueType::DWord)
-            ok = key->writeDWord(value.name, value.number) && ok;
-        else
-            ok = key->writeString(value.name, value.text) && ok;
+        const privileged::Step step =
+            value.type == ValueType::DWord
+                ? privileged::setMachineNumber(kind, key, value.name, value.number)
+                : privileged::setMachineText(kind, key, value.name, value.text);
+        ok = root.perform(step) && ok;
     }
     return ok;
 }
 
-// The Run value lives in the user's home, so the user writes it.
 void writeRunValue(const InstallChoice& choice, const QString& base) {
-    invoking_user::asInvokingUser([&] {
-        std::optional<RegistryKey> key =
-            RegistryKey::openForWriting(Hive::CurrentUser, store_keys::run, false);
-        if (key)
-            key->writeString(base, installedProgram(choice.package, choice.target));
-    });
+    std::optional<RegistryKey> key =
+        RegistryKey::openForWriting(Hive::CurrentUser, store_keys::run, false);
+    if (key)
+        key->writeString(base, installedProgram(choice.package, choice.target));
 }
 
-bool writeRegistry(const InstallChoice& choice, const QString& base) {
+bool writeRegistry(privileged::RootChannel& root, const InstallChoice& choice,
+                   const QString& base) {
     if (choice.autostart)
         writeRunValue(choice, base);
-    const bool appPath = writeEntry(appPathEntry(choice.package, choice.target));
-    const bool uninstall = writeEntry(uninstallEntry(choice.package, choice.target, base));
+    const bool appPath = writeEntry(root, MachineEntry::AppPath, choice.package.programmExe,
+                                    appPathEntry(choice.package, choice.target));
+    const bool uninstall = writeEntry(root, MachineEntry::Uninstall, base,
+                                      uninstallEntry(choice.package, choice.target, base));
     return appPath && uninstall;
 }
 
-void removeOldShortcuts(const InstallChoice& choice) {
+// A path of the menu of all users as names below it; none when it lies elsewhere.
+std::optional<QStringList> menuNames(const QString& path) {
+    return posix_path::namesFrom(folders::commonPrograms(), path);
+}
+
+void removeOldShortcuts(privileged::RootChannel& root, const InstallChoice& choice) {
     const std::optional<OldShortcuts> old = oldShortcuts(choice.commonPrograms, choice.package);
     if (!old)
         return;
-    for (const QString& file : old->files)
-        QFile::remove(file);
-    QDir().rmdir(old->folder);
+    for (const QString& file : old->files) {
+        if (const std::optional<QStringList> names = menuNames(file))
+            root.perform(privileged::removeFile(Top::Menu, *names));
+    }
+    if (const std::optional<QStringList> names = menuNames(old->folder))
+        root.perform(privileged::removeEmptyFolder(Top::Menu, *names));
 }
 
-// The desktop is the user's: its shortcut is written as the user.
-void makeShortcuts(const InstallChoice& choice, const QString& menu) {
+// The desktop is the user's: its shortcut is written here; the menu's are root's.
+void makeShortcuts(privileged::RootChannel& root, const InstallChoice& choice,
+                   const QString& menu) {
     const QString desktop = choice.commonDesktop + "/";
     for (const Shortcut& link :
          shortcuts(choice.package, choice.target, menu, desktop, choice.desktop)) {
-        const auto make = [&] {
+        if (link.linkFile.startsWith(desktop)) {
             makelink(link.linkFile, link.target, link.arguments, link.icon, link.description);
-        };
-        if (link.linkFile.startsWith(desktop))
-            invoking_user::asInvokingUser(make);
-        else
-            make();
+            continue;
+        }
+        const DesktopEntry entry =
+            linkEntry(link.linkFile, link.target, link.arguments, link.icon, link.description);
+        if (const std::optional<QStringList> names = menuNames(link.linkFile))
+            root.perform(privileged::writeMenuEntry(*names, desktopEntryText(entry)));
     }
-}
-
-// T is made name by name below the program files folder, following no link.
-FolderHandle makeTarget(const QString& target) {
-    const QString programFiles = folders::programFiles();
-    const std::optional<QStringList> names = posix_path::namesFrom(programFiles, target);
-    if (!names || !QDir().mkpath(programFiles))
-        return FolderHandle();
-    return FolderHandle::openTop(programFiles).below(*names, true);
 }
 
 } // namespace
 
-InstallRun::InstallRun(const InstallChoice& choice, InstallProgress& progress)
-    : choice(choice), progress(progress) {}
+InstallRun::InstallRun(const InstallChoice& choice, InstallProgress& progress,
+                       privileged::RootChannel& root)
+    : choice(choice), progress(progress), root(root) {}
 
 bool InstallRun::step() {
     switch (stage) {
@@ -94,16 +95,17 @@ bool InstallRun::step() {
     case Stage::Files:
         return copyNextFile();
     case Stage::Registry:
-        ok = writeRegistry(choice, base);
+        ok = writeRegistry(root, choice, base);
         return afterRegistry();
-    case Stage::Links:
-        QDir().mkpath(menu);
-        ok = QDir(menu).exists();
+    case Stage::Links: {
+        const std::optional<QStringList> names = menuNames(menu);
+        ok = names && root.perform(privileged::makeFolders(Top::Menu, *names));
         if (ok) {
-            makeShortcuts(choice, menu);
+            makeShortcuts(root, choice, menu);
             progress.show("OK");
         }
         return finish();
+    }
     case Stage::Done:
         break;
     }
@@ -122,12 +124,12 @@ bool InstallRun::start() {
     if (ok) {
         base = *judgedBase;
         choice.target = *judgedTarget;
-        target = makeTarget(choice.target);
-        ok = target.isOpen();
+        target = posix_path::namesFrom(folders::programFiles(), choice.target).value();
+        ok = root.perform(privileged::makeFolders(Top::ProgramFiles, target));
     }
     if (!ok)
         return finish();
-    package = FolderHandle::openTop(".");
+    package = beneath::openTop(".");
     files = filesToCopy(choice.package);
     stage = Stage::Files;
     return copyNextFile();
@@ -142,9 +144,11 @@ bool InstallRun::copyNextFile() {
     progress.show(file.progressText);
     const QStringList names = posix_path::relativeNames(file.relative).value_or(QStringList());
     if (names.size() > 1)
-        target.below(names.mid(0, names.size() - 1), true);
+        root.perform(
+            privileged::makeFolders(Top::ProgramFiles, target + names.mid(0, names.size() - 1)));
     if (ok)
-        ok = copydatei(package, file.source, target, file.relative);
+        ok = !names.isEmpty() &&
+             copydatei(root, package.get(), file.source, target + names, file.program);
     return true;
 }
 
@@ -158,7 +162,7 @@ bool InstallRun::afterFiles() {
 
 bool InstallRun::afterRegistry() {
     progress.show("Create link");
-    removeOldShortcuts(choice);
+    removeOldShortcuts(root, choice);
     menu = menuFolder(choice.commonPrograms, choice.package);
     if (!ok)
         return finish();
@@ -173,8 +177,9 @@ bool InstallRun::finish() {
     return false;
 }
 
-bool runInstall(const InstallChoice& choice, InstallProgress& progress) {
-    InstallRun run(choice, progress);
+bool runInstall(const InstallChoice& choice, InstallProgress& progress,
+                privileged::RootChannel& root) {
+    InstallRun run(choice, progress, root);
     while (run.step()) {
     }
     return run.succeeded();

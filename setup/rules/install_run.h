@@ -3,7 +3,9 @@
 #include "install_plan.h"
 #include "package_description.h"
 
-#include "platform/folder_handle.h"
+#include "channel.h"
+
+#include "platform/beneath.h"
 
 #include <QList>
 #include <QString>
@@ -30,15 +32,17 @@ struct InstallChoice {
 // Run value, the application path and uninstall entries, and makes the shortcuts.
 // The last progress text is "OK" or "Error". Nothing done before a failure is
 // undone. A T or a package that would reach outside its folders (installFolder,
-// packageStaysInItsFolders) fails before anything is written. What lands in the
-// invoking user's home is written as that user.
+// packageStaysInItsFolders) fails before anything is written. This process does
+// what belongs to the user (the Run value, the desktop shortcut) and reads the
+// package; the root side does the rest, a step at a time.
 //
 // The run goes in steps with a pause between them: one step per file, then the
 // store entries, then the shortcuts, so that the window can show each text for a
 // while without blocking.
 class InstallRun {
 public:
-    InstallRun(const InstallChoice& choice, InstallProgress& progress);
+    InstallRun(const InstallChoice& choice, InstallProgress& progress,
+               privileged::RootChannel& root);
 
     // Does the next step; true when another one follows after a pause.
     bool step();
@@ -50,9 +54,10 @@ private:
 
     InstallChoice choice;
     InstallProgress& progress;
+    privileged::RootChannel& root;
     QString base;
-    FolderHandle package;
-    FolderHandle target;
+    beneath::Fd package;
+    QStringList target; // T's names below the program files
     QList<FileCopy> files;
     qsizetype nextFile = 0;
     QString menu;
@@ -67,6 +72,7 @@ private:
 };
 
 // The whole run at once, without pauses; gives whether it went well.
-bool runInstall(const InstallChoice& choice, InstallProgress& progress);
+bool runInstall(const InstallChoice& choice, InstallProgress& progress,
+                privileged::RootChannel& root);
 
 } // namespace setup

@@ -2,6 +2,7 @@
 
 #include "platform/folders.h"
 #include "platform/registry.h"
+#include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 
 #include <QDir>
@@ -21,7 +22,8 @@ public:
 
 // The run step by step, as the window drives it, counting the pauses.
 bool runStepByStep(const InstallChoice& choice, RecordedProgress& progress) {
-    InstallRun run(choice, progress);
+    RootSideThread root(privileged::Purpose::Install);
+    InstallRun run(choice, progress, root.channel());
     while (run.step())
         ++progress.pauses;
     return run.succeeded();

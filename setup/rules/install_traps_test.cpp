@@ -3,6 +3,7 @@
 #include "target_folder.h"
 
 #include "platform/folders.h"
+#include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 #include "testing/tree_snapshot.h"
 
@@ -114,7 +115,8 @@ TEST(InstallTraps, NothingIsWrittenOutsideItsFolders) {
         choice.commonDesktop = folders::desktop();
         choice.autostart = true;
         SilentProgress progress;
-        const bool ok = runInstall(choice, progress);
+        RootSideThread root(privileged::Purpose::Install);
+        const bool ok = runInstall(choice, progress, root.channel());
         QDir::setCurrent(before);
 
         EXPECT_FALSE(ok);

@@ -68,9 +68,10 @@ void setText(QAbstractButton* button, const ElementText& text) {
 
 } // namespace
 
-TSetupForm::TSetupForm() : TSetupForm(realSeams()) {}
+TSetupForm::TSetupForm(privileged::RootChannel& root) : TSetupForm(root, realSeams()) {}
 
-TSetupForm::TSetupForm(Seams seams) : seams(std::move(seams)) {
+TSetupForm::TSetupForm(privileged::RootChannel& root, Seams seams)
+    : root(root), seams(std::move(seams)) {
     createControls();
     FormCreate();
 }
@@ -221,7 +222,7 @@ void TSetupForm::OKBitBtnClick() {
                                startFolders.commonDesktop,
                                AutostartCheckBox->isChecked(),
                                DesktopCheckBox->isChecked()};
-    run = std::make_unique<InstallRun>(choice, *progress);
+    run = std::make_unique<InstallRun>(choice, *progress, root);
     ZielordnerEdit->setReadOnly(true);
     StepTimerTimer();
 }

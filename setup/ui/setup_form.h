@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channel.h"
 #include "package_description.h"
 #include "start_folders.h"
 
@@ -32,8 +33,9 @@ public:
         std::function<void(const QString&, const QString&)> start;
     };
 
-    TSetupForm();
-    explicit TSetupForm(Seams seams);
+    // The root side does what needs root; the window and all else run as the user.
+    explicit TSetupForm(privileged::RootChannel& root);
+    TSetupForm(privileged::RootChannel& root, Seams seams);
     ~TSetupForm() override;
 
     QLabel* WillkommenLabel;
@@ -54,6 +56,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    privileged::RootChannel& root;
     Seams seams;
     PackageDescription package;
     StartFolders startFolders;

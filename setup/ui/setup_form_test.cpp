@@ -4,6 +4,7 @@
 #include "platform/registry.h"
 #include "testing/control_ink.h"
 #include "testing/language.h"
+#include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 
 #include <QApplication>
@@ -121,7 +122,8 @@ void press(QWidget* widget, int key) {
 TEST(SetupForm, WithoutSetupIniClosesItselfAfterHalfASecond) {
     TempHome home;
     PackageFolder package(home);
-    TSetupForm form(TSetupForm::Seams{});
+    RootSideThread root(privileged::Purpose::Install);
+    TSetupForm form(root.channel(), TSetupForm::Seams{});
     EXPECT_EQ(form.windowTitle(), "Setup");
     EXPECT_FALSE(form.AutostartCheckBox->isVisibleTo(&form));
     EXPECT_TRUE(form.CloseTimer->isActive());
@@ -160,7 +162,8 @@ TEST(SetupForm, EmptySetupIniInEitherLanguage) {
         Language locale(language.locale);
         PackageFolder package(home);
         package.setupIni("");
-        TSetupForm form(TSetupForm::Seams{});
+        RootSideThread root(privileged::Purpose::Install);
+        TSetupForm form(root.channel(), TSetupForm::Seams{});
 
         EXPECT_EQ(form.windowTitle(), "Quendrix Setup Setup");
         EXPECT_EQ(form.WillkommenLabel->text(), language.welcome);
@@ -203,7 +206,8 @@ TEST(SetupForm, AutostartOfferedWhenThePackageSaysSo) {
     TempHome home;
     PackageFolder package(home);
     package.setupIni("PROGRAMMNAME=Wecker\r\nPROGRAMMORDNER=\\Wecker\r\nAUTOSTART=ein \r\n");
-    TSetupForm form(TSetupForm::Seams{});
+    RootSideThread root(privileged::Purpose::Install);
+    TSetupForm form(root.channel(), TSetupForm::Seams{});
     EXPECT_EQ(form.windowTitle(), "Wecker Setup");
     EXPECT_TRUE(form.AutostartCheckBox->isVisibleTo(&form));
     EXPECT_TRUE(form.AutostartCheckBox->isChecked());
@@ -214,7 +218,8 @@ TEST(SetupForm, FolderFieldIsNormalisedOnLeavingAndEnterOnlyMovesToOK) {
     TempHome home;
     PackageFolder package(home);
     package.setupIni("PROGRAMMEXE=Wecker\r\n");
-    TSetupForm form(TSetupForm::Seams{});
+    RootSideThread root(privileged::Purpose::Install);
+    TSetupForm form(root.channel(), TSetupForm::Seams{});
     form.show();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(waitUntil([&] { return form.AbbrBitBtn->hasFocus(); }));
@@ -280,7 +285,8 @@ TEST(SetupForm, InstallRunThroughTheWindow) {
     PackageFolder package(home);
     fillGeburtstagePackage(package);
     Recorded recorded;
-    TSetupForm window(recordingSeams(recorded));
+    RootSideThread root(privileged::Purpose::Install);
+    TSetupForm window(root.channel(), recordingSeams(recorded));
     window.show();
     const QString target = folders::programFiles() + "/Quendrix/Geburtstage/";
     ASSERT_EQ(window.ZielordnerEdit->text(), target);
@@ -352,7 +358,8 @@ TEST(SetupForm, WithoutWriteAccessToTheMachineSide) {
     QDir().mkpath(home.systemRoot() + "/var");
     QFile(home.systemRoot() + "/var/lib").open(QIODevice::WriteOnly);
     Recorded recorded;
-    TSetupForm window(recordingSeams(recorded));
+    RootSideThread root(privileged::Purpose::Install);
+    TSetupForm window(root.channel(), recordingSeams(recorded));
     window.show();
 
     MessageCatcher messages;
@@ -373,7 +380,8 @@ TEST(SetupForm, WindowAnswersDuringTheCopyAndClosesOnlyAfterIt) {
     TempHome home;
     PackageFolder package(home);
     fillGeburtstagePackage(package);
-    TSetupForm window(TSetupForm::Seams{0, {}});
+    RootSideThread root(privileged::Purpose::Install);
+    TSetupForm window(root.channel(), TSetupForm::Seams{0, {}});
     window.show();
     const QString target = window.ZielordnerEdit->text();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channel.h"
 #include "start_data.h"
 
 #include <functional>
@@ -12,9 +13,10 @@ namespace uninstall {
 // happens unless removalAllowed(data). Every path is reached from a trusted top
 // without following links: I only when it lies below the program files folder
 // and is not the maker's folder, the files and folders "Uninstall.ini" names only
-// within I or the data folder. What lies in the invoking user's home is removed
-// as that user.
-void runRemoval(const StartData& data, bool daten,
+// within I or the data folder. This process removes what is the user's (the Run
+// value, the settings, the desktop shortcuts, the data folder) and reads
+// "Uninstall.ini"; the root side removes the rest, a step at a time.
+void runRemoval(privileged::RootChannel& root, const StartData& data, bool daten,
                 const std::function<void()>& beforeInstallFolder);
 
 } // namespace uninstall

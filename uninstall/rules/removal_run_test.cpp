@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/registry_store.h"
+#include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 
 #include <QDir>
@@ -13,6 +14,12 @@
 namespace uninstall {
 
 namespace {
+
+void removeAsUninstallDoes(const StartData& data, bool daten,
+                           const std::function<void()>& beforeInstallFolder) {
+    RootSideThread root(privileged::Purpose::Removal);
+    runRemoval(root.channel(), data, daten, beforeInstallFolder);
+}
 
 const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 const QString versionKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\");
@@ -119,7 +126,7 @@ TEST(RemovalRun, WithTheDataBoxEverythingOfTheProgramGoes) {
     const NamedExtras extras(home, installed);
     bool folderStillThere = false;
 
-    runRemoval(readStartData({"Geburtstage"}), true,
+    removeAsUninstallDoes(readStartData({"Geburtstage"}), true,
                [&] { folderStillThere = QDir(installed.folder).exists(); });
 
     EXPECT_TRUE(folderStillThere);
@@ -156,7 +163,7 @@ TEST(RemovalRun, WithoutTheDataBoxOnlyRegkeyLinesAreCarriedOut) {
     const Installed installed;
     const NamedExtras extras(home, installed);
 
-    runRemoval(readStartData({"Geburtstage"}), false, [] {});
+    removeAsUninstallDoes(readStartData({"Geburtstage"}), false, [] {});
 
     EXPECT_TRUE(QFile::exists(extras.file));
     EXPECT_TRUE(QFile::exists(extras.folder + "/unter/x.txt"));
@@ -174,7 +181,7 @@ TEST(RemovalRun, RegkeyLinesCreateNoStoreOfTheUser) {
     QFile::remove(registry_detail::RegistryStore::filePath(Hive::CurrentUser));
     writeFile(installed.folder + "Uninstall.ini", "REGKEY=Software\\Quendrix:Test\r\n");
 
-    runRemoval(readStartData({"Geburtstage"}), false, [] {});
+    removeAsUninstallDoes(readStartData({"Geburtstage"}), false, [] {});
 
     EXPECT_FALSE(QFileInfo::exists(registry_detail::RegistryStore::filePath(Hive::CurrentUser)));
     EXPECT_FALSE(QFileInfo::exists(installed.folder));
@@ -187,7 +194,7 @@ TEST(RemovalRun, StartMenuSweep) {
         const Installed installed;
         touch(installed.menu + "Extras/Hilfe.desktop");
         touch(installed.menu + "Geburtstage/Alt.desktop");
-        runRemoval(readStartData({"Geburtstage"}), false, [] {});
+        removeAsUninstallDoes(readStartData({"Geburtstage"}), false, [] {});
         EXPECT_EQ(QDir(installed.menu).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   QStringList{"Extras"});
         EXPECT_TRUE(QDir(installed.menu + "Extras").isEmpty());
@@ -198,7 +205,7 @@ TEST(RemovalRun, StartMenuSweep) {
         touch(folders::commonPrograms() + "/Quendrix/Lose.desktop");
         touch(folders::commonPrograms() + "/Fremd.desktop");
         touch(folders::desktop() + "/.desktop");
-        runRemoval(readStartData({"Geburtstage"}), false, [] {});
+        removeAsUninstallDoes(readStartData({"Geburtstage"}), false, [] {});
         EXPECT_TRUE(QFile::exists(folders::commonPrograms() + "/Quendrix/Lose.desktop"));
         EXPECT_TRUE(QFile::exists(folders::commonPrograms() + "/Fremd.desktop"));
         EXPECT_TRUE(QFile::exists(installed.otherMenu + "Wecker.desktop"));
@@ -237,7 +244,7 @@ TEST(RemovalRun, InstallFoldersThatAreNeverSwept) {
             entry->writeString("UninstallString", value);
         }
 
-        runRemoval(readStartData({"Geburtstage"}), true, [] {});
+        removeAsUninstallDoes(readStartData({"Geburtstage"}), true, [] {});
         QDir::setCurrent(QDir::rootPath());
 
         EXPECT_TRUE(QFile::exists(swept + "bleibt.txt"));

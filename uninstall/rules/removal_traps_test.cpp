@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/registry_store.h"
+#include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 #include "testing/tree_snapshot.h"
 
@@ -13,6 +14,12 @@
 namespace uninstall {
 
 namespace {
+
+void removeAsUninstallDoes(const StartData& data, bool daten,
+                           const std::function<void()>& beforeInstallFolder) {
+    RootSideThread root(privileged::Purpose::Removal);
+    runRemoval(root.channel(), data, daten, beforeInstallFolder);
+}
 
 const QString uninstallKey =
     QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Geburtstage");
@@ -123,7 +130,7 @@ TEST(RemovalTraps, NothingOutsideTheProgramsTreesIsRemoved) {
         }
         const TreeSnapshot snapshot = snapshotTree(home.path());
 
-        runRemoval(readStartData({"Geburtstage"}), true, [] {});
+        removeAsUninstallDoes(readStartData({"Geburtstage"}), true, [] {});
 
         EXPECT_EQ(changedOutside(snapshot, snapshotTree(home.path()), allowedTrees), QStringList());
         EXPECT_TRUE(QFile::exists(home.path() + "/system/opt/Quendrix/Wecker/Wecker"));

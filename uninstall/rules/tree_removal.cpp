@@ -1,114 +1,63 @@
 #include "tree_removal.h"
 
+#include "steps.h"
+
 #include "base/posix_path.h"
-#include "platform/folder_handle.h"
+#include "platform/beneath.h"
 
 #include <QFile>
-
-#include <algorithm>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace uninstall {
 
 namespace {
 
-struct Entry {
-    QString name;
-    bool isFolder = false;
-};
-
-FolderHandle openFolder(const QString& top, const QString& folder) {
-    const std::optional<QStringList> names = posix_path::namesFrom(top, folder);
+// A folder below the top as names for the kernel; none when it is not at or
+// below the top by the POSIX rules.
+std::optional<beneath::Names> namesBelow(const QString& top, const QString& path) {
+    const std::optional<QStringList> names = posix_path::namesFrom(top, path);
     if (!names)
-        return FolderHandle();
-    return FolderHandle::openTop(top).below(*names);
+        return std::nullopt;
+    return privileged::encodedNames(*names);
 }
 
-// The entries of an open folder by name, without those beginning with ".";
-// a link is never a folder here.
-QList<Entry> entriesOf(const FolderHandle& folder) {
-    QList<Entry> entries;
-    const int fd = ::dup(folder.handle());
-    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
-    if (!dir) {
-        if (fd >= 0)
-            ::close(fd);
-        return entries;
-    }
-    while (const dirent* item = ::readdir(dir)) {
-        const QString name = QFile::decodeName(item->d_name);
-        if (name.startsWith('.'))
-            continue;
-        struct stat info {};
-        if (::fstatat(::dirfd(dir), item->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        entries.append({name, S_ISDIR(info.st_mode)});
-    }
-    ::closedir(dir);
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.name < b.name; });
-    return entries;
-}
-
-void collectFiles(const FolderHandle& folder, const QString& path, QStringList& files) {
-    for (const Entry& entry : entriesOf(folder)) {
-        if (!entry.isFolder) {
-            files.append(path + entry.name);
-            continue;
-        }
-        const FolderHandle below = folder.below({entry.name});
-        if (below.isOpen())
-            collectFiles(below, path + entry.name + "/", files);
-    }
-}
-
-void collectFolders(const FolderHandle& folder, const QString& path, QStringList& found) {
-    found.append(path);
-    for (const Entry& entry : entriesOf(folder)) {
-        if (!entry.isFolder)
-            continue;
-        const FolderHandle below = folder.below({entry.name});
-        if (below.isOpen())
-            collectFolders(below, path + entry.name + "/", found);
-    }
-}
-
-bool isFileSystemRoot(const FolderHandle& folder) {
-    struct stat self {};
-    struct stat parent {};
-    if (::fstat(folder.handle(), &self) != 0 ||
-        ::fstatat(folder.handle(), "..", &parent, AT_SYMLINK_NOFOLLOW) != 0)
-        return true;
-    return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
+QString pathOf(const QString& folder, const beneath::Names& names, size_t from) {
+    QString path = folder;
+    for (size_t i = from; i < names.size(); ++i)
+        path += QFile::decodeName(names[i].c_str()) + "/";
+    return path;
 }
 
 } // namespace
 
 QStringList listdateien(const QString& top, const QString& folder) {
     QStringList files;
-    const FolderHandle opened = openFolder(top, folder);
-    if (opened.isOpen())
-        collectFiles(opened, folder, files);
+    const std::optional<beneath::Names> names = namesBelow(top, folder);
+    const beneath::Fd opened = beneath::openTop(QFile::encodeName(top).toStdString());
+    if (!names || !opened.isOpen())
+        return files;
+    for (const beneath::Names& file : beneath::filesBelow(opened.get(), *names))
+        files.append(pathOf(folder, file, names->size()).chopped(1));
     return files;
 }
 
 QStringList listordner(const QString& top, const QString& folder) {
-    QStringList found;
-    const FolderHandle opened = openFolder(top, folder);
-    if (!opened.isOpen())
+    const std::optional<beneath::Names> names = namesBelow(top, folder);
+    const beneath::Fd opened = beneath::openTop(QFile::encodeName(top).toStdString());
+    if (!names || !opened.isOpen())
         return {folder};
-    collectFolders(opened, folder, found);
-    return found;
+    QStringList found;
+    for (const beneath::Names& below : beneath::foldersBelow(opened.get(), *names))
+        found.append(pathOf(folder, below, names->size()));
+    return found.isEmpty() ? QStringList{folder} : found;
 }
 
 bool deleteBelow(const QString& top, const QString& path, bool isFolder) {
-    const std::optional<QStringList> names = posix_path::namesFrom(top, path);
-    if (!names || names->isEmpty())
+    const std::optional<beneath::Names> names = namesBelow(top, path);
+    const beneath::Fd opened = beneath::openTop(QFile::encodeName(top).toStdString());
+    if (!names || names->empty() || !opened.isOpen())
         return false;
-    return removeBelow(FolderHandle::openTop(top), *names, isFolder);
+    return isFolder ? beneath::removeEmptyFolder(opened.get(), *names)
+                    : beneath::removeFile(opened.get(), *names);
 }
 
 void deleteFiles(const QString& top, const QStringList& files) {
@@ -117,10 +66,10 @@ void deleteFiles(const QString& top, const QStringList& files) {
 }
 
 void removeTree(const QString& top, const QString& folder) {
-    if (!posix_path::isBelow(folder, top))
-        return;
-    const FolderHandle opened = openFolder(top, folder);
-    if (!opened.isOpen() || isFileSystemRoot(opened))
+    const std::optional<beneath::Names> names = namesBelow(top, folder);
+    const beneath::Fd opened = beneath::openTop(QFile::encodeName(top).toStdString());
+    if (!posix_path::isBelow(folder, top) || !names || !opened.isOpen() ||
+        beneath::isMountRoot(opened.get(), *names))
         return;
     deleteFiles(top, listdateien(top, folder));
     const QStringList found = listordner(top, folder);

@@ -26,10 +26,12 @@ constexpr int okRightDistance = 9;
 
 } // namespace
 
-TUninstallForm::TUninstallForm(const QStringList& arguments) : TUninstallForm(arguments, Seams{}) {}
+TUninstallForm::TUninstallForm(privileged::RootChannel& root, const QStringList& arguments)
+    : TUninstallForm(root, arguments, Seams{}) {}
 
-TUninstallForm::TUninstallForm(const QStringList& arguments, Seams seams)
-    : seams(std::move(seams)) {
+TUninstallForm::TUninstallForm(privileged::RootChannel& root, const QStringList& arguments,
+                               Seams seams)
+    : root(root), seams(std::move(seams)) {
     createControls();
     FormCreate(arguments);
 }
@@ -108,7 +110,7 @@ void TUninstallForm::OKBitBtnClick() {
     repaint();
     QApplication::processEvents();
 
-    runRemoval(data, daten, [this] { repaint(); });
+    runRemoval(root, data, daten, [this] { repaint(); });
 
     Frage12Label->setText(closingText(*texts, data));
     Frage12Label->adjustSize();

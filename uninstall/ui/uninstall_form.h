@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channel.h"
 #include "rules/start_data.h"
 #include "rules/uninstall_texts.h"
 
@@ -24,8 +25,9 @@ public:
         int closingPauseMs = 2000;
     };
 
-    explicit TUninstallForm(const QStringList& arguments);
-    TUninstallForm(const QStringList& arguments, Seams seams);
+    // The root side does what needs root; the window and all else run as the user.
+    TUninstallForm(privileged::RootChannel& root, const QStringList& arguments);
+    TUninstallForm(privileged::RootChannel& root, const QStringList& arguments, Seams seams);
 
     QLabel* Frage12Label;
     QLabel* Frage34Label;
@@ -35,6 +37,7 @@ public:
     QTimer* CloseTimer;
 
 private:
+    privileged::RootChannel& root;
     Seams seams;
     StartData data;
     const UninstallTexts* texts = nullptr;

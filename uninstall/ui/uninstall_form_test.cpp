@@ -5,6 +5,7 @@
 #include "platform/store_keys.h"
 #include "testing/control_ink.h"
 #include "testing/language.h"
+#include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 
 #include <QApplication>
@@ -54,7 +55,8 @@ QStringList subKeys(Hive hive, const QString& key) {
 TEST(UninstallForm, WithoutArgumentsOnlyNoRemains) {
     TempHome home;
     Language language("de_DE.UTF-8");
-    TUninstallForm form({});
+    RootSideThread root(privileged::Purpose::Removal);
+    TUninstallForm form(root.channel(), {});
     EXPECT_EQ(form.CloseTimer->interval(), 2000);
     form.show();
     QApplication::setActiveWindow(&form);
@@ -83,7 +85,8 @@ TEST(UninstallForm, EnglishTextsWidthAndEnterAnswersNo) {
     writeEntry("Geburtstage", longFolder);
     touch(longFolder + "Geburtstage");
 
-    TUninstallForm form({"Geburtstage"}, {0});
+    RootSideThread root(privileged::Purpose::Removal);
+    TUninstallForm form(root.channel(), {"Geburtstage"}, {0});
     form.show();
     QApplication::setActiveWindow(&form);
     EXPECT_EQ(form.Frage12Label->text(), "Uninstall Quendrix Geburtstage ");
@@ -114,7 +117,8 @@ TEST(UninstallForm, ShortTextsKeepYesClearOfNo) {
     TempHome home;
     Language language("C");
     writeEntry("X", "/x/");
-    TUninstallForm form({"X"}, {0});
+    RootSideThread root(privileged::Purpose::Removal);
+    TUninstallForm form(root.channel(), {"X"}, {0});
     EXPECT_LT(form.Frage34Label->width() + 30, 424);
     EXPECT_EQ(form.width(), 424);
     EXPECT_EQ(form.OKBitBtn->geometry(), QRect(340, 56, 75, 25));

@@ -1,0 +1,74 @@
+#include "machine_store.h"
+
+#include "platform/registry_store.h"
+#include "platform/store_keys.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace privileged {
+
+namespace {
+
+using registry_detail::RegistryStore;
+using registry_detail::StoredValue;
+
+QStringList keyOf(MachineEntry entry, const std::string& name) {
+    const char* parent = entry == MachineEntry::AppPath     ? store_keys::appPaths
+                         : entry == MachineEntry::Uninstall ? store_keys::uninstall
+                                                            : store_keys::wowUninstall;
+    return QString::fromLatin1(parent).split('\\') + QStringList{QString::fromUtf8(name)};
+}
+
+bool isOnlyRoots(const std::string& folder) {
+    struct stat info {};
+    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 022) == 0;
+}
+
+std::unique_ptr<RegistryStore> openStore(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    if (!isOnlyRoots(folder))
+        return nullptr;
+    return RegistryStore::openForWriting(Hive::LocalMachine, QFile::decodeName(folder.c_str()));
+}
+
+} // namespace
+
+bool isEntryValue(MachineEntry entry, const std::string& valueName, ValueKind kind) {
+    if (entry == MachineEntry::AppPath)
+        return kind == ValueKind::Text && (valueName.empty() || valueName == "Path");
+    if (entry != MachineEntry::Uninstall)
+        return false;
+    if (valueName == "EstimatedSize")
+        return kind == ValueKind::Number;
+    for (const char* text : {"DisplayName", "DisplayIcon", "DisplayVersion", "InstallLocation",
+                             "UninstallString", "Publisher", "HelpLink"}) {
+        if (valueName == text)
+            return kind == ValueKind::Text;
+    }
+    return false;
+}
+
+bool performStoreStep(const Step& step, const std::string& storeFolder) {
+    const std::unique_ptr<RegistryStore> store = openStore(storeFolder);
+    if (!store)
+        return false;
+    const QStringList key = keyOf(step.entry, step.key);
+    if (step.action == Action::DeleteMachineEntry)
+        return store->deleteTree(key);
+    StoredValue value;
+    if (step.kind == ValueKind::Number) {
+        value.type = registry_detail::TypeDWord;
+        value.number = step.number;
+    } else {
+        value.text = QString::fromUtf8(step.bytes);
+    }
+    return store->createKey(key) && store->setValue(key, QString::fromUtf8(step.valueName), value);
+}
+
+} // namespace privileged

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "channel.h"
+#include "root_side.h"
+
+#include <optional>
+
+// How Setup and Uninstall start, before any Qt object exists: the window side runs
+// as the user who started them, with that user's environment, and the root side
+// is a process of its own that serves it.
+//
+// - Started by a user: the process stays that user's and starts the root side
+//   through pkexec as this same program with the argument "--root-side", talking
+//   over its standard input. Without pkexec, or when the user refuses, there is no
+//   root side, and every step that needs one fails.
+// - Started as root (sudo, pkexec by hand, or root itself): the process forks; the
+//   child stays root and serves, the parent becomes the invoking user for good.
+//   Without an invoking user, the parent stays root: the user is root.
+namespace privileged {
+
+// In the root side's own process (started by the window side through pkexec):
+// serves standard input and gives the exit code. Empty in every other process.
+std::optional<int> serveIfRootSide(int argc, char** argv, Purpose purpose);
+
+// Starts the root side and gives the window side's end. Empty when this process,
+// started as root, could not become the invoking user: it must then not go on.
+std::optional<RootChannel> startRootSide(Purpose purpose);
+
+} // namespace privileged
