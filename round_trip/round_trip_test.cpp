@@ -5,6 +5,7 @@
 #include "platform/registry.h"
 #include "platform/store_keys.h"
 #include "testing/language.h"
+#include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 #include "testing/wait_for.h"
 
@@ -48,7 +49,9 @@ QStringList subKeys(Hive hive, const QString& key) {
 void installPackage(const char* folder) {
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder)) << "the package folder is built first";
-    setup::TSetupForm setup(setup::TSetupForm::Seams{0, [](const QString&, const QString&) {}});
+    RootSideThread root(privileged::Purpose::Install);
+    setup::TSetupForm setup(root.channel(),
+                            setup::TSetupForm::Seams{0, [](const QString&, const QString&) {}});
     ASSERT_TRUE(setup.AutostartCheckBox->isChecked());
     setup.OKBitBtn->click();
     EXPECT_TRUE(waitFor([&] { return !setup.StepTimer->isActive(); }));
@@ -80,7 +83,8 @@ TEST(RoundTrip, RemovesAllThatSetupWroteButTheUsersDocuments) {
     QFile::link(documents, installed + "Dokumente");
 
     int pauses = 0;
-    uninstall::TUninstallForm form({"Geburtstage"}, {0});
+    RootSideThread root(privileged::Purpose::Removal);
+    uninstall::TUninstallForm form(root.channel(), {"Geburtstage"}, {0});
     QObject::connect(form.CloseTimer, &QTimer::timeout, [&] { ++pauses; });
     form.show();
     EXPECT_EQ(form.Frage12Label->text(),
@@ -117,7 +121,8 @@ TEST(RoundTrip, WeckerLeavesOnlyTheMakersFoldersAndStores) {
 
     installPackage(WECKER_PACKAGE);
     ASSERT_TRUE(QFile::exists(folders::programFiles() + "/Quendrix/Wecker/Wecker"));
-    uninstall::TUninstallForm form({"Wecker"}, {0});
+    RootSideThread root(privileged::Purpose::Removal);
+    uninstall::TUninstallForm form(root.channel(), {"Wecker"}, {0});
     form.DatenCheckBox->click();
     form.OKBitBtn->click();
 

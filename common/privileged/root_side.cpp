@@ -23,6 +23,15 @@ bool allSafe(const beneath::Names& names) {
     return true;
 }
 
+// The menu's sweep passes over names beginning with ".": none is made there.
+bool noneHidden(const beneath::Names& names) {
+    for (const std::string& name : names) {
+        if (name.front() == '.')
+            return false;
+    }
+    return true;
+}
+
 bool isDesktopEntry(const beneath::Names& names) {
     const std::string suffix = ".desktop";
     return !names.empty() && names.back().size() > suffix.size() &&
@@ -157,7 +166,7 @@ bool isSafeName(const std::string& name) {
 }
 
 bool isAllowed(const Step& step, Purpose purpose) {
-    if (!allSafe(step.names))
+    if (!allSafe(step.names) || (step.top == Top::Menu && !noneHidden(step.names)))
         return false;
     return purpose == Purpose::Install ? isInstallStep(step) : isRemovalStep(step);
 }

@@ -29,7 +29,8 @@ bool isSafeName(const std::string& name);
 
 // Whether the step is one the purpose asks for, on names that stay where its kind
 // of step belongs (the maker's folder of the program files is never a target of
-// its own, the menu's sweep stays in the maker's menu folder, ...).
+// its own, the menu's sweep stays in the maker's menu folder, no name of the menu
+// begins with ".", ...).
 bool isAllowed(const Step& step, Purpose purpose);
 
 class RootSide {

@@ -1,0 +1,36 @@
+// A step as the root side of Setup and Uninstall receives it from the window side:
+// what decodes is one whole step that encodes back to the same bytes, and a step
+// the root side would do names only single safe names, none hidden in the menu.
+#include "fuzz_home.h"
+
+#include "root_side.h"
+#include "step.h"
+
+using namespace privileged;
+
+namespace {
+
+void checkAllowedNames(const Step& step) {
+    for (const std::string& name : step.names) {
+        require(isSafeName(name), "an allowed step holds an unsafe name");
+        require(name.find('\0') == std::string::npos && name.find('/') == std::string::npos &&
+                    name != "." && name != "..",
+                "an allowed step holds a name that leads elsewhere");
+        require(step.top != Top::Menu || name.front() != '.', "a hidden name in the menu");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::optional<Step> step = decode(bytes);
+    if (!step)
+        return 0;
+    require(encode(*step) == bytes, "a step does not encode back to its bytes");
+    for (const Purpose purpose : {Purpose::Install, Purpose::Removal}) {
+        if (isAllowed(*step, purpose))
+            checkAllowedNames(*step);
+    }
+    return 0;
+}
