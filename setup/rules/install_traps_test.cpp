@@ -44,6 +44,11 @@ QString longName(int length) {
     return QString(length, 'a');
 }
 
+// Setup.ini keeps a NUL byte through its code page; the kernel would cut a name there.
+QString withNul(const char* before, const char* after) {
+    return QString(before) + QChar(0) + after;
+}
+
 TEST(InstallTraps, NothingIsWrittenOutsideItsFolders) {
     const QString target = "system/opt/Quendrix/Geburtstage";
     const struct {
@@ -88,6 +93,20 @@ TEST(InstallTraps, NothingIsWrittenOutsideItsFolders) {
         {"folder field over 255 characters", {}, "%P/Quendrix/" + longName(255), {}},
         {"folder field of 255 characters ending in a name", {}, "%P/Quendrix/", {}, true},
         {"product name with a backslash", {"PROGRAMMNAME=Quendrix\\Wecker"}, {}, {}},
+        {"file whose names end in NUL after ..",
+         {withNul("DATEI=..", "\\..") + QChar(0) + "\\.." + QChar(0) + "\\etc\\cron.d\\evil"},
+         {},
+         {}},
+        {"file name with a control character", {"DATEI=Bilder\\a\x01b"}, {}, {}},
+        {"product name ..<NUL>x", {withNul("PROGRAMMNAME=..", "x")}, {}, {}},
+        {"link name ..<NUL>", {withNul("LINK=..", ">Geburtstage;;")}, {}, {}},
+        {"hidden product name", {"PROGRAMMNAME=.Geburtstage"}, {}, {}},
+        {"hidden link name", {"LINK=.versteckt>Geburtstage;;"}, {}, {}},
+        {"link target up out of T", {"LINK=Hilfe>..\\..\\..\\etc\\passwd;;"}, {}, {}},
+        {"absolute link target", {"LINK=Hilfe>/etc/passwd;;"}, {}, {}},
+        {"symbol up out of T", {"SYMBOL=..\\..\\geheim\\bild.png"}, {}, {}},
+        {"absolute symbol", {"SYMBOL=/etc/shadow.png"}, {}, {}},
+        {"folder field with a NUL", {}, withNul("%P/Quendrix/..", "/etc/"), {}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
@@ -123,6 +142,34 @@ TEST(InstallTraps, NothingIsWrittenOutsideItsFolders) {
         EXPECT_EQ(progress.last, "Error");
         EXPECT_EQ(changedOutside(snapshot, snapshotTree(home.path()), row.allowed), QStringList());
     }
+}
+
+// The menu folder leads into the system's autostart: nothing is written there.
+TEST(InstallTraps, ALinkForTheMenuFolderLeadsNowhere) {
+    TempHome home;
+    const Machine machine(home);
+    const QString menu = folders::commonPrograms() + "/Quendrix/Geburtstage";
+    QDir().mkpath(folders::commonPrograms() + "/Quendrix");
+    QFile::link(home.systemRoot() + "/etc/xdg/autostart", menu);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(machine.package);
+    const TreeSnapshot autostart = snapshotTree(home.systemRoot() + "/etc/xdg/autostart");
+
+    InstallChoice choice;
+    choice.package = readSetupLines({"PROGRAMMNAME=Geburtstage", "PROGRAMMEXE=Geburtstage",
+                                     "LINK=Hilfe>Geburtstage;;"});
+    choice.target = folders::programFiles() + "/Quendrix/Geburtstage/";
+    choice.commonPrograms = folders::commonPrograms();
+    choice.commonDesktop = folders::desktop();
+    SilentProgress progress;
+    RootSideThread root(privileged::Purpose::Install);
+    EXPECT_FALSE(runInstall(choice, progress, root.channel()));
+    QDir::setCurrent(before);
+
+    EXPECT_EQ(progress.last, "Error");
+    EXPECT_EQ(changedOutside(autostart, snapshotTree(home.systemRoot() + "/etc/xdg/autostart"), {}),
+              QStringList());
+    EXPECT_TRUE(QFileInfo(menu).isSymLink());
 }
 
 } // namespace

@@ -66,6 +66,7 @@ const QStringList allowedTrees = {
 };
 
 TEST(RemovalTraps, NothingOutsideTheProgramsTreesIsRemoved) {
+    const QString nul(QChar(0));
     const struct {
         const char* what;
         QString installFolder;            // empty: the sound one
@@ -111,6 +112,14 @@ TEST(RemovalTraps, NothingOutsideTheProgramsTreesIsRemoved) {
          "data/Quendrix/Geburtstage/zu",
          "%H/data/wichtig"},
         {"data folder through a link higher up", {}, {}, "data/Quendrix", "%H/data/wichtig"},
+        {"install folder with NUL after ..",
+         "%H/system/opt/Quendrix/Geburtstage/.." + nul + "/.." + nul + "/../etc/", {}},
+        {"folder line with NUL after ..",
+         {},
+         "FOLDER=%H/system/opt/Quendrix/Geburtstage/.." + nul + "/.." + nul + "/../etc"},
+        {"file line with NUL after ..",
+         {},
+         "DATEI=%H/system/opt/Quendrix/Geburtstage/.." + nul + "/.." + nul + "/../etc/passwd"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
