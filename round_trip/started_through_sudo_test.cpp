@@ -56,9 +56,9 @@ QStringList ownedByRoot(const QString& folder) {
 // write into the home of the user whose environment it runs in.
 bool fontCacheCanBeReadOnly() {
     QDir().mkpath("/var/cache/fontconfig");
-    return QProcess::execute("unshare", {"--mount", "--propagation", "private", "--", "mount",
-                                         "--bind", "-o", "ro", "/var/cache/fontconfig",
-                                         "/var/cache/fontconfig"}) == 0;
+    return QProcess::execute("unshare",
+                             {"--mount", "--propagation", "private", "--", "mount", "--bind", "-o",
+                              "ro", "/var/cache/fontconfig", "/var/cache/fontconfig"}) == 0;
 }
 
 // The programs run as root on behalf of the user, as `sudo ./Setup` starts them:
@@ -106,8 +106,8 @@ public:
     }
 
     void click(const QString& window, int x, int y) const {
-        xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y),
-                 "click", "1"});
+        xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click",
+                 "1"});
     }
 
     int width(const QString& window) const {
@@ -218,8 +218,9 @@ TEST(StartedThroughSudo, TheWindowIsTheUsersAndRootLeavesNothingInTheHome) {
     EXPECT_FALSE(QFileInfo::exists(installed));
     EXPECT_FALSE(QFileInfo::exists(userHome.path + "/.config/autostart/Geburtstage.desktop"));
     EXPECT_EQ(ownedByRoot(userHome.path), QStringList());
-    EXPECT_EQ(QDir(userHome.canary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList());
+    EXPECT_EQ(
+        QDir(userHome.canary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList());
     const QStringList machinesOwn = {
         "opt/Quendrix", "usr/local/share/applications/Quendrix", "var/lib/Quendrix", "opt", "usr",
         "var"};

@@ -83,8 +83,7 @@ TEST(Beneath, WorksBelowTheTop) {
                   QFile::WriteUser);
     EXPECT_EQ(beneath::filesBelow(fd, {}),
               (std::vector<Names>{{"datei"}, {"hinaus"}, {"neu", "tiefer", "datei"}}));
-    EXPECT_EQ(beneath::foldersBelow(fd, {"neu"}),
-              (std::vector<Names>{{"neu"}, {"neu", "tiefer"}}));
+    EXPECT_EQ(beneath::foldersBelow(fd, {"neu"}), (std::vector<Names>{{"neu"}, {"neu", "tiefer"}}));
     // The link itself goes, never what it points to.
     EXPECT_TRUE(beneath::removeFile(fd, {"hinaus"}));
     EXPECT_TRUE(QFile::exists(home.path() + "/draussen/ziel"));

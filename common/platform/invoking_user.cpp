@@ -35,8 +35,8 @@ void keepOrDrop(const char* name, const QString& home) {
 void keepOwnRuntime(const User& user) {
     struct stat info {};
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty() || ::lstat(runtime.constData(), &info) != 0 ||
-        !S_ISDIR(info.st_mode) || info.st_uid != user.uid)
+    if (runtime.isEmpty() || ::lstat(runtime.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != user.uid)
         qunsetenv("XDG_RUNTIME_DIR");
 }
 

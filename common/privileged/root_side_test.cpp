@@ -74,8 +74,8 @@ TEST(RootSide, NamesAreJudgedOnTheBytesTheKernelWouldGet) {
         const TreeSnapshot before = snapshotTree(home.path());
         const int file = machine.packageFile();
         Step copy = copyFile({}, file, true);
-        EXPECT_EQ(install.perform(withNames(makeFolders(Top::ProgramFiles, {}),
-                                            {"Quendrix", row.name, "x"})),
+        EXPECT_EQ(install.perform(
+                      withNames(makeFolders(Top::ProgramFiles, {}), {"Quendrix", row.name, "x"})),
                   row.sound);
         EXPECT_EQ(install.perform(withNames(copy, {"Quendrix", "Wecker", row.name})), row.sound);
         ::close(file);
@@ -84,9 +84,9 @@ TEST(RootSide, NamesAreJudgedOnTheBytesTheKernelWouldGet) {
         EXPECT_EQ(install.perform(withNames(writeMenuEntry({}, "[Desktop Entry]"),
                                             {"Quendrix", row.name, "a.desktop"})),
                   row.sound);
-        EXPECT_EQ(removal.perform(withNames(removeTree(Top::ProgramFiles, {}),
-                                            {"Quendrix", row.name})),
-                  row.sound);
+        EXPECT_EQ(
+            removal.perform(withNames(removeTree(Top::ProgramFiles, {}), {"Quendrix", row.name})),
+            row.sound);
         EXPECT_EQ(removal.perform(withNames(removeFile(Top::SystemAutostart, {}), {entry})),
                   row.sound);
         if (!row.sound) {
@@ -118,7 +118,8 @@ TEST(RootSide, PlantedLinksLeadNowhere) {
     QDir().mkpath(system + "/opt/Quendrix/Geburtstage");
     QFile::link(home.path() + "/geheim", system + "/opt/Quendrix/Geburtstage/Bilder");
     QFile::link(system + "/etc", system + "/opt/Quendrix/Verweis");
-    QFile::link(home.path() + "/geheim/schluessel", system + "/etc/xdg/autostart/Geburtstage.desktop");
+    QFile::link(home.path() + "/geheim/schluessel",
+                system + "/etc/xdg/autostart/Geburtstage.desktop");
     const QStringList allowed = {"system/opt/Quendrix/Geburtstage",
                                  "system/etc/xdg/autostart/Geburtstage.desktop"};
     const TreeSnapshot before = snapshotTree(home.path());
@@ -126,12 +127,12 @@ TEST(RootSide, PlantedLinksLeadNowhere) {
     RootSide removal(RootTops::current(), Purpose::Removal);
 
     EXPECT_FALSE(install.perform(makeFolders(Top::Menu, {"Quendrix", "Geburtstage"})));
-    EXPECT_FALSE(install.perform(writeMenuEntry({"Quendrix", "Geburtstage", "Geburtstage.desktop"},
-                                                "[Desktop Entry]")));
+    EXPECT_FALSE(install.perform(
+        writeMenuEntry({"Quendrix", "Geburtstage", "Geburtstage.desktop"}, "[Desktop Entry]")));
     EXPECT_TRUE(removal.perform(removeFilesBelow(Top::Menu, {"Quendrix", "Geburtstage"})));
     const int file = machine.packageFile();
-    EXPECT_FALSE(
-        install.perform(copyFile({"Quendrix", "Geburtstage", "Bilder", "schluessel"}, file, false)));
+    EXPECT_FALSE(install.perform(
+        copyFile({"Quendrix", "Geburtstage", "Bilder", "schluessel"}, file, false)));
     EXPECT_FALSE(install.perform(copyFile({"Quendrix", "Verweis", "passwd"}, file, false)));
     ::close(file);
     EXPECT_FALSE(install.perform(makeFolders(Top::ProgramFiles, {"Quendrix", "Verweis", "x"})));
@@ -173,8 +174,8 @@ TEST(RootSide, EachProgramAsksOnlyForItsOwnSteps) {
         {"sweeping the product's menu", removeFilesBelow(Top::Menu, {"Quendrix", "G"}), false,
          true},
         {"sweeping the maker's menu", removeFilesBelow(Top::Menu, {"Quendrix"}), false, false},
-        {"sweeping a program folder", removeFilesBelow(Top::ProgramFiles, {"Quendrix", "G"}),
-         false, false},
+        {"sweeping a program folder", removeFilesBelow(Top::ProgramFiles, {"Quendrix", "G"}), false,
+         false},
         {"the autostart entry", removeFile(Top::SystemAutostart, {"G.desktop"}), false, true},
         {"another autostart file", removeFile(Top::SystemAutostart, {"G"}), false, false},
         {"a display name", setMachineText(MachineEntry::Uninstall, "G", "DisplayName", "Q G"), true,

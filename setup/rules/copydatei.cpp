@@ -14,8 +14,8 @@ namespace {
 
 // A regular file only: a link, a pipe or a device is no file of the package.
 beneath::Fd openSource(int package, const QStringList& names) {
-    beneath::Fd file = beneath::open(package, privileged::encodedNames(names),
-                                     O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+    beneath::Fd file =
+        beneath::open(package, privileged::encodedNames(names), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
     struct stat info {};
     if (file.isOpen() && (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)))
         return beneath::Fd();
@@ -30,8 +30,7 @@ bool copydatei(privileged::RootChannel& root, int package, const QString& source
     if (!sourceNames || destination.isEmpty())
         return false;
     const beneath::Fd file = openSource(package, *sourceNames);
-    return file.isOpen() &&
-           root.perform(privileged::copyFile(destination, file.get(), program));
+    return file.isOpen() && root.perform(privileged::copyFile(destination, file.get(), program));
 }
 
 } // namespace setup

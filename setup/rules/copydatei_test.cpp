@@ -95,7 +95,7 @@ TEST(Copydatei, ModesComeFromWhatTheFileIs) {
         bool program;
         mode_t installed;
     } cases[] = {
-        {0777, false, 0755}, {0777, true, 0755}, {0600, true, 0755}, {0644, true, 0755},
+        {0777, false, 0755}, {0777, true, 0755},  {0600, true, 0755},  {0644, true, 0755},
         {0700, false, 0755}, {0666, false, 0644}, {0400, false, 0644}, {04755, false, 0755},
     };
     for (const auto& row : cases) {

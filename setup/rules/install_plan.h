@@ -38,8 +38,8 @@ bool packageStaysInItsFolders(const PackageDescription& package);
 // A file of the package, as the progress line shows it and where it goes.
 struct FileCopy {
     QString progressText;
-    QString source;   // relative to the package folder
-    QString relative; // below T
+    QString source;       // relative to the package folder
+    QString relative;     // below T
     bool program = false; // the program file or the uninstaller, installed to run
 };
 

@@ -156,8 +156,8 @@ TEST(InstallTraps, ALinkForTheMenuFolderLeadsNowhere) {
     const TreeSnapshot autostart = snapshotTree(home.systemRoot() + "/etc/xdg/autostart");
 
     InstallChoice choice;
-    choice.package = readSetupLines({"PROGRAMMNAME=Geburtstage", "PROGRAMMEXE=Geburtstage",
-                                     "LINK=Hilfe>Geburtstage;;"});
+    choice.package = readSetupLines(
+        {"PROGRAMMNAME=Geburtstage", "PROGRAMMEXE=Geburtstage", "LINK=Hilfe>Geburtstage;;"});
     choice.target = folders::programFiles() + "/Quendrix/Geburtstage/";
     choice.commonPrograms = folders::commonPrograms();
     choice.commonDesktop = folders::desktop();

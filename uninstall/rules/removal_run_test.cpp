@@ -127,7 +127,7 @@ TEST(RemovalRun, WithTheDataBoxEverythingOfTheProgramGoes) {
     bool folderStillThere = false;
 
     removeAsUninstallDoes(readStartData({"Geburtstage"}), true,
-               [&] { folderStillThere = QDir(installed.folder).exists(); });
+                          [&] { folderStillThere = QDir(installed.folder).exists(); });
 
     EXPECT_TRUE(folderStillThere);
     EXPECT_FALSE(QFileInfo::exists(installed.folder));
