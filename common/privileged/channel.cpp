@@ -22,16 +22,18 @@ bool sendByte(int socket, char byte) {
     }
 }
 
-// 0 on end or error, else 1 with the byte.
-int receiveByte(int socket, char& byte) {
+// False at the end of the conversation or on an error.
+bool receiveByte(int socket, char& byte) {
     for (;;) {
         const ssize_t got = ::recv(socket, &byte, 1, 0);
         if (got >= 0 || errno != EINTR)
-            return got == 1 ? 1 : 0;
+            return got == 1;
     }
 }
 
-bool sendStep(int socket, const std::string& bytes, int file) {
+} // namespace
+
+bool sendMessage(int socket, const std::string& bytes, int file) {
     iovec part{const_cast<char*>(bytes.data()), bytes.size()};
     msghdr message{};
     message.msg_iov = &part;
@@ -53,6 +55,8 @@ bool sendStep(int socket, const std::string& bytes, int file) {
             return false;
     }
 }
+
+namespace {
 
 // One message: its bytes and the descriptors that came with it, all of which the
 // caller closes.
@@ -127,7 +131,7 @@ RootChannel RootChannel::connect(int socket) {
     RootChannel channel;
     beneath::Fd taken(socket);
     char ready = failed;
-    if (receiveByte(socket, ready) == 1 && ready == done)
+    if (receiveByte(socket, ready) && ready == done)
         channel.socket = std::move(taken);
     return channel;
 }
@@ -136,8 +140,7 @@ bool RootChannel::perform(const Step& step) {
     if (!socket.isOpen())
         return false;
     char answer = failed;
-    if (!sendStep(socket.get(), encode(step), step.file) ||
-        receiveByte(socket.get(), answer) != 1) {
+    if (!sendMessage(socket.get(), encode(step), step.file) || !receiveByte(socket.get(), answer)) {
         socket = beneath::Fd();
         return false;
     }

@@ -11,6 +11,9 @@
 // with one byte of its own to say it is ready.
 namespace privileged {
 
+// Sends one message of the bytes, with the descriptor beside it when there is one.
+bool sendMessage(int socket, const std::string& bytes, int file);
+
 // Serves the steps that arrive on the socket until the window side closes it.
 void serve(int socket, RootSide& side);
 

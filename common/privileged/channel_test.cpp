@@ -8,7 +8,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <thread>
@@ -39,21 +38,7 @@ public:
     }
     // The answer to one message of these bytes, with the descriptor beside it when given.
     char answer(const std::string& bytes, int file = -1) {
-        iovec part{const_cast<char*>(bytes.data()), bytes.size()};
-        msghdr message{};
-        message.msg_iov = &part;
-        message.msg_iovlen = 1;
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-        if (file >= 0) {
-            message.msg_control = control;
-            message.msg_controllen = sizeof control;
-            cmsghdr* header = CMSG_FIRSTHDR(&message);
-            header->cmsg_level = SOL_SOCKET;
-            header->cmsg_type = SCM_RIGHTS;
-            header->cmsg_len = CMSG_LEN(sizeof(int));
-            std::memcpy(CMSG_DATA(header), &file, sizeof(int));
-        }
-        ::sendmsg(window, &message, MSG_NOSIGNAL);
+        sendMessage(window, bytes, file);
         char answered = 2;
         ::recv(window, &answered, 1, 0);
         return answered;
