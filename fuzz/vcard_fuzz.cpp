@@ -43,7 +43,8 @@ void checkLine(const QString& line) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const VCardImport read = readVCards(fuzzBytes(data, size));
+    const VCardImport read =
+        readVCards(fuzzBytes(data, size), {QDate(2025, 6, 11), QTimeZone("Europe/Berlin")});
     require(read.withoutDate >= 0 && read.unreadable >= 0, "negative count");
     if (!read.isVCard)
         require(read.lines.isEmpty() && read.withoutDate == 0 && read.unreadable == 0,
