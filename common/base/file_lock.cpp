@@ -28,7 +28,8 @@ FileLock::FileLock(const QString& filePath, Kind kind, int waitMs) {
         fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         failure = errno;
-        locked = kind == Kind::Shared && (failure == EACCES || failure == EROFS || failure == ENOENT);
+        locked =
+            kind == Kind::Shared && (failure == EACCES || failure == EROFS || failure == ENOENT);
         return;
     }
     const int operation = (kind == Kind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;

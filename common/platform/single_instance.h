@@ -71,8 +71,7 @@ struct WindowAnswer {
 
 // Delivers the block as postWindowData does, then waits up to answerMs for the
 // window's answer (answerData).
-WindowAnswer askWindow(const QString& title, quint32 message, const QByteArray& data,
-                       int answerMs);
+WindowAnswer askWindow(const QString& title, quint32 message, const QByteArray& data, int answerMs);
 // Delivers the message to the window listening under the title. False when none
 // listens; the message is then lost, as the programs expect.
 bool postWindowMessage(const QString& title, quint32 message, quint64 wParam, qint64 lParam);

@@ -5,8 +5,8 @@
 namespace geburtstage {
 namespace {
 
-const QStringList keyLines = {"Song1=", "Song2=", "DelKey1=", "DelKey2=",
-                              "Countdown=30.12.1899 00:00:00 "};
+const QStringList keyLines = {
+    "Song1=", "Song2=", "DelKey1=", "DelKey2=", "Countdown=30.12.1899 00:00:00 "};
 
 struct MergeCase {
     const char* what;
@@ -59,24 +59,20 @@ TEST(EntryMerge, NamesJoinTheLineTheirDayShows) {
         {"several days and two names for one new day",
          {"01.01. Neujahr", "24.12. Heiligabend"},
          {"24.12. Christa #1950", "05.05. Paul", "01.01. Jan #2000", "05.05. Paula"},
-         {"01.01. Neujahr / Jan #2000", "05.05. Paul / Paula", "24.12. Heiligabend / Christa #1950"},
+         {"01.01. Neujahr / Jan #2000", "05.05. Paul / Paula",
+          "24.12. Heiligabend / Christa #1950"},
          4,
          0,
          {}},
         {"a name already there, with another year, letter case or blanks",
          {einstein},
-         {"14.03. Albert Einstein", "14.03. albert  einstein #1880", "14.03. Georg Philipp Telemann"},
+         {"14.03. Albert Einstein", "14.03. albert  einstein #1880",
+          "14.03. Georg Philipp Telemann"},
          {einstein},
          0,
          3,
          {}},
-        {"twice in one import",
-         {},
-         {"14.03. X", "14.03. X"},
-         {"14.03. X"},
-         1,
-         1,
-         {}},
+        {"twice in one import", {}, {"14.03. X", "14.03. X"}, {"14.03. X"}, 1, 1, {}},
         {"a name the code page cannot hold, imported again",
          {"05.05. Pawe? Nowak"},
          {QString::fromUtf8("05.05. Paweł Nowak")},
@@ -111,15 +107,20 @@ TEST(EntryMerge, NamesJoinTheLineTheirDayShows) {
 
 TEST(EntryMerge, LinesOfOtherDaysStayAsTheyWere) {
     const QString longLine = "10.10. " + QString(400, QLatin1Char('L')) + ">bild.jpg";
-    const QStringList list = {"; Kommentar", "Song1=/musik/lied.mp3", "01.01. X", "",
-                              longLine,      "xx.yy. kaputt",         "DelKey1=Alt",
-                              "31.12. Silvester", "Countdown=01.01.2030 00:00:00 Ziel"};
-    const DayLineMerge merge =
-        mergeIntoDayLines(list, {"02.01. Anna", "15.10. Eva", "31.12. Sil"});
-    EXPECT_EQ(merge.lines, (QStringList{"; Kommentar", "Song1=/musik/lied.mp3", "01.01. X", "",
-                                        "02.01. Anna", longLine, "xx.yy. kaputt", "DelKey1=Alt",
-                                        "15.10. Eva", "31.12. Silvester / Sil",
-                                        "Countdown=01.01.2030 00:00:00 Ziel"}));
+    const QStringList list = {"; Kommentar",
+                              "Song1=/musik/lied.mp3",
+                              "01.01. X",
+                              "",
+                              longLine,
+                              "xx.yy. kaputt",
+                              "DelKey1=Alt",
+                              "31.12. Silvester",
+                              "Countdown=01.01.2030 00:00:00 Ziel"};
+    const DayLineMerge merge = mergeIntoDayLines(list, {"02.01. Anna", "15.10. Eva", "31.12. Sil"});
+    EXPECT_EQ(merge.lines,
+              (QStringList{"; Kommentar", "Song1=/musik/lied.mp3", "01.01. X", "", "02.01. Anna",
+                           longLine, "xx.yy. kaputt", "DelKey1=Alt", "15.10. Eva",
+                           "31.12. Silvester / Sil", "Countdown=01.01.2030 00:00:00 Ziel"}));
 }
 
 struct PlaceCase {

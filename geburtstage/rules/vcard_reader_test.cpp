@@ -41,8 +41,7 @@ TEST(VCardReader, EachExportGivesItsListLinesAndCounts) {
          0},
         {"mail_3_0_folded.vcf",
          true,
-         {"21.03. Johann Sebastian Bach",
-          "24.12. Maximilian Alexander von Hohenberg-Lichtenstein",
+         {"21.03. Johann Sebastian Bach", "24.12. Maximilian Alexander von Hohenberg-Lichtenstein",
           "29.02. Dr. Anna Meier, Jr. Praxis 2",
           "08.09. Hochzeitstag Dr. Anna Meier, Jr. Praxis 2 #2001",
           "15.07. Tante Erna und Onkel Fritz; Berlin #1950",
@@ -100,12 +99,18 @@ QByteArray card(const QByteArray& content, const QByteArray& version = "3.0") {
 
 TEST(VCardReader, DatesWithATimeZoneAreLocalDatesAndPlaceholderYearsNoAges) {
     const CardCase cases[] = {
-        {"local midnight stored in UTC", "FN:A\r\nBDAY:1980-03-13T23:00:00Z\r\n",
-         {"14.03. A #1980"}, 0},
-        {"an offset west of UTC", "FN:A\r\nBDAY:1980-03-13T23:00:00-01:00\r\n",
-         {"14.03. A #1980"}, 0},
-        {"the basic form with an offset", "FN:A\r\nBDAY:19800314T000000+0100\r\n",
-         {"14.03. A #1980"}, 0},
+        {"local midnight stored in UTC",
+         "FN:A\r\nBDAY:1980-03-13T23:00:00Z\r\n",
+         {"14.03. A #1980"},
+         0},
+        {"an offset west of UTC",
+         "FN:A\r\nBDAY:1980-03-13T23:00:00-01:00\r\n",
+         {"14.03. A #1980"},
+         0},
+        {"the basic form with an offset",
+         "FN:A\r\nBDAY:19800314T000000+0100\r\n",
+         {"14.03. A #1980"},
+         0},
         {"a new year in UTC", "FN:A\r\nBDAY:1999-12-31T23:30Z\r\n", {"01.01. A #2000"}, 0},
         {"a time without a zone", "FN:A\r\nBDAY:1980-03-13T23:00:00\r\n", {"13.03. A #1980"}, 0},
         {"no year, with a zone", "FN:A\r\nBDAY:--0313T23:00:00Z\r\n", {"13.03. A"}, 0},
@@ -127,21 +132,31 @@ TEST(VCardReader, DatesWithATimeZoneAreLocalDatesAndPlaceholderYearsNoAges) {
 
 TEST(VCardReader, NamesKeepToTheCodePageAndEmbeddedCardsToThemselves) {
     const CardCase cases[] = {
-        {"a last code-page letter", "FN:Ren\xE9\r\nBDAY:1980-03-14\r\n",
-         {QString::fromUtf8("14.03. René #1980")}, 0},
+        {"a last code-page letter",
+         "FN:Ren\xE9\r\nBDAY:1980-03-14\r\n",
+         {QString::fromUtf8("14.03. René #1980")},
+         0},
         {"a last code-page letter, quoted-printable",
          "FN;ENCODING=QUOTED-PRINTABLE:Ren=E9\r\nBDAY:1980-03-14\r\n",
-         {QString::fromUtf8("14.03. René #1980")}, 0},
+         {QString::fromUtf8("14.03. René #1980")},
+         0},
         {"Latin letters beyond the code page",
          "FN:\xC5\x81ukasz Wa\xC5\x82\xC4\x99sa \xC5\x90rs\r\nBDAY:1980-03-14\r\n",
-         {"14.03. Lukasz Walesa Ors #1980"}, 0},
-        {"letters the code page holds", "FN:Zo\xC3\xAB \xC3\x98" "degaard\r\nBDAY:1980-03-14\r\n",
-         {QString::fromUtf8("14.03. Zoë Ødegaard #1980")}, 0},
+         {"14.03. Lukasz Walesa Ors #1980"},
+         0},
+        {"letters the code page holds",
+         "FN:Zo\xC3\xAB \xC3\x98"
+         "degaard\r\nBDAY:1980-03-14\r\n",
+         {QString::fromUtf8("14.03. Zoë Ødegaard #1980")},
+         0},
         {"an emoji and another script",
          "FN:Anna \xF0\x9F\x8E\x82 \xD0\x98\xD0\xB2 Schmidt\r\nBDAY:1980-03-14\r\n",
-         {"14.03. Anna Schmidt #1980"}, 0},
-        {"a name of another script alone", "FN:\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\r\nBDAY:1980-03-14\r\n",
-         {}, 1},
+         {"14.03. Anna Schmidt #1980"},
+         0},
+        {"a name of another script alone",
+         "FN:\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\r\nBDAY:1980-03-14\r\n",
+         {},
+         1},
     };
     for (const CardCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,7 +173,8 @@ TEST(VCardReader, NamesKeepToTheCodePageAndEmbeddedCardsToThemselves) {
                              "BDAY:19700101\r\n"
                              "END:VCARD\r\n"
                              "BDAY:19650505\r\n";
-    const VCardImport read = readVCards(card(agent, "2.1") + card("FN:Danach\r\nBDAY:19900909\r\n"), berlin);
+    const VCardImport read =
+        readVCards(card(agent, "2.1") + card("FN:Danach\r\nBDAY:19900909\r\n"), berlin);
     EXPECT_EQ(read.lines, (QStringList{"05.05. Chefin #1965", "09.09. Danach #1990"}));
     EXPECT_EQ(read.withoutDate, 0);
 }

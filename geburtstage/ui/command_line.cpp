@@ -87,10 +87,9 @@ QString summary(const VCardImport& cards, int added, int alreadyThere, const QSt
 int handOver(const VCardImport& cards, QTextStream& out, QTextStream& err) {
     const WindowAnswer delivery = askWindow(infoJubelboteTitle, importLinesMessage,
                                             importLinesData(cards.lines), answerWaitMs);
-    const std::optional<ImportAnswer> answer =
-        delivery.outcome == WindowAnswer::Outcome::Answered
-            ? importAnswerFromData(delivery.answer)
-            : std::nullopt;
+    const std::optional<ImportAnswer> answer = delivery.outcome == WindowAnswer::Outcome::Answered
+                                                   ? importAnswerFromData(delivery.answer)
+                                                   : std::nullopt;
     if (delivery.outcome == WindowAnswer::Outcome::NotDelivered)
         return failed(err, "Das laufende Geburtstage nimmt nichts an; die Einträge sind nicht "
                            "übergeben.");
@@ -111,9 +110,8 @@ int handOver(const VCardImport& cards, QTextStream& out, QTextStream& err) {
         out << "Import: "
             << counted(cards.lines.size(), "Eintrag an das laufende Geburtstage übergeben",
                        "Einträge an das laufende Geburtstage übergeben")
-            << ", "
-            << counted(cards.withoutDate, "Kontakt ohne Datum", "Kontakte ohne Datum") << ", "
-            << counted(cards.unreadable, "Zeile nicht lesbar", "Zeilen nicht lesbar")
+            << ", " << counted(cards.withoutDate, "Kontakt ohne Datum", "Kontakte ohne Datum")
+            << ", " << counted(cards.unreadable, "Zeile nicht lesbar", "Zeilen nicht lesbar")
             << QString::fromUtf8("; dort ist ein Dialog offen, sie kommen in die Liste, "
                                  "sobald er geschlossen ist.")
             << Qt::endl;
@@ -146,14 +144,13 @@ int importFile(const QString& path, QTextStream& out, QTextStream& err) {
         return failed(err, quoted(document.IniDatei()) + " kann nicht gelesen werden: " +
                                imported.why + ". Es wurde nichts geschrieben.");
     if (imported.outcome == ListImport::Outcome::Unwritable)
-        return failed(err, quoted(document.IniDatei()) + " kann nicht geschrieben werden: " +
-                               imported.why + ".");
+        return failed(err, quoted(document.IniDatei()) +
+                               " kann nicht geschrieben werden: " + imported.why + ".");
     // A copy started meanwhile may have read the list before it was written; the
     // lines make it read the list again and add nothing twice.
     if (imported.merge.added > 0 && findWindow(infoJubelboteTitle))
         postWindowData(infoJubelboteTitle, importLinesMessage, importLinesData(cards.lines));
-    out << summary(cards, imported.merge.added, imported.merge.alreadyThere,
-                   imported.merge.noRoom)
+    out << summary(cards, imported.merge.added, imported.merge.alreadyThere, imported.merge.noRoom)
         << "." << Qt::endl;
     return 0;
 }
@@ -200,8 +197,8 @@ int exportFile(const QString& path, QTextStream& out, QTextStream& err) {
     }
     const QString error = writeFileAtomically(path, calendar.text);
     if (!error.isEmpty())
-        return failed(err, quoted(path) + " kann nicht geschrieben werden: " +
-                               germanSystemError(error) + ".");
+        return failed(err, quoted(path) +
+                               " kann nicht geschrieben werden: " + germanSystemError(error) + ".");
     out << "Export: " << counted(calendar.events, "Eintrag", "Einträge") << " nach " << quoted(path)
         << " geschrieben, "
         << counted(calendar.skipped, "Zeile ohne Datum oder doppelt übergangen",

@@ -115,9 +115,11 @@ void ImportInbox::take() {
     if (waiting.isEmpty())
         return;
     if (QApplication::activeModalWidget()) {
+        ImportAnswer wait;
+        wait.kind = ImportAnswer::Kind::Waiting;
         for (Waiting& lines : waiting) {
             if (!lines.toldToWait)
-                channel.answerData(lines.sender, importAnswerData({ImportAnswer::Kind::Waiting}));
+                channel.answerData(lines.sender, importAnswerData(wait));
             lines.toldToWait = true;
         }
         retry.start();
@@ -136,12 +138,15 @@ void ImportInbox::takeWaiting() {
     const QList<Waiting> taken = std::exchange(waiting, {});
     for (const Waiting& lines : taken) {
         const ListImport imported = document.importLines(lines.lines);
-        channel.answerData(lines.sender, importAnswerData(answerFor(imported, document.IniDatei())));
+        channel.answerData(lines.sender,
+                           importAnswerData(answerFor(imported, document.IniDatei())));
         if (imported.outcome != ListImport::Outcome::Done) {
             QMetaObject::invokeMethod(
-                this, [this, message = windowMessage(imported, document.IniDatei())] {
+                this,
+                [this, message = windowMessage(imported, document.IniDatei())] {
                     emit failed(message);
-                }, Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
         }
     }
 }
