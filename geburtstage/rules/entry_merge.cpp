@@ -47,13 +47,23 @@ QString sameName(const QString& text) {
     return name.simplified().toCaseFolded();
 }
 
-bool hasName(const QString& line, const QString& name) {
-    const QStringList names = textOf(line).split(nameSeparator);
-    for (const QString& there : names) {
-        if (sameName(there) == name)
-            return true;
+QStringList sameNames(const QString& text) {
+    QStringList names;
+    for (const QString& name : text.split(nameSeparator)) {
+        if (const QString same = sameName(name); !same.isEmpty())
+            names.append(same);
     }
-    return false;
+    return names;
+}
+
+// A name that holds " / " itself is there when each of its parts is.
+bool hasName(const QString& line, const QStringList& name) {
+    const QStringList there = sameNames(textOf(line));
+    for (const QString& part : name) {
+        if (!there.contains(part))
+            return false;
+    }
+    return true;
 }
 
 QString joined(const QString& line, const QString& text) {
@@ -133,13 +143,14 @@ DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& 
     for (const QString& entry : entryLines) {
         const int key = dayKey(entry);
         const QString text = textOf(entry).simplified();
-        if (key < 0 || text.isEmpty())
+        const QStringList name = sameNames(text);
+        if (key < 0 || name.isEmpty())
             continue;
         QString* line = days.dayLine(key);
         if (!line) {
             days.addDay(key, entry.left(textStart) + text);
             ++merge.added;
-        } else if (hasName(*line, sameName(text))) {
+        } else if (hasName(*line, name)) {
             ++merge.alreadyThere;
         } else if (const QString longer = joined(*line, text); fitsPanel(longer)) {
             *line = longer;
