@@ -20,6 +20,7 @@
 #include <QTextStream>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -61,12 +62,13 @@ int failed(QTextStream& err, const QString& why) {
     return 1;
 }
 
+// The days in calendar order, each once.
 QString noRoomText(const QStringList& noRoom) {
-    QStringList days;
-    for (const QString& day : noRoom) {
-        if (!days.contains(day))
-            days.append(day);
-    }
+    QStringList days = QStringList(noRoom);
+    days.removeDuplicates();
+    std::sort(days.begin(), days.end(), [](const QString& a, const QString& b) {
+        return a.mid(3, 2) + a.left(2) < b.mid(3, 2) + b.left(2);
+    });
     return counted(noRoom.size(), "Eintrag passt nicht mehr in die Zeile seines Tages",
                    "Einträge passen nicht mehr in die Zeilen ihrer Tage") +
            " (" + days.join(", ") + ")";

@@ -201,6 +201,18 @@ TEST_F(CommandLineTest, ImportWithoutARunningCopyWritesTheListItself) {
     EXPECT_EQ(saves.count(), 1) << "nothing new, nothing written";
 }
 
+TEST_F(CommandLineTest, ADayWhoseLineIsFullIsNamedInTheSummary) {
+    const QString full = "24.12. " + QString(246, QLatin1Char('x'));
+    writeList({full});
+    const Finished finished = run({"--import", contact("Christa", "1950-12-24")});
+    EXPECT_EQ(finished.code, 0);
+    EXPECT_EQ(finished.out, QString::fromUtf8("Import: 0 Einträge neu, 0 schon in der Liste, 0 "
+                                              "Kontakte ohne Datum, 0 Zeilen nicht lesbar, 1 "
+                                              "Eintrag passt nicht mehr in die Zeile seines Tages "
+                                              "(24.12.).\n"));
+    EXPECT_EQ(savedList()->mid(5), QStringList{full});
+}
+
 struct Refusal {
     const char* what;
     QStringList options;
