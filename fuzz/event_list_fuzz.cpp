@@ -1,8 +1,10 @@
 // "Geburtstage.ini": bytes, code page, lines, reading, saving and reading again
 // give the same list; the day layout for a date taken from the input and the
 // check browser's reading of every line keep to their bounds; the list's calendar
-// reads back with libical, one event per entry written.
+// reads back with libical, one event per entry written; an import keeps the
+// file's lines and shows every name it takes.
 #include "fuzz_home.h"
+#include "merge_check.h"
 
 #include "base/line_file.h"
 #include "rules/calendar_export.h"
@@ -109,5 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkLayout(first, today);
     checkBrowser(lines, today);
     checkCalendar(first);
+    checkDayLineMerge(lines, {"14.03. Anna Schmidt #1990", "29.02. Schalttag", "14.03. Otto",
+                              "31.12. Silvester"});
     return 0;
 }

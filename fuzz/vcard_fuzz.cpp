@@ -1,9 +1,11 @@
 // An address book export: whatever the bytes, every line the reader gives is a
 // list line of a real day whose text cannot be read as a picture, a line break or
-// an age other than the year it ends with.
+// an age other than the year it ends with, and merging them into a list keeps
+// its lines and shows every name taken.
 #include "fuzz_home.h"
 
 #include "base/datetime_value.h"
+#include "merge_check.h"
 #include "rules/vcard_reader.h"
 
 using namespace geburtstage;
@@ -11,6 +13,15 @@ using namespace geburtstage;
 namespace {
 
 constexpr int anyLeapYear = 2000;
+
+// A list as users keep one: several people on a day, a picture, a full line.
+const QStringList sampleLines = {"Song1=",
+                                 "Countdown=30.12.1899 00:00:00 ",
+                                 "01.01. Neujahr",
+                                 "14.03. Albert Einstein #1879 / Georg Philipp Telemann #1681",
+                                 "27.01. Mozart #1756>noten.jpg",
+                                 "; Kommentar",
+                                 "24.12. " + QString(248, QLatin1Char('x'))};
 
 bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -43,12 +54,14 @@ void checkLine(const QString& line) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const VCardImport read = readVCards(fuzzBytes(data, size));
+    const VCardImport read =
+        readVCards(fuzzBytes(data, size), {QDate(2025, 6, 11), QTimeZone("Europe/Berlin")});
     require(read.withoutDate >= 0 && read.unreadable >= 0, "negative count");
     if (!read.isVCard)
         require(read.lines.isEmpty() && read.withoutDate == 0 && read.unreadable == 0,
                 "something read from bytes that hold no vCard");
     for (const QString& line : read.lines)
         checkLine(line);
+    checkDayLineMerge(sampleLines, read.lines);
     return 0;
 }

@@ -2,9 +2,7 @@
 #include "base/line_file.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -195,13 +194,12 @@ TEST(AtomicFile, ReplacesTheTargetOrLeavesItWhole) {
     }
 }
 
-// A process killed at any moment of a save leaves the old list or the new one.
+// A process killed at any step of a save leaves the old list or the new one. The
+// saving child is traced and stops at every entry to and exit from a system call;
+// run after run it is killed one stop later, from before the writer's first call
+// to after its last, so every step is hit whatever the machine's load.
 TEST(AtomicFile, KillDuringSaveLeavesOneWholeList) {
-    // A killed process cannot die inside a sync to a busy disk; in memory the
-    // kills land at any step of the save, and what they test stays the same.
-    const QString memory = "/dev/shm";
-    QTemporaryDir dir((QFileInfo(memory).isWritable() ? memory : QDir::tempPath()) +
-                      "/atomic_file_test-XXXXXX");
+    QTemporaryDir dir;
     const QString path = dir.path() + "/Geburtstage.ini";
     const auto list = [](char tag) {
         QStringList lines;
@@ -213,60 +211,44 @@ TEST(AtomicFile, KillDuringSaveLeavesOneWholeList) {
                          QString(20, QChar(tag)));
         return lines;
     };
-    const QStringList first = list('a');
-    const QStringList second = list('b');
-    const QByteArray firstBytes = encodeLines(first);
-    const QByteArray secondBytes = encodeLines(second);
-    ASSERT_EQ(writeLineFile(path, first), QString());
+    const QByteArray firstBytes = encodeLines(list('a'));
+    const QByteArray secondBytes = encodeLines(list('b'));
 
-    // The saving child says when its loop begins; the kill falls anywhere within
-    // the first save and a quarter from there, however long a save takes here.
-    int started[2];
-    ASSERT_EQ(::pipe(started), 0);
-    const auto startSaving = [&](bool once) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const char byte = 1;
-            (void)!::write(started[1], &byte, 1);
-            do {
-                writeLineFile(path, second);
-                (void)!::write(started[1], &byte, 1);
-                writeLineFile(path, first);
-            } while (!once);
-            ::_exit(0);
-        }
-        char byte;
-        (void)!::read(started[0], &byte, 1);
-        return child;
-    };
-    QElapsedTimer timer;
-    const pid_t calibration = startSaving(true);
-    timer.start();
-    char byte;
-    (void)!::read(started[0], &byte, 1);
-    const qint64 saveMicroseconds = qMax<qint64>(timer.nsecsElapsed() / 1000, 1000);
-    ::waitpid(calibration, nullptr, 0);
-
-    constexpr int kills = 250;
     int seenFirst = 0;
     int seenSecond = 0;
-    for (int k = 0; k < kills; ++k) {
-        const pid_t child = startSaving(false);
-        ::usleep(useconds_t(QRandomGenerator::global()->bounded(saveMicroseconds * 5 / 4)));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        // What the child said about finished saves is of no use after the kill.
-        while (::fcntl(started[0], F_SETFL, O_NONBLOCK) == 0 && ::read(started[0], &byte, 1) > 0) {
+    for (int stops = 0;; ++stops) {
+        writeBytes(path, firstBytes);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+                ::_exit(2);
+            ::raise(SIGSTOP);
+            writeFileAtomically(path, secondBytes);
+            ::_exit(0);
         }
-        ::fcntl(started[0], F_SETFL, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "the saving child cannot be traced here";
+        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_EXITKILL);
+        bool finished = false;
+        for (int stop = 0; stop < stops && !finished; ++stop) {
+            ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            finished = WIFEXITED(status);
+        }
+        if (!finished) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
         const QByteArray now = readBytes(path);
         ASSERT_TRUE(now == firstBytes || now == secondBytes)
-            << "after kill " << k << ": " << now.size() << " bytes";
+            << "killed after " << stops << " stops: " << now.size() << " bytes";
         (now == firstBytes ? seenFirst : seenSecond)++;
+        if (finished)
+            break;
     }
-    ::close(started[0]);
-    ::close(started[1]);
-    // Both contents were seen, so the kills did land inside the saving loop.
+    // Killed before its first step the writer left the old list, and run to its
+    // end the new one.
     EXPECT_GT(seenFirst, 0);
     EXPECT_GT(seenSecond, 0);
 }

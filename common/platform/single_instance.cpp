@@ -31,7 +31,11 @@ constexpr quint32 dataLimit = 16 * 1024 * 1024;
 // The receiver answers a data frame with this byte once it has taken it, so the
 // sender knows the data arrived; a receiver that knows no data frames stays silent.
 constexpr char dataTaken = '\x06';
-constexpr int dataAnswerMs = 5000;
+// What the receiver's program answers comes after it: its magic, length and bytes.
+constexpr char answerMagic[4] = {'Q', 'W', 'A', '1'};
+constexpr qsizetype answerHeaderSize = 4 + 4;
+// Long enough for a copy that was stopped for a while, or whose machine is busy.
+constexpr int dataTakenMs = 30000;
 constexpr int timeoutMs = 1000;
 constexpr int lockTimeoutMs = 5000;
 constexpr int lockRetryMs = 20;
@@ -53,6 +57,13 @@ QByteArray encodeDataFrame(quint32 message, const QByteArray& data) {
     qToLittleEndian(message, out + 4);
     qToLittleEndian(quint32(data.size()), out + 8);
     return frame + data;
+}
+
+QByteArray encodeAnswer(const QByteArray& answer) {
+    QByteArray frame(answerHeaderSize, Qt::Uninitialized);
+    memcpy(frame.data(), answerMagic, sizeof answerMagic);
+    qToLittleEndian(quint32(answer.size()), frame.data() + 4);
+    return frame + answer;
 }
 
 bool addressOf(const QString& path, sockaddr_un& address) {
@@ -85,6 +96,23 @@ int connectTo(const QString& path) {
         return -1;
     }
     return fd;
+}
+
+// Waits up to the time for exactly the bytes asked for; false on an end, an error
+// or the time running out.
+bool receiveAll(int fd, char* into, qsizetype size, int waitMs) {
+    const timeval timeout{waitMs / 1000, (waitMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    while (size > 0) {
+        const ssize_t got = ::recv(fd, into, size_t(size), 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        into += got;
+        size -= got;
+    }
+    return true;
 }
 
 bool sendAll(int fd, const QByteArray& bytes) {
@@ -136,15 +164,17 @@ private:
 // the notifier that watches it. Closed with the object.
 class MessageConnection : public QObject {
 public:
-    MessageConnection(int fd, QObject* parent)
-        : QObject(parent), fd(fd), notifier(fd, QSocketNotifier::Read) {}
+    MessageConnection(int fd, quint64 id, QObject* parent)
+        : QObject(parent), fd(fd), id(id), notifier(fd, QSocketNotifier::Read) {}
     ~MessageConnection() override {
         notifier.setEnabled(false);
         ::close(fd);
     }
     const int fd;
+    const quint64 id;
     QSocketNotifier notifier;
     QByteArray pending;
+    bool closing = false;
 };
 
 // Percent-encoding leaves no "/" and the prefix no "." or "..", so every title
@@ -203,7 +233,9 @@ void WindowMessageReceiver::acceptConnections() {
         const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (connection < 0)
             return;
-        auto* peer = new MessageConnection(connection, this);
+        auto* peer = new MessageConnection(connection, ++lastSender, this);
+        senders.insert(peer->id, peer);
+        connect(peer, &QObject::destroyed, this, [this, id = peer->id] { senders.remove(id); });
         connect(&peer->notifier, &QSocketNotifier::activated, this,
                 [this, peer] { readMessages(*peer); });
         readMessages(*peer);
@@ -211,8 +243,13 @@ void WindowMessageReceiver::acceptConnections() {
 }
 
 // An incomplete frame waits for its rest; garbage or the peer's end closes the
-// connection, since without framing the rest cannot be trusted either.
+// connection, since without framing the rest cannot be trusted either. Each frame
+// leaves the buffer before it is handed on, and nothing is read while a handler
+// runs, so a handler that turns the event loop (a modal box) sees no frame twice
+// and cannot pull the connection away under this loop.
 void WindowMessageReceiver::readMessages(MessageConnection& peer) {
+    if (peer.closing || !peer.notifier.isEnabled())
+        return;
     QByteArray& pending = peer.pending;
     bool open = true;
     for (;;) {
@@ -227,41 +264,60 @@ void WindowMessageReceiver::readMessages(MessageConnection& peer) {
         open = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
         break;
     }
-    qsizetype used = 0;
-    while (pending.size() - used >= 4) {
-        const char* in = pending.constData() + used;
-        const qsizetype available = pending.size() - used;
+    const QPointer<MessageConnection> alive(&peer);
+    peer.notifier.setEnabled(false);
+    while (alive && pending.size() >= 4) {
+        const char* in = pending.constData();
+        qsizetype size = 0;
         if (memcmp(in, frameMagic, sizeof frameMagic) == 0) {
-            if (available < frameSize)
-                break;
-            emit messageArrived(qFromLittleEndian<quint32>(in + 4),
-                                qFromLittleEndian<quint64>(in + 8),
-                                qFromLittleEndian<qint64>(in + 16));
-            used += frameSize;
+            size = frameSize;
         } else if (memcmp(in, dataMagic, sizeof dataMagic) == 0) {
-            if (available < dataHeaderSize)
+            if (pending.size() < dataHeaderSize)
                 break;
             const quint32 length = qFromLittleEndian<quint32>(in + 8);
             if (length > dataLimit) {
                 open = false;
                 break;
             }
-            if (available < dataHeaderSize + qsizetype(length))
-                break;
-            emit dataArrived(qFromLittleEndian<quint32>(in + 4),
-                             QByteArray(in + dataHeaderSize, qsizetype(length)));
-            ::send(peer.fd, &dataTaken, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-            used += dataHeaderSize + qsizetype(length);
+            size = dataHeaderSize + qsizetype(length);
         } else {
             open = false;
             break;
         }
+        if (pending.size() < size)
+            break;
+        const QByteArray frame = pending.left(size);
+        pending.remove(0, size);
+        dispatch(peer, frame);
     }
-    pending.remove(0, used);
+    if (!alive)
+        return;
     if (!open) {
-        peer.notifier.setEnabled(false);
+        peer.closing = true;
         peer.deleteLater();
+        return;
     }
+    peer.notifier.setEnabled(true);
+}
+
+void WindowMessageReceiver::dispatch(MessageConnection& peer, const QByteArray& frame) {
+    const char* in = frame.constData();
+    if (memcmp(in, frameMagic, sizeof frameMagic) == 0) {
+        emit messageArrived(qFromLittleEndian<quint32>(in + 4), qFromLittleEndian<quint64>(in + 8),
+                            qFromLittleEndian<qint64>(in + 16));
+        return;
+    }
+    ::send(peer.fd, &dataTaken, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    emit dataArrived(qFromLittleEndian<quint32>(in + 4), frame.mid(dataHeaderSize), peer.id);
+}
+
+bool WindowMessageReceiver::answerData(quint64 sender, const QByteArray& answer) {
+    const QPointer<MessageConnection> peer = senders.value(sender);
+    if (!peer || peer->closing)
+        return false;
+    const QByteArray frame = encodeAnswer(answer);
+    return ::send(peer->fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL | MSG_DONTWAIT) ==
+           frame.size();
 }
 
 bool findWindow(const QString& title) {
@@ -272,25 +328,63 @@ bool findWindow(const QString& title) {
     return true;
 }
 
-bool postWindowData(const QString& title, quint32 message, const QByteArray& data) {
+namespace {
+
+// Sends the data frame and waits for the byte that says it was taken; the socket
+// stays open for an answer then, else it is closed. -1 when it was not all sent.
+int sendData(const QString& title, quint32 message, const QByteArray& data,
+             WindowAnswer::Outcome& outcome) {
+    outcome = WindowAnswer::Outcome::NotDelivered;
     if (quint32(data.size()) > dataLimit)
-        return false;
+        return -1;
     const int fd = connectTo(windowSocketPath(title));
     if (fd < 0)
+        return -1;
+    const timeval timeout{dataTakenMs / 1000, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (!sendAll(fd, encodeDataFrame(message, data))) {
+        ::close(fd);
+        return -1;
+    }
+    char answer = 0;
+    if (!receiveAll(fd, &answer, 1, dataTakenMs) || answer != dataTaken) {
+        outcome = WindowAnswer::Outcome::NotTaken;
+        ::close(fd);
+        return -1;
+    }
+    outcome = WindowAnswer::Outcome::NoAnswer;
+    return fd;
+}
+
+} // namespace
+
+bool postWindowData(const QString& title, quint32 message, const QByteArray& data) {
+    WindowAnswer::Outcome outcome;
+    const int fd = sendData(title, message, data, outcome);
+    if (fd < 0)
         return false;
-    bool taken = false;
-    if (sendAll(fd, encodeDataFrame(message, data))) {
-        const timeval timeout{dataAnswerMs / 1000, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        char answer = 0;
-        ssize_t got;
-        do {
-            got = ::recv(fd, &answer, 1, 0);
-        } while (got < 0 && errno == EINTR);
-        taken = got == 1 && answer == dataTaken;
+    ::close(fd);
+    return true;
+}
+
+WindowAnswer askWindow(const QString& title, quint32 message, const QByteArray& data,
+                       int answerMs) {
+    WindowAnswer result;
+    const int fd = sendData(title, message, data, result.outcome);
+    if (fd < 0)
+        return result;
+    char header[answerHeaderSize];
+    if (receiveAll(fd, header, answerHeaderSize, answerMs) &&
+        memcmp(header, answerMagic, sizeof answerMagic) == 0) {
+        const quint32 length = qFromLittleEndian<quint32>(header + 4);
+        QByteArray answer(qsizetype(qMin(length, dataLimit)), Qt::Uninitialized);
+        if (length <= dataLimit && receiveAll(fd, answer.data(), answer.size(), answerMs)) {
+            result.outcome = WindowAnswer::Outcome::Answered;
+            result.answer = answer;
+        }
     }
     ::close(fd);
-    return taken;
+    return result;
 }
 
 bool postWindowMessage(const QString& title, quint32 message, quint64 wParam, qint64 lParam) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class MessageConnection;
@@ -22,18 +24,26 @@ public:
     // listens under it, or when this receiver listens already.
     bool listen(const QString& title);
 
+    // Sends the answer to the sender of a block of data. False when that sender is
+    // gone (it stopped waiting) or the answer could not be sent.
+    bool answerData(quint64 sender, const QByteArray& answer);
+
 signals:
     // Emitted on the GUI thread for every message that arrives.
     void messageArrived(quint32 message, quint64 wParam, qint64 lParam);
-    // Emitted on the GUI thread for every block of data that arrives.
-    void dataArrived(quint32 message, const QByteArray& data);
+    // Emitted on the GUI thread for every block of data that arrives, once. The
+    // sender learns at once that it arrived; answerData tells it more, now or later.
+    void dataArrived(quint32 message, const QByteArray& data, quint64 sender);
 
 private:
     int listener = -1;
     QString socketPath;
     QSocketNotifier* listening = nullptr;
+    quint64 lastSender = 0;
+    QHash<quint64, QPointer<MessageConnection>> senders;
     void acceptConnections();
     void readMessages(MessageConnection& peer);
+    void dispatch(MessageConnection& peer, const QByteArray& frame);
 };
 
 // The socket a window listens on: a file of its own in folders::runtime(), whatever
@@ -43,9 +53,25 @@ QString windowSocketPath(const QString& title);
 bool findWindow(const QString& title);
 // Delivers a block of data (at most 16 MiB) to the window listening under the
 // title, as one message, and waits until it has been taken. False when none
-// listens, it is too large, or the window does not take it within 5 seconds (one
+// listens, it is too large, or the window does not take it within 30 seconds (one
 // that knows no data, say, closes the connection without a word).
 bool postWindowData(const QString& title, quint32 message, const QByteArray& data);
+
+// What became of a block of data sent with askWindow.
+struct WindowAnswer {
+    enum class Outcome {
+        NotDelivered, // none listens, or it was not all sent
+        NotTaken,     // sent, but not taken within 30 seconds: the window may take it later
+        NoAnswer,     // taken, but not answered within the wait
+        Answered,
+    };
+    Outcome outcome = Outcome::NotDelivered;
+    QByteArray answer;
+};
+
+// Delivers the block as postWindowData does, then waits up to answerMs for the
+// window's answer (answerData).
+WindowAnswer askWindow(const QString& title, quint32 message, const QByteArray& data, int answerMs);
 // Delivers the message to the window listening under the title. False when none
 // listens; the message is then lost, as the programs expect.
 bool postWindowMessage(const QString& title, quint32 message, quint64 wParam, qint64 lParam);

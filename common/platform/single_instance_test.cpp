@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 constexpr int signalTimeoutMs = 10000;
@@ -201,6 +203,40 @@ TEST(SingleInstance, DataThatIsNotTakenIsNotReportedAsDelivered) {
     });
     EXPECT_FALSE(
         runBesideEventLoop([] { return postWindowData(probeTitle, 0x8191, "14.03. Anna"); }));
+}
+
+// A handler that turns the event loop, as a modal box does, while its sender goes
+// away: the frame is handed on once and the connection is not pulled away under
+// the read. A later answer reaches a sender that waits for it.
+TEST(SingleInstance, AHandlerThatTurnsTheEventLoopGetsItsFrameOnce) {
+    TempHome home;
+    WindowMessageReceiver receiver;
+    ASSERT_TRUE(receiver.listen(probeTitle));
+    QList<QByteArray> arrived;
+    std::atomic<bool> senderGone{false};
+    QObject::connect(&receiver, &WindowMessageReceiver::dataArrived,
+                     [&](quint32, const QByteArray& data, quint64 sender) {
+                         arrived.append(data);
+                         if (data != "erst") {
+                             receiver.answerData(sender, "Antwort auf " + data);
+                             return;
+                         }
+                         ASSERT_TRUE(waitFor([&] { return senderGone.load(); }));
+                         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                     });
+    ASSERT_TRUE(runBesideEventLoop([&] {
+        const bool taken = postWindowData(probeTitle, 1, "erst");
+        senderGone = true;
+        return taken;
+    }));
+    WindowAnswer answer;
+    ASSERT_TRUE(runBesideEventLoop([&] {
+        answer = askWindow(probeTitle, 1, "dann", signalTimeoutMs);
+        return true;
+    }));
+    EXPECT_EQ(answer.outcome, WindowAnswer::Outcome::Answered);
+    EXPECT_EQ(answer.answer, "Antwort auf dann");
+    EXPECT_EQ(arrived, (QList<QByteArray>{"erst", "dann"}));
 }
 
 TEST(SingleInstance, SecondListenFailsAndTheFirstKeepsItsMessages) {

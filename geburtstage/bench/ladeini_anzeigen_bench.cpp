@@ -7,7 +7,6 @@
 #include "testing/fake_sound.h"
 #include "ui/event_list_document.h"
 #include "ui/gt_form.h"
-#include "widgets/message_box.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,11 +21,6 @@ constexpr int entryCount = 100000;
 class ReadyDesktop : public DesktopState {
 public:
     bool ready() const override { return true; }
-};
-
-class SilentMessages : public MessageBoxes {
-public:
-    void showMessage(const QString&) override {}
 };
 
 // A list of entries spread over the year, with age markers and line breaks.
@@ -83,11 +77,10 @@ void WindowLadeiniAndAnzeigen(benchmark::State& state) {
     QDir().mkpath(datenPfad);
     writeLineFile(datenPfad + "Geburtstage.ini", largeList());
     FixedClock clock(makeDateTime(2025, 6, 13, 9));
-    SilentMessages messages;
     ReadyDesktop desktop;
     FakeClipPlayer clips;
     FakeMusicPlayer music;
-    EventListDocument document(messages);
+    EventListDocument document;
     TGTForm form(document, clock, desktop, clips, music);
     for (auto _ : state) {
         document.ladeini();

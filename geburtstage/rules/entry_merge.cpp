@@ -1,37 +1,166 @@
 #include "rules/entry_merge.h"
 
 #include "base/codepage.h"
-#include "rules/entry_list.h"
+#include "base/whole_number.h"
 
-#include <QSet>
+#include <QHash>
+#include <QMap>
 
 namespace geburtstage {
 
 namespace {
 
-QString sameEntryKey(const QString& line) {
-    const QString kept = throughCodePage(line);
-    return kept.left(6) + QLatin1Char('\n') + readEntryLine(kept).text.trimmed();
+constexpr qsizetype textStart = 7;
+constexpr qsizetype panelLineLength = 255;
+const QString nameSeparator = " / ";
+
+// Month × 100 + day as the panels read the line; -1 for no entry of a day.
+int dayKey(const QString& line) {
+    if (QStringView(line).mid(5, 2) != QLatin1String(". "))
+        return -1;
+    const WholeNumber day = readWholeNumber(line.mid(0, 2));
+    const WholeNumber month = readWholeNumber(line.mid(3, 2));
+    if (!day.ok || !month.ok)
+        return -1;
+    return month.value * 100 + day.value;
 }
+
+// The text of an entry line, up to its picture part.
+QString textOf(const QString& line) {
+    const qsizetype marker = line.indexOf(QLatin1Char('>'), textStart);
+    return marker < 0 ? line.mid(textStart) : line.mid(textStart, marker - textStart);
+}
+
+// A name as it is compared: through the code page, without ages and loose blanks,
+// in one letter case.
+QString sameName(const QString& text) {
+    QString name;
+    const QString kept = throughCodePage(text);
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (kept[i] != QLatin1Char('#')) {
+            name += kept[i];
+            continue;
+        }
+        while (i + 1 < kept.size() && kept[i + 1].isDigit())
+            ++i;
+    }
+    return name.simplified().toCaseFolded();
+}
+
+QStringList sameNames(const QString& text) {
+    QStringList names;
+    for (const QString& name : text.split(nameSeparator)) {
+        if (const QString same = sameName(name); !same.isEmpty())
+            names.append(same);
+    }
+    return names;
+}
+
+// A name that holds " / " itself is there when each of its parts is.
+bool hasName(const QString& line, const QStringList& name) {
+    const QStringList there = sameNames(textOf(line));
+    for (const QString& part : name) {
+        if (!there.contains(part))
+            return false;
+    }
+    return true;
+}
+
+QString joined(const QString& line, const QString& text) {
+    QString kept = textOf(line);
+    while (!kept.isEmpty() && kept.back().isSpace())
+        kept.chop(1);
+    const QString names = kept.isEmpty() ? text : kept + nameSeparator + text;
+    return line.left(textStart) + names + line.mid(textStart + textOf(line).size());
+}
+
+bool fitsPanel(const QString& line) {
+    return toCodePage(line).size() <= panelLineLength;
+}
+
+class DayLines {
+public:
+    explicit DayLines(const QStringList& fileLines) : lines(fileLines) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const int key = dayKey(lines[i]);
+            if (key >= 0) {
+                lastOfDay.insert(key, i);
+                lastEntry = i;
+            }
+        }
+    }
+
+    // The line the panel shows for the day; null when the day has none.
+    QString* dayLine(int key) {
+        if (const auto it = lastOfDay.constFind(key); it != lastOfDay.constEnd())
+            return &lines[*it];
+        if (const auto at = newDayAt.constFind(key); at != newDayAt.constEnd())
+            return &newLines[*at][key];
+        return nullptr;
+    }
+
+    void addDay(int key, const QString& line) {
+        const qsizetype at = placeOf(key);
+        newDayAt.insert(key, at);
+        newLines[at].insert(key, line);
+    }
+
+    QStringList result() const {
+        QStringList all;
+        all.reserve(lines.size() + newDayAt.size());
+        for (qsizetype i = 0; i <= lines.size(); ++i) {
+            if (const auto it = newLines.constFind(i); it != newLines.constEnd())
+                all += it->values();
+            if (i < lines.size())
+                all.append(lines[i]);
+        }
+        return all;
+    }
+
+private:
+    QStringList lines;
+    QHash<int, qsizetype> lastOfDay;
+    qsizetype lastEntry = -1;
+    // New day lines by the index of the file line they go before, in day order.
+    QMap<qsizetype, QMap<int, QString>> newLines;
+    QHash<int, qsizetype> newDayAt;
+
+    // Before the first entry line of a later day; else after the last entry line.
+    qsizetype placeOf(int key) const {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (dayKey(lines[i]) > key)
+                return i;
+        }
+        return lastEntry < 0 ? lines.size() : lastEntry + 1;
+    }
+};
 
 } // namespace
 
-MergedEntries mergeEntryLines(const QStringList& mainList, const QStringList& lines) {
-    MergedEntries merged;
-    QSet<QString> known;
-    for (const QString& line : mainList)
-        known.insert(sameEntryKey(line));
-    for (const QString& line : lines) {
-        const QString key = sameEntryKey(line);
-        if (known.contains(key)) {
-            ++merged.alreadyThere;
+DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& entryLines) {
+    DayLineMerge merge;
+    DayLines days(fileLines);
+    for (const QString& entry : entryLines) {
+        const int key = dayKey(entry);
+        const QString text = textOf(entry).simplified();
+        const QStringList name = sameNames(text);
+        if (key < 0 || name.isEmpty())
             continue;
+        QString* line = days.dayLine(key);
+        if (!line) {
+            days.addDay(key, entry.left(textStart) + text);
+            ++merge.added;
+        } else if (hasName(*line, name)) {
+            ++merge.alreadyThere;
+        } else if (const QString longer = joined(*line, text); fitsPanel(longer)) {
+            *line = longer;
+            ++merge.added;
+        } else {
+            merge.noRoom.append(entry.left(textStart - 1));
         }
-        known.insert(key);
-        merged.added.append(line);
     }
-    merged.mainList = merged.added.isEmpty() ? mainList : calendarOrder(mainList + merged.added);
-    return merged;
+    merge.lines = days.result();
+    return merge;
 }
 
 } // namespace geburtstage

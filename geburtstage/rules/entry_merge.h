@@ -5,18 +5,22 @@
 
 namespace geburtstage {
 
-struct MergedEntries {
-    // The list with the new lines, in calendar order; the list as it was when
-    // nothing is new.
-    QStringList mainList;
-    QStringList added;
-    int alreadyThere = 0;
+// What an import made of the list file's lines.
+struct DayLineMerge {
+    QStringList lines;
+    int added = 0;        // names that joined their day's line or began one
+    int alreadyThere = 0; // names that stood on their day's line already
+    // "dd.mm." of every name whose day's line had no room left, in import order.
+    QStringList noRoom;
 };
 
-// Adds the lines whose date and text are in the list neither yet nor earlier among
-// the lines. Texts are compared as the list file keeps them (through its code
-// page) and without the picture, so an entry that has since got a picture, or a
-// name the code page cannot hold, is not added again by a second import.
-MergedEntries mergeEntryLines(const QStringList& mainList, const QStringList& lines);
+// Puts the names of entry lines ("dd.mm. Name #yyyy") into the list file's lines
+// as the panels show a day: one line per day, the last entry line of that day,
+// names joined with " / ", its picture part kept at its end. A name already on
+// that line (compared without ages, in the code page, regardless of letter case)
+// is not added again; a line that would grow past the 255 characters a panel
+// reads takes no more names. A day without a line gets a new one before the
+// first entry line of a later day. Every other line stays as it was.
+DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& entryLines);
 
 } // namespace geburtstage

@@ -5,53 +5,149 @@
 namespace geburtstage {
 namespace {
 
+const QStringList keyLines = {
+    "Song1=", "Song2=", "DelKey1=", "DelKey2=", "Countdown=30.12.1899 00:00:00 "};
+
 struct MergeCase {
     const char* what;
     QStringList list;
-    QStringList lines;
-    QStringList added;
+    QStringList imported;
+    QStringList expected;
+    int added;
     int alreadyThere;
+    QStringList noRoom;
 };
 
-TEST(EntryMerge, AddsOnlyWhatIsNotThereByDateAndText) {
-    const QStringList list = {"14.03. Albert Einstein #1879", "27.01. Mozart #1756>noten.jpg"};
+// A line of exactly the length given, for the day.
+QString lineOfLength(const QString& day, qsizetype length) {
+    const QString head = day + " Lang ";
+    return head + QString(length - head.size(), QLatin1Char('x'));
+}
+
+TEST(EntryMerge, NamesJoinTheLineTheirDayShows) {
+    const QString einstein = "14.03. Albert Einstein #1879 / Georg Philipp Telemann #1681";
+    const QString full = lineOfLength("24.12.", 250);
     const MergeCase cases[] = {
-        {"a new entry", list, {"01.02. Anna #1980"}, {"01.02. Anna #1980"}, 0},
-        {"the same date and text", list, {"14.03. Albert Einstein #1879"}, {}, 1},
-        {"the list's entry has a picture", list, {"27.01. Mozart #1756"}, {}, 1},
-        {"blanks at the text's end", list, {"14.03. Albert Einstein #1879  "}, {}, 1},
-        {"the same text on another day",
-         list,
-         {"15.03. Albert Einstein #1879"},
-         {"15.03. Albert Einstein #1879"},
-         0},
-        {"another year",
-         list,
-         {"14.03. Albert Einstein #1880"},
-         {"14.03. Albert Einstein #1880"},
-         0},
-        {"twice among the new lines", list, {"01.02. Anna", "01.02. Anna"}, {"01.02. Anna"}, 1},
+        {"an existing line",
+         {einstein},
+         {"14.03. Anna Schmidt #1990"},
+         {einstein + " / Anna Schmidt #1990"},
+         1,
+         0,
+         {}},
+        {"a line with a picture",
+         {"27.01. Mozart #1756>/home/a/noten.jpg"},
+         {"27.01. Anna"},
+         {"27.01. Mozart #1756 / Anna>/home/a/noten.jpg"},
+         1,
+         0,
+         {}},
+        {"the last of two lines of the day, blanks at its end",
+         {"24.12. Heiligabend", "24.12. Weihnachten  "},
+         {"24.12. Anna #1990"},
+         {"24.12. Heiligabend", "24.12. Weihnachten / Anna #1990"},
+         1,
+         0,
+         {}},
+        {"a line without text",
+         {"24.12. >bild.jpg"},
+         {"24.12. Anna"},
+         {"24.12. Anna>bild.jpg"},
+         1,
+         0,
+         {}},
+        {"several days and two names for one new day",
+         {"01.01. Neujahr", "24.12. Heiligabend"},
+         {"24.12. Christa #1950", "05.05. Paul", "01.01. Jan #2000", "05.05. Paula"},
+         {"01.01. Neujahr / Jan #2000", "05.05. Paul / Paula",
+          "24.12. Heiligabend / Christa #1950"},
+         4,
+         0,
+         {}},
+        {"a name already there, with another year, letter case or blanks",
+         {einstein},
+         {"14.03. Albert Einstein", "14.03. albert  einstein #1880",
+          "14.03. Georg Philipp Telemann"},
+         {einstein},
+         0,
+         3,
+         {}},
+        {"twice in one import", {}, {"14.03. X", "14.03. X"}, {"14.03. X"}, 1, 1, {}},
         {"a name the code page cannot hold, imported again",
          {"05.05. Pawe? Nowak"},
          {QString::fromUtf8("05.05. Paweł Nowak")},
-         {},
-         1},
-        {"nothing", list, {}, {}, 0},
+         {"05.05. Pawe? Nowak"},
+         0,
+         1,
+         {}},
+        {"the 255 characters reached",
+         {full, lineOfLength("25.12.", 245)},
+         {"24.12. Anna", "25.12. Otto", "25.12. Eva", "24.12. Max"},
+         {full, lineOfLength("25.12.", 245) + " / Otto"},
+         1,
+         0,
+         {"24.12.", "25.12.", "24.12."}},
+        {"a line without a day, and no date in the import",
+         {"xx.yy. kaputt"},
+         {"xx.yy. Anna", "14.03.", "14.03.  "},
+         {"xx.yy. kaputt"},
+         0,
+         0,
+         {}},
     };
     for (const MergeCase& c : cases) {
-        const MergedEntries merged = mergeEntryLines(c.list, c.lines);
-        EXPECT_EQ(merged.added, c.added) << c.what;
-        EXPECT_EQ(merged.alreadyThere, c.alreadyThere) << c.what;
-        EXPECT_EQ(merged.mainList.size(), c.list.size() + c.added.size()) << c.what;
+        SCOPED_TRACE(c.what);
+        const DayLineMerge merge = mergeIntoDayLines(keyLines + c.list, c.imported);
+        EXPECT_EQ(merge.lines, keyLines + c.expected);
+        EXPECT_EQ(merge.added, c.added);
+        EXPECT_EQ(merge.alreadyThere, c.alreadyThere);
+        EXPECT_EQ(merge.noRoom, c.noRoom);
     }
 }
 
-TEST(EntryMerge, NewLinesGoInCalendarOrderAndANoChangeKeepsTheList) {
-    const QStringList unordered = {"14.03. Einstein", "01.01. Neujahr"};
-    EXPECT_EQ(mergeEntryLines(unordered, {"01.01. Neujahr"}).mainList, unordered);
-    EXPECT_EQ(
-        mergeEntryLines(unordered, {"02.02. Anna", "31.12. Silvester"}).mainList,
-        (QStringList{"01.01. Neujahr", "02.02. Anna", "14.03. Einstein", "31.12. Silvester"}));
+TEST(EntryMerge, LinesOfOtherDaysStayAsTheyWere) {
+    const QString longLine = "10.10. " + QString(400, QLatin1Char('L')) + ">bild.jpg";
+    const QStringList list = {"; Kommentar",
+                              "Song1=/musik/lied.mp3",
+                              "01.01. X",
+                              "",
+                              longLine,
+                              "xx.yy. kaputt",
+                              "DelKey1=Alt",
+                              "31.12. Silvester",
+                              "Countdown=01.01.2030 00:00:00 Ziel"};
+    const DayLineMerge merge = mergeIntoDayLines(list, {"02.01. Anna", "15.10. Eva", "31.12. Sil"});
+    EXPECT_EQ(merge.lines,
+              (QStringList{"; Kommentar", "Song1=/musik/lied.mp3", "01.01. X", "", "02.01. Anna",
+                           longLine, "xx.yy. kaputt", "DelKey1=Alt", "15.10. Eva",
+                           "31.12. Silvester / Sil", "Countdown=01.01.2030 00:00:00 Ziel"}));
+}
+
+struct PlaceCase {
+    const char* what;
+    QStringList list;
+    QString day;
+    QStringList expected;
+};
+
+TEST(EntryMerge, ANewDayGoesWhereTheCalendarPutsIt) {
+    const PlaceCase cases[] = {
+        {"first", {"05.01. A", "01.02. B"}, "01.01. N", {"01.01. N", "05.01. A", "01.02. B"}},
+        {"between", {"05.01. A", "01.02. B"}, "20.01. N", {"05.01. A", "20.01. N", "01.02. B"}},
+        {"last, before a comment",
+         {"05.01. A", "01.02. B", "; Ende"},
+         "31.12. N",
+         {"05.01. A", "01.02. B", "31.12. N", "; Ende"}},
+        {"an unordered list: before the first later day",
+         {"01.03. C", "05.01. A", "01.02. B"},
+         "10.02. N",
+         {"10.02. N", "01.03. C", "05.01. A", "01.02. B"}},
+        {"a list without entries", {"; leer"}, "01.01. N", {"; leer", "01.01. N"}},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(mergeIntoDayLines(c.list, {c.day}).lines, c.expected);
+    }
 }
 
 } // namespace

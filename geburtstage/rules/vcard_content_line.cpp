@@ -133,13 +133,15 @@ std::optional<QString> decodedValue(const VCardContentLine& line) {
     else if (!encoding.isEmpty() && encoding != "7BIT" && encoding != "8BIT")
         return std::nullopt;
 
+    // Stateless: a value is whole, so a last byte that begins a UTF-8 sequence is
+    // an error (a code-page letter), not the start of more to come.
     const QByteArray charset = parameter(line, "CHARSET");
     if (charset.isEmpty()) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = utf8(bytes);
         return utf8.hasError() ? fromCodePage(bytes) : text;
     }
-    QStringDecoder decoder(charset.constData());
+    QStringDecoder decoder(charset.constData(), QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
         return std::nullopt;
     const QString text = decoder(bytes);

@@ -1,8 +1,8 @@
 #include "rules/vcard_reader.h"
 
 #include "base/date_text.h"
+#include "rules/code_page_letters.h"
 #include "rules/vcard_content_line.h"
-#include "rules/vcard_date.h"
 
 #include <QSet>
 
@@ -41,9 +41,9 @@ bool isAnniversary(const QByteArray& name) {
 }
 
 // The characters that mean something in a list line and control characters
-// become blanks.
+// become blanks; what the code page cannot hold is made to fit it.
 QString cleanName(const QString& text) {
-    QString name = text;
+    QString name = codePageLetters(text);
     for (QChar& c : name) {
         if (c == QLatin1Char('#') || c == QLatin1Char('>') || c == QLatin1Char('|') ||
             c.category() == QChar::Other_Control)
@@ -83,14 +83,35 @@ bool isMarker(const QByteArray& line, const char* marker) {
     return line.trimmed().compare(marker, Qt::CaseInsensitive) == 0;
 }
 
+// "AGENT:" with nothing after it: vCard 2.1 writes the agent's card on the lines
+// that follow, inside the outer card.
+bool startsEmbeddedCard(const QByteArray& pending) {
+    const std::optional<VCardContentLine> content = parseContentLine(pending);
+    return content && content->name == "AGENT" && content->value.trimmed().isEmpty();
+}
+
 class Reader {
 public:
-    explicit Reader(VCardImport& result) : result(result) {}
+    Reader(VCardImport& result, const VCardMoment& now) : result(result), now(now) {}
 
     void take(QByteArray line) {
         if (line.startsWith(byteOrderMark))
             line.remove(0, byteOrderMark.size());
+        if (embeddedDepth > 0) {
+            if (isMarker(line, "BEGIN:VCARD"))
+                ++embeddedDepth;
+            else if (isMarker(line, "END:VCARD"))
+                --embeddedDepth;
+            return;
+        }
         if (isMarker(line, "BEGIN:VCARD")) {
+            // The agent is a card of its own, about another person: its lines are
+            // not the outer card's, and its end is not the outer card's end.
+            if (card && startsEmbeddedCard(pending)) {
+                pending.clear();
+                embeddedDepth = 1;
+                return;
+            }
             endCard();
             card.emplace();
             result.isVCard = true;
@@ -198,7 +219,7 @@ private:
         card->hasDate = true;
         const bool isText = parameter(content, "VALUE").compare("text", Qt::CaseInsensitive) == 0;
         const std::optional<VCardDate> date =
-            text && !isText ? readVCardDate(value, parameter(content, "X-APPLE-OMIT-YEAR"))
+            text && !isText ? readVCardDate(value, parameter(content, "X-APPLE-OMIT-YEAR"), now)
                             : std::nullopt;
         if (date)
             dates.append(*date);
@@ -207,16 +228,18 @@ private:
     }
 
     VCardImport& result;
+    const VCardMoment now;
     std::optional<Card> card;
+    int embeddedDepth = 0;
     QByteArray pending;
     bool pendingQuotedPrintable = false;
 };
 
 } // namespace
 
-VCardImport readVCards(const QByteArray& bytes) {
+VCardImport readVCards(const QByteArray& bytes, const VCardMoment& now) {
     VCardImport result;
-    Reader reader(result);
+    Reader reader(result, now);
     qsizetype start = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\n' && bytes[i] != '\r')

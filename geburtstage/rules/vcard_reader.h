@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/vcard_date.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -16,8 +18,10 @@ struct VCardImport {
     int unreadable = 0;  // content lines or dates that could not be read
 };
 
-// Reads vCard 2.1, 3.0 and 4.0. A card that ends without "END:VCARD" is taken as
-// it stands; a date of a card without a name counts as unreadable.
-VCardImport readVCards(const QByteArray& bytes);
+// Reads vCard 2.1, 3.0 and 4.0, dates as readVCardDate does. A card that ends
+// without "END:VCARD" is taken as it stands; a card embedded in another (a vCard
+// 2.1 agent) is passed over; a date of a card without a name counts as unreadable.
+// Names keep to the list's code page (codePageLetters).
+VCardImport readVCards(const QByteArray& bytes, const VCardMoment& now);
 
 } // namespace geburtstage

@@ -1,6 +1,7 @@
 #include "rules/vcard_reader.h"
 
 #include <QFile>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,16 @@ QByteArray fixture(const char* name) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Read on 11 June 2025 in Berlin.
+const VCardMoment berlin{QDate(2025, 6, 11), QTimeZone("Europe/Berlin")};
+
 // One export per source style, then broken ones.
 TEST(VCardReader, EachExportGivesItsListLinesAndCounts) {
     const ExportCase cases[] = {
         {"phone_2_1_quoted_printable.vcf",
          true,
          {"02.06. Jürgen Müller #1975", "29.11. Dorothea Schröder-Weißenberg #1988",
-          "04.07. Łukasz Kowalski #1990"},
+          "04.07. Lukasz Kowalski #1990"},
          1,
          0},
         {"desktop_mail_2_1_latin1.vcf",
@@ -37,8 +41,7 @@ TEST(VCardReader, EachExportGivesItsListLinesAndCounts) {
          0},
         {"mail_3_0_folded.vcf",
          true,
-         {"21.03. Johann Sebastian Bach #1685",
-          "24.12. Maximilian Alexander von Hohenberg-Lichtenstein",
+         {"21.03. Johann Sebastian Bach", "24.12. Maximilian Alexander von Hohenberg-Lichtenstein",
           "29.02. Dr. Anna Meier, Jr. Praxis 2",
           "08.09. Hochzeitstag Dr. Anna Meier, Jr. Praxis 2 #2001",
           "15.07. Tante Erna und Onkel Fritz; Berlin #1950",
@@ -47,8 +50,8 @@ TEST(VCardReader, EachExportGivesItsListLinesAndCounts) {
          0},
         {"server_4_0.vcf",
          true,
-         {"13.09. Clara Schumann", "12.09. Hochzeitstag Clara Schumann #1840", "11.12. Robert Koch",
-          "20.07. Hochzeitstag Robert Koch #1867", "10.12. Ada Lovelace #1815"},
+         {"13.09. Clara Schumann", "12.09. Hochzeitstag Clara Schumann", "11.12. Robert Koch",
+          "20.07. Hochzeitstag Robert Koch", "10.12. Ada Lovelace"},
          1,
          1},
         {"bom_crlf.vcf", true, {"14.03. Søren Ærø #1980", "03.10. Grete Weiß #1977"}, 0, 0},
@@ -75,12 +78,105 @@ TEST(VCardReader, EachExportGivesItsListLinesAndCounts) {
         {"binary.vcf", false, {}, 0, 0},
     };
     for (const ExportCase& c : cases) {
-        const VCardImport read = readVCards(fixture(c.file));
+        const VCardImport read = readVCards(fixture(c.file), berlin);
         EXPECT_EQ(read.isVCard, c.isVCard) << c.file;
         EXPECT_EQ(read.lines, c.lines) << c.file;
         EXPECT_EQ(read.withoutDate, c.withoutDate) << c.file;
         EXPECT_EQ(read.unreadable, c.unreadable) << c.file;
     }
+}
+
+struct CardCase {
+    const char* what;
+    QByteArray content; // the lines between VERSION and END:VCARD
+    QStringList lines;
+    int unreadable;
+};
+
+QByteArray card(const QByteArray& content, const QByteArray& version = "3.0") {
+    return "BEGIN:VCARD\r\nVERSION:" + version + "\r\n" + content + "END:VCARD\r\n";
+}
+
+TEST(VCardReader, DatesWithATimeZoneAreLocalDatesAndPlaceholderYearsNoAges) {
+    const CardCase cases[] = {
+        {"local midnight stored in UTC",
+         "FN:A\r\nBDAY:1980-03-13T23:00:00Z\r\n",
+         {"14.03. A #1980"},
+         0},
+        {"an offset west of UTC",
+         "FN:A\r\nBDAY:1980-03-13T23:00:00-01:00\r\n",
+         {"14.03. A #1980"},
+         0},
+        {"the basic form with an offset",
+         "FN:A\r\nBDAY:19800314T000000+0100\r\n",
+         {"14.03. A #1980"},
+         0},
+        {"a new year in UTC", "FN:A\r\nBDAY:1999-12-31T23:30Z\r\n", {"01.01. A #2000"}, 0},
+        {"a time without a zone", "FN:A\r\nBDAY:1980-03-13T23:00:00\r\n", {"13.03. A #1980"}, 0},
+        {"no year, with a zone", "FN:A\r\nBDAY:--0313T23:00:00Z\r\n", {"13.03. A"}, 0},
+        {"no time after the T", "FN:A\r\nBDAY:1980-03-13Tabends\r\n", {}, 1},
+        {"1900 for no year", "FN:A\r\nBDAY:1900-03-14\r\n", {"14.03. A"}, 0},
+        {"1604 for no year", "FN:A\r\nBDAY:16040314\r\n", {"14.03. A"}, 0},
+        {"a year below 100", "FN:A\r\nBDAY:0080-03-14\r\n", {"14.03. A"}, 0},
+        {"1901", "FN:A\r\nBDAY:1901-03-14\r\n", {"14.03. A #1901"}, 0},
+        {"this year", "FN:A\r\nBDAY:2025-12-24\r\n", {"24.12. A #2025"}, 0},
+        {"a year after today's", "FN:A\r\nBDAY:2026-01-02\r\n", {"02.01. A"}, 0},
+    };
+    for (const CardCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VCardImport read = readVCards(card(c.content), berlin);
+        EXPECT_EQ(read.lines, c.lines);
+        EXPECT_EQ(read.unreadable, c.unreadable);
+    }
+}
+
+TEST(VCardReader, NamesKeepToTheCodePageAndEmbeddedCardsToThemselves) {
+    const CardCase cases[] = {
+        {"a last code-page letter",
+         "FN:Ren\xE9\r\nBDAY:1980-03-14\r\n",
+         {QString::fromUtf8("14.03. René #1980")},
+         0},
+        {"a last code-page letter, quoted-printable",
+         "FN;ENCODING=QUOTED-PRINTABLE:Ren=E9\r\nBDAY:1980-03-14\r\n",
+         {QString::fromUtf8("14.03. René #1980")},
+         0},
+        {"Latin letters beyond the code page",
+         "FN:\xC5\x81ukasz Wa\xC5\x82\xC4\x99sa \xC5\x90rs\r\nBDAY:1980-03-14\r\n",
+         {"14.03. Lukasz Walesa Ors #1980"},
+         0},
+        {"letters the code page holds",
+         "FN:Zo\xC3\xAB \xC3\x98"
+         "degaard\r\nBDAY:1980-03-14\r\n",
+         {QString::fromUtf8("14.03. Zoë Ødegaard #1980")},
+         0},
+        {"an emoji and another script",
+         "FN:Anna \xF0\x9F\x8E\x82 \xD0\x98\xD0\xB2 Schmidt\r\nBDAY:1980-03-14\r\n",
+         {"14.03. Anna Schmidt #1980"},
+         0},
+        {"a name of another script alone",
+         "FN:\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\r\nBDAY:1980-03-14\r\n",
+         {},
+         1},
+    };
+    for (const CardCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VCardImport read = readVCards(card(c.content), berlin);
+        EXPECT_EQ(read.lines, c.lines);
+        EXPECT_EQ(read.unreadable, c.unreadable);
+    }
+
+    const QByteArray agent = "FN:Chefin\r\n"
+                             "AGENT:\r\n"
+                             "BEGIN:VCARD\r\n"
+                             "VERSION:2.1\r\n"
+                             "FN:Sekretär\r\n"
+                             "BDAY:19700101\r\n"
+                             "END:VCARD\r\n"
+                             "BDAY:19650505\r\n";
+    const VCardImport read =
+        readVCards(card(agent, "2.1") + card("FN:Danach\r\nBDAY:19900909\r\n"), berlin);
+    EXPECT_EQ(read.lines, (QStringList{"05.05. Chefin #1965", "09.09. Danach #1990"}));
+    EXPECT_EQ(read.withoutDate, 0);
 }
 
 } // namespace

@@ -1,18 +1,28 @@
 #include "command_line.h"
 
 #include "about_box.h"
+#include "base/atomic_file.h"
+#include "base/file_lock.h"
+#include "base/line_file.h"
+#include "base/read_file.h"
+#include "base/system_error_text.h"
 #include "event_list_document.h"
 #include "import_inbox.h"
 #include "platform/single_instance.h"
 #include "rules/calendar_export.h"
+#include "rules/event_list.h"
+#include "rules/list_import.h"
 #include "rules/vcard_reader.h"
-#include "widgets/message_box.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace geburtstage {
 
@@ -26,20 +36,15 @@ const QString helpText =
     "                       (vCard) in die Liste auf; läuft Geburtstage schon, nimmt\n"
     "                       es sie selbst auf\n"
     "  --export DATEI.ics   schreibt jeden Eintrag mit Datum als jährlichen Termin in\n"
-    "                       eine Kalenderdatei (iCalendar)\n"
-    "  --help               zeigt diese Hilfe\n";
+    "                       eine Kalenderdatei (iCalendar); „-“ schreibt ihn auf die\n"
+    "                       Standardausgabe\n"
+    "  -h, --help           zeigt diese Hilfe\n";
 
-// The document's messages, as lines on the error stream.
-class ConsoleMessages : public MessageBoxes {
-public:
-    explicit ConsoleMessages(QTextStream& err) : err(err) {}
-    void showMessage(const QString& text) override { err << "Geburtstage: " << text << Qt::endl; }
+const QString toStandardOutput = "-";
+// A running copy that has taken the lines writes them at once, unless a dialog is open.
+constexpr int answerWaitMs = 30000;
 
-private:
-    QTextStream& err;
-};
-
-QString counted(int count, const char* one, const char* many) {
+QString counted(qsizetype count, const char* one, const char* many) {
     return QString::number(count) + " " + QString::fromUtf8(count == 1 ? one : many);
 }
 
@@ -52,66 +57,150 @@ QString programFolder() {
     return QCoreApplication::applicationDirPath() + "/";
 }
 
+int failed(QTextStream& err, const QString& why) {
+    err << "Geburtstage: " << why << Qt::endl;
+    return 1;
+}
+
+// The days in calendar order, each once.
+QString noRoomText(const QStringList& noRoom) {
+    QStringList days = QStringList(noRoom);
+    days.removeDuplicates();
+    std::sort(days.begin(), days.end(), [](const QString& a, const QString& b) {
+        return a.mid(3, 2) + a.left(2) < b.mid(3, 2) + b.left(2);
+    });
+    return counted(noRoom.size(), "Eintrag passt nicht mehr in die Zeile seines Tages",
+                   "Einträge passen nicht mehr in die Zeilen ihrer Tage") +
+           " (" + days.join(", ") + ")";
+}
+
+QString summary(const VCardImport& cards, int added, int alreadyThere, const QStringList& noRoom) {
+    QString text = "Import: " + counted(added, "Eintrag neu", "Einträge neu") + ", " +
+                   QString::number(alreadyThere) + " schon in der Liste, " +
+                   counted(cards.withoutDate, "Kontakt ohne Datum", "Kontakte ohne Datum") + ", " +
+                   counted(cards.unreadable, "Zeile nicht lesbar", "Zeilen nicht lesbar");
+    if (!noRoom.isEmpty())
+        text += ", " + noRoomText(noRoom);
+    return text;
+}
+
+// The running copy holds the list and writes it; it answers once the lines are in
+// the file, or says why not.
+int handOver(const VCardImport& cards, QTextStream& out, QTextStream& err) {
+    const WindowAnswer delivery = askWindow(infoJubelboteTitle, importLinesMessage,
+                                            importLinesData(cards.lines), answerWaitMs);
+    const std::optional<ImportAnswer> answer = delivery.outcome == WindowAnswer::Outcome::Answered
+                                                   ? importAnswerFromData(delivery.answer)
+                                                   : std::nullopt;
+    if (delivery.outcome == WindowAnswer::Outcome::NotDelivered)
+        return failed(err, "Das laufende Geburtstage nimmt nichts an; die Einträge sind nicht "
+                           "übergeben.");
+    if (delivery.outcome == WindowAnswer::Outcome::NotTaken)
+        return failed(err, QString::fromUtf8("Das laufende Geburtstage antwortet nicht. Die "
+                                             "Einträge sind ihm geschickt; ob es sie aufnimmt, "
+                                             "ist nicht bekannt."));
+    if (!answer)
+        return failed(err, QString::fromUtf8("Das laufende Geburtstage hat die Einträge "
+                                             "erhalten, aber nicht bestätigt, dass sie in der "
+                                             "Liste stehen."));
+    switch (answer->kind) {
+    case ImportAnswer::Kind::Failed:
+        return failed(err, QString::fromUtf8("Das laufende Geburtstage hat die Einträge nicht "
+                                             "aufgenommen: ") +
+                               answer->failure + ".");
+    case ImportAnswer::Kind::Waiting:
+        out << "Import: "
+            << counted(cards.lines.size(), "Eintrag an das laufende Geburtstage übergeben",
+                       "Einträge an das laufende Geburtstage übergeben")
+            << ", " << counted(cards.withoutDate, "Kontakt ohne Datum", "Kontakte ohne Datum")
+            << ", " << counted(cards.unreadable, "Zeile nicht lesbar", "Zeilen nicht lesbar")
+            << QString::fromUtf8("; dort ist ein Dialog offen, sie kommen in die Liste, "
+                                 "sobald er geschlossen ist.")
+            << Qt::endl;
+        return 0;
+    case ImportAnswer::Kind::Written:
+        break;
+    }
+    out << summary(cards, answer->added, answer->alreadyThere, answer->noRoom)
+        << QString::fromUtf8(", an das laufende Geburtstage übergeben.") << Qt::endl;
+    return 0;
+}
+
 int importFile(const QString& path, QTextStream& out, QTextStream& err) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "Geburtstage: " << quoted(path)
-            << " kann nicht gelesen werden: " << file.errorString() << Qt::endl;
-        return 1;
-    }
-    const VCardImport cards = readVCards(file.readAll());
-    if (!cards.isVCard) {
-        err << "Geburtstage: " << quoted(path) << " ist keine vCard-Datei." << Qt::endl;
-        return 1;
-    }
-    ConsoleMessages messages(err);
-    EventListDocument document(messages, programFolder());
-    document.ladeini();
-    QString handedOver;
-    MergedEntries merged;
-    if (findWindow(infoJubelboteTitle)) {
-        // The running copy holds the list and writes it; it merges again on its side.
-        merged = mergeEntryLines(document.liste().mainList, cards.lines);
-        if (!merged.added.isEmpty() && !postWindowData(infoJubelboteTitle, importLinesMessage,
-                                                       importLinesData(merged.added))) {
-            err << "Geburtstage: Das laufende Geburtstage nimmt die Einträge nicht an." << Qt::endl;
-            return 1;
-        }
-        handedOver = QString::fromUtf8(", an das laufende Geburtstage übergeben");
-    } else {
-        const EventListDocument::Imported imported = document.importLines(cards.lines);
-        if (!imported.written)
-            return 1;
-        merged = imported.merged;
-        // A copy started meanwhile may have read the list before it was written.
-        if (!merged.added.isEmpty() && findWindow(infoJubelboteTitle))
-            postWindowData(infoJubelboteTitle, importLinesMessage, importLinesData(merged.added));
-    }
-    out << "Import: " << counted(int(merged.added.size()), "Eintrag neu", "Einträge neu") << ", "
-        << merged.alreadyThere << " schon in der Liste, "
-        << counted(cards.withoutDate, "Kontakt ohne Datum", "Kontakte ohne Datum") << ", "
-        << counted(cards.unreadable, "Zeile nicht lesbar", "Zeilen nicht lesbar") << handedOver
+    const ReadFile file = readWholeFile(path);
+    if (!file.ok)
+        return failed(err, quoted(path) + " kann nicht gelesen werden: " +
+                               germanSystemError(file.error) + ".");
+    const VCardImport cards =
+        readVCards(file.bytes, {QDate::currentDate(), QTimeZone::systemTimeZone()});
+    if (!cards.isVCard)
+        return failed(err, quoted(path) + " ist keine vCard-Datei.");
+    if (!cards.lines.isEmpty() && findWindow(infoJubelboteTitle))
+        return handOver(cards, out, err);
+
+    const EventListDocument document(programFolder());
+    if (!document.seedingFailure().isEmpty())
+        err << "Geburtstage: " << document.seedingFailure() << Qt::endl;
+    const ListImport imported = importIntoList(document.IniDatei(), cards.lines);
+    if (imported.outcome == ListImport::Outcome::Unreadable)
+        return failed(err, quoted(document.IniDatei()) + " kann nicht gelesen werden: " +
+                               imported.why + ". Es wurde nichts geschrieben.");
+    if (imported.outcome == ListImport::Outcome::Unwritable)
+        return failed(err, quoted(document.IniDatei()) +
+                               " kann nicht geschrieben werden: " + imported.why + ".");
+    // A copy started meanwhile may have read the list before it was written; the
+    // lines make it read the list again and add nothing twice.
+    if (imported.merge.added > 0 && findWindow(infoJubelboteTitle))
+        postWindowData(infoJubelboteTitle, importLinesMessage, importLinesData(cards.lines));
+    out << summary(cards, imported.merge.added, imported.merge.alreadyThere, imported.merge.noRoom)
         << "." << Qt::endl;
     return 0;
 }
 
+// The same file, however it is reached: a link or another name of it.
+bool isSameFile(const QString& a, const QString& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 int exportFile(const QString& path, QTextStream& out, QTextStream& err) {
-    ConsoleMessages messages(err);
-    EventListDocument document(messages, programFolder());
-    document.ladeini();
-    const CalendarExport calendar =
-        calendarOf(document.liste().mainList, QDateTime::currentDateTimeUtc());
-    if (!calendar.failure.isEmpty()) {
-        err << "Geburtstage: Kalender ohne libical nicht möglich: " << calendar.failure << Qt::endl;
-        return 1;
+    const QString iniDatei = EventListDocument::listFile();
+    if (path != toStandardOutput && isSameFile(path, iniDatei))
+        return failed(err, quoted(path) +
+                               " ist die Liste selbst; der Kalender muss in eine andere Datei.");
+    ReadFile list;
+    {
+        const FileLock lock(iniDatei, FileLock::Kind::Shared);
+        if (!lock.held())
+            return failed(err, quoted(iniDatei) + " kann nicht gelesen werden: " +
+                                   germanSystemError(lock.error()) + ".");
+        list = readWholeFile(iniDatei);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(calendar.text) != calendar.text.size() ||
-        !file.commit()) {
-        err << "Geburtstage: " << quoted(path)
-            << " kann nicht geschrieben werden: " << file.errorString() << Qt::endl;
-        return 1;
+    if (!list.ok && list.error == ENOENT)
+        return failed(err, "Es gibt noch keine Liste " + quoted(iniDatei) +
+                               "; es wurde nichts geschrieben.");
+    if (!list.ok)
+        return failed(err, quoted(iniDatei) + " kann nicht gelesen werden: " +
+                               germanSystemError(list.error) + ".");
+    EventList entries;
+    readEventLines(entries, decodeLines(list.bytes));
+    const CalendarExport calendar = calendarOf(entries.mainList, QDateTime::currentDateTimeUtc());
+    if (!calendar.failure.isEmpty())
+        return failed(err, QString::fromUtf8("Kalender ohne libical nicht möglich: ") +
+                               calendar.failure);
+    if (calendar.events == 0)
+        return failed(err, "Die Liste hat keinen Eintrag mit Datum; es wurde nichts geschrieben.");
+    if (path == toStandardOutput) {
+        out << QString::fromUtf8(calendar.text) << Qt::flush;
+        return 0;
     }
+    const QString error = writeFileAtomically(path, calendar.text);
+    if (!error.isEmpty())
+        return failed(err, quoted(path) +
+                               " kann nicht geschrieben werden: " + germanSystemError(error) + ".");
     out << "Export: " << counted(calendar.events, "Eintrag", "Einträge") << " nach " << quoted(path)
         << " geschrieben, "
         << counted(calendar.skipped, "Zeile ohne Datum oder doppelt übergangen",
@@ -127,11 +216,15 @@ int wrongOptions(const QString& why, QTextStream& err) {
 
 } // namespace
 
+bool isCommandLineOption(const QString& option) {
+    return option.startsWith("--") || option == "-h";
+}
+
 int runCommandLine(const QStringList& options, QTextStream& out, QTextStream& err) {
     const QString option = options.value(0);
-    if (option == "--help") {
+    if (option == "--help" || option == "-h") {
         if (options.size() > 1)
-            return wrongOptions("--help nimmt nichts weiter.", err);
+            return wrongOptions(option + " nimmt nichts weiter.", err);
         out << helpText;
         return 0;
     }

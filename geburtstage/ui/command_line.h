@@ -6,9 +6,16 @@ class QTextStream;
 
 namespace geburtstage {
 
-// Runs what the options ask for: --import FILE.vcf, --export FILE.ics or --help.
-// Reports on out (the summary) and err (what went wrong) and gives the exit code:
-// 0 done, 1 the file could not be read or written, 2 the options are wrong.
+// Whether the program's first argument asks for the command line rather than the
+// window: options of its own begin with "--", and "-h". Qt's own single-dash
+// options, such as the -session a restored desktop session passes, start the window.
+bool isCommandLineOption(const QString& option);
+
+// Runs what the options ask for: --import FILE.vcf, --export FILE.ics (or "-" for
+// standard output), -h or --help. Reports on out (the summary, or the calendar) and
+// err (what went wrong) and gives the exit code: 0 done, 1 the file could not be
+// read or written or the running copy did not confirm the import, 2 the options are
+// wrong.
 int runCommandLine(const QStringList& options, QTextStream& out, QTextStream& err);
 
 } // namespace geburtstage

@@ -3,13 +3,18 @@
 #include "import_inbox.h"
 #include "platform/bring_forward.h"
 
+#include <QDirIterator>
 #include <QLabel>
 #include <QProcess>
 #include <gtest/gtest.h>
 
 #include <libical/ical.h>
 
+#include <csignal>
+#include <grp.h>
+#include <memory>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace geburtstage {
@@ -50,6 +55,30 @@ struct Finished {
     QString err;
 };
 
+// Root may read every file, so an unreadable list needs an ordinary user.
+constexpr uid_t ordinaryUser = 65534;
+
+// A limit on the size of the files this process and its children write, as a full
+// disk or a quota would set one; writes fail with EFBIG while it holds.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldHandler(::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        const rlimit limit{bytes, old.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old{};
+    sighandler_t oldHandler;
+};
+
 const QByteArray contacts = "BEGIN:VCARD\r\n"
                             "VERSION:3.0\r\n"
                             "FN:Anna Muster\r\n"
@@ -73,13 +102,47 @@ protected:
         QProcess process;
         process.setWorkingDirectory(prog);
         process.start(GEBURTSTAGE_PROGRAM, options);
+        return finish(process);
+    }
+    static Finished finish(QProcess& process) {
         Finished finished;
-        if (!process.waitForFinished(60000))
+        if (process.state() != QProcess::NotRunning && !process.waitForFinished(60000))
             return finished;
         finished.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         finished.out = QString::fromUtf8(process.readAllStandardOutput());
         finished.err = QString::fromUtf8(process.readAllStandardError());
         return finished;
+    }
+    // Runs the program as the owner of the home; as root, the home is handed to an
+    // ordinary user first, for whom the file modes then hold.
+    Finished runAsOwner(const QStringList& options) {
+        if (::geteuid() == 0) {
+            QDirIterator all(home.path(),
+                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+            QStringList paths{home.path()};
+            while (all.hasNext())
+                paths.append(all.next());
+            for (const QString& path : paths)
+                ::lchown(QFile::encodeName(path).constData(), ordinaryUser, ordinaryUser);
+        }
+        QProcess process;
+        process.setWorkingDirectory(prog);
+        process.setChildProcessModifier([] {
+            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(ordinaryUser) != 0 ||
+                                     ::setuid(ordinaryUser) != 0))
+                ::_exit(99);
+        });
+        process.start(GEBURTSTAGE_PROGRAM, options);
+        return finish(process);
+    }
+    QByteArray listBytes() const {
+        QFile list(daten + "Geburtstage.ini");
+        return list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
+    }
+    QString contact(const QString& name, const QString& birthday) const {
+        return file(name + ".vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name.toUtf8() +
+                                       "\r\nBDAY:" + birthday.toUtf8() + "\r\nEND:VCARD\r\n");
     }
     QString file(const QString& name, const QByteArray& bytes) const {
         QFile out(home.path() + "/" + name);
@@ -138,6 +201,18 @@ TEST_F(CommandLineTest, ImportWithoutARunningCopyWritesTheListItself) {
     EXPECT_EQ(saves.count(), 1) << "nothing new, nothing written";
 }
 
+TEST_F(CommandLineTest, ADayWhoseLineIsFullIsNamedInTheSummary) {
+    const QString full = "24.12. " + QString(246, QLatin1Char('x'));
+    writeList({full});
+    const Finished finished = run({"--import", contact("Christa", "1950-12-24")});
+    EXPECT_EQ(finished.code, 0);
+    EXPECT_EQ(finished.out, QString::fromUtf8("Import: 0 Einträge neu, 0 schon in der Liste, 0 "
+                                              "Kontakte ohne Datum, 0 Zeilen nicht lesbar, 1 "
+                                              "Eintrag passt nicht mehr in die Zeile seines Tages "
+                                              "(24.12.).\n"));
+    EXPECT_EQ(savedList()->mid(5), QStringList{full});
+}
+
 struct Refusal {
     const char* what;
     QStringList options;
@@ -158,7 +233,8 @@ TEST_F(CommandLineTest, WrongOptionsAndFilesChangeNothing) {
         {"a missing file",
          {"--import", home.path() + "/fehlt.vcf"},
          1,
-         "kann nicht gelesen werden"},
+         "kann nicht gelesen werden: Datei oder Ordner nicht vorhanden."},
+        {"a folder", {"--import", home.path()}, 1, "kann nicht gelesen werden: Ist ein Ordner."},
         {"no file named", {"--import"}, 2, "braucht genau eine Datei"},
         {"two files", {"--export", "a.ics", "b.ics"}, 2, "braucht genau eine Datei"},
         {"an unknown option", {"--bunt"}, 2, "Unbekannte Option"},
@@ -170,10 +246,12 @@ TEST_F(CommandLineTest, WrongOptionsAndFilesChangeNothing) {
         EXPECT_TRUE(finished.out.isEmpty()) << r.what;
         EXPECT_EQ(savedList(), before) << r.what;
     }
-    const Finished help = run({"--help"});
-    EXPECT_EQ(help.code, 0);
-    EXPECT_TRUE(help.out.contains("--import DATEI.vcf"));
-    EXPECT_TRUE(help.out.contains("--export DATEI.ics"));
+    for (const QString option : {"--help", "-h"}) {
+        const Finished help = run({option});
+        EXPECT_EQ(help.code, 0);
+        EXPECT_TRUE(help.out.contains("--import DATEI.vcf"));
+        EXPECT_TRUE(help.out.contains("--export DATEI.ics"));
+    }
 }
 
 TEST_F(CommandLineTest, ExportIsReadBackAsYearlyEventsWithStableUids) {
@@ -201,6 +279,131 @@ TEST_F(CommandLineTest, ExportIsReadBackAsYearlyEventsWithStableUids) {
         EXPECT_EQ(summaries, (QStringList{"Schalttag", "Albert Einstein"}));
     }
     EXPECT_EQ(uids[0], uids[1]);
+}
+
+// Without a lock the writers read the same list and the last one's write wins.
+TEST_F(CommandLineTest, TenImportsAtOnceAllLand) {
+    writeList({entry(0, "Heute"), "14.03. Albert Einstein #1879"});
+    std::vector<std::unique_ptr<QProcess>> importers;
+    QStringList names;
+    for (int i = 0; i < 10; ++i) {
+        names.append(QString("Person%1").arg(i));
+        const QString vcf =
+            contact(names.back(), i % 2 ? "1990-03-14" : QString("1990-04-%1").arg(i + 10));
+        importers.push_back(std::make_unique<QProcess>());
+        importers.back()->setWorkingDirectory(prog);
+        importers.back()->start(GEBURTSTAGE_PROGRAM, {"--import", vcf});
+    }
+    for (const auto& importer : importers) {
+        const Finished finished = finish(*importer);
+        EXPECT_EQ(finished.code, 0) << finished.err.toStdString();
+        EXPECT_TRUE(finished.out.startsWith("Import: 1 Eintrag neu")) << finished.out.toStdString();
+    }
+    const QStringList entries = savedList()->mid(5);
+    const QString march = entries.filter("14.03.").value(0);
+    for (int i = 0; i < 10; ++i) {
+        if (i % 2)
+            EXPECT_TRUE(march.contains(" / " + names[i] + " #1990")) << march.toStdString();
+        else
+            EXPECT_TRUE(entries.contains(QString("%1.04. %2 #1990").arg(i + 10).arg(names[i])));
+    }
+    EXPECT_EQ(entries.size(), 2 + 5);
+}
+
+TEST_F(CommandLineTest, AnImportNeverReplacesAListItCouldNotRead) {
+    writeList({entry(0, "Heute"), entry(1, "Morgen"), entry(2, "Bald")});
+    const QByteArray before = listBytes();
+    const QString list = daten + "Geburtstage.ini";
+    ASSERT_TRUE(QFile::setPermissions(list, QFile::WriteOwner));
+    const Finished finished = runAsOwner({"--import", contact("Anna", "1990-06-12")});
+    ASSERT_TRUE(QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(finished.code, 1);
+    EXPECT_EQ(finished.err,
+              QString::fromUtf8("Geburtstage: „") + list +
+                  QString::fromUtf8("“ kann nicht gelesen werden: Zugriff verweigert. "
+                                    "Es wurde nichts geschrieben.\n"));
+    EXPECT_TRUE(finished.out.isEmpty());
+    EXPECT_EQ(listBytes(), before);
+}
+
+// The crash this guards against: the copy's failed save opened its box inside the
+// channel's read, which then read the frame again and freed the connection under
+// itself. Now the copy answers the truth, and shows its box afterwards.
+TEST_F(CommandLineTest, AnImportHandedToACopyWhoseSavesFailIsRefusedOnBothSides) {
+    writeList({entry(0, "Heute")});
+    const QByteArray before = listBytes();
+    const auto claim = claimOrWake(infoJubelboteTitle);
+    ASSERT_TRUE(claim);
+    TGTForm running(openDocument(), clock, desktop, clips, music);
+    ImportInbox inbox(*claim, *document);
+    QObject::connect(&inbox, &ImportInbox::failed,
+                     [&](const QString& message) { messages.showMessage(message); });
+    running.anzeigen(false);
+    const QString vcf = contact("Anna", "1990-06-12");
+
+    QProcess importer;
+    importer.setWorkingDirectory(prog);
+    Finished refused;
+    {
+        const FileSizeLimit full(64);
+        importer.start(GEBURTSTAGE_PROGRAM, {"--import", vcf});
+        ASSERT_TRUE(waitFor([&] { return importer.state() == QProcess::NotRunning; }));
+        refused = finish(importer);
+        ASSERT_TRUE(waitFor([&] { return !messages.shown.isEmpty(); }));
+    }
+    const QString list = document->IniDatei();
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err,
+              QString::fromUtf8("Geburtstage: Das laufende Geburtstage hat die Einträge nicht "
+                                "aufgenommen: „") +
+                  list + QString::fromUtf8("“ kann nicht geschrieben werden: Datei zu groß.\n"));
+    EXPECT_EQ(messages.shown,
+              QStringList{"Schreibfehler " + list + QString::fromUtf8(": Datei zu groß")});
+    EXPECT_EQ(listBytes(), before);
+
+    // Nothing was taken, so the same import lands once there is room again.
+    importer.start(GEBURTSTAGE_PROGRAM, {"--import", vcf});
+    ASSERT_TRUE(waitFor([&] { return importer.state() == QProcess::NotRunning; }));
+    const Finished taken = finish(importer);
+    EXPECT_EQ(taken.code, 0) << taken.err.toStdString();
+    EXPECT_TRUE(taken.out.startsWith("Import: 1 Eintrag neu"));
+    EXPECT_EQ(savedList()->mid(5), (QStringList{entry(0, "Heute"), "12.06. Anna #1990"}));
+}
+
+TEST_F(CommandLineTest, ExportRefusesTheListItselfAndAListWithoutEntries) {
+    writeList({"14.03. Albert Einstein #1879"});
+    const QString list = daten + "Geburtstage.ini";
+    const QByteArray before = listBytes();
+    const QString link = home.path() + "/kalender.ics";
+    ASSERT_TRUE(QFile::link(list, link));
+    for (const QString& target : {list, link}) {
+        const Finished finished = run({"--export", target});
+        EXPECT_EQ(finished.code, 1);
+        EXPECT_EQ(finished.err, QString::fromUtf8("Geburtstage: „") + target +
+                                    QString::fromUtf8("“ ist die Liste selbst; der Kalender muss "
+                                                      "in eine andere Datei.\n"));
+        EXPECT_EQ(listBytes(), before);
+    }
+
+    const Finished toOutput = run({"--export", "-"});
+    EXPECT_EQ(toOutput.code, 0);
+    EXPECT_TRUE(toOutput.out.startsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_TRUE(toOutput.out.contains("SUMMARY:Albert Einstein\r\n"));
+    EXPECT_FALSE(QFile::exists(prog + "-"));
+
+    const QString ics = home.path() + "/leer.ics";
+    writeList({"; nur ein Kommentar"});
+    Finished empty = run({"--export", ics});
+    EXPECT_EQ(empty.code, 1);
+    EXPECT_EQ(empty.err, "Geburtstage: Die Liste hat keinen Eintrag mit Datum; es wurde nichts "
+                         "geschrieben.\n");
+    QFile::remove(list);
+    empty = run({"--export", ics});
+    EXPECT_EQ(empty.code, 1);
+    EXPECT_TRUE(empty.err.startsWith("Geburtstage: Es gibt noch keine Liste"))
+        << empty.err.toStdString();
+    EXPECT_FALSE(QFile::exists(ics));
+    EXPECT_FALSE(QFile::exists(list));
 }
 
 } // namespace

@@ -152,7 +152,9 @@ void TCountdownForm::CountdownOKBitBtnClick() {
     if (reading.outcome == CountdownFieldReading::MomentRead)
         edited.CountdownZeit = reading.moment;
     edited.CountdownText = CountdownEdit->text();
-    document.store(edited);
+    const QString failure = document.store(edited);
+    if (!failure.isEmpty())
+        messages.showMessage(failure);
     accept();
 }
 

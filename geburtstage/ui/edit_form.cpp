@@ -66,7 +66,7 @@ void TEditForm::FormShow() {
 // main window keeps what it had loaded.
 void TEditForm::EditOKBitBtnClick() {
     if (editor->isModified()) {
-        const QString error = writeLineFile(document.IniDatei(), editor->lines());
+        const QString error = document.saveLines(editor->lines());
         if (!error.isEmpty()) {
             messages.showMessage("Schreibfehler " + document.IniDatei() + ": " + error);
             return;

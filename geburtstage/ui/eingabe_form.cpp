@@ -366,7 +366,9 @@ void TEingabeForm::EingabeOKBitBtnClick() {
     tageintragen();
     EventList edited = document.liste();
     edited.mainList = ListBox;
-    document.store(edited);
+    const QString failure = document.store(edited);
+    if (!failure.isEmpty())
+        messages.showMessage(failure);
     accept();
 }
 

@@ -1,11 +1,14 @@
 #include "event_list_document.h"
 
+#include "base/file_lock.h"
+#include "base/line_file.h"
 #include "gt_settings.h"
 #include "rules/seeding.h"
-#include "widgets/message_box.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cstring>
 
 namespace geburtstage {
 
@@ -15,29 +18,39 @@ const QString listFileName = "Geburtstage.ini";
 
 } // namespace
 
-EventListDocument::EventListDocument(MessageBoxes& messages, QObject* parent)
-    : EventListDocument(messages, QDir::currentPath() + "/", parent) {}
+EventListDocument::EventListDocument(QObject* parent)
+    : EventListDocument(QDir::currentPath() + "/", parent) {}
 
-EventListDocument::EventListDocument(MessageBoxes& messages, const QString& programFolder,
-                                     QObject* parent)
-    : QObject(parent), messages(messages), progPfad(programFolder) {
+EventListDocument::EventListDocument(const QString& programFolder, QObject* parent)
+    : QObject(parent), progPfad(programFolder), datenPfad(dataFolder()),
+      iniDatei(datenPfad + listFileName) {
+    QDir().mkpath(datenPfad);
+    seedFromSample();
+}
+
+QString EventListDocument::dataFolder() {
     QString personal = readPersonalFolder().value_or(fallbackPersonalFolder());
     while (personal.endsWith('/'))
         personal.chop(1);
-    datenPfad = personal + "/Geburtstage/";
-    QDir().mkpath(datenPfad);
-    iniDatei = datenPfad + listFileName;
-    if (!QFileInfo(iniDatei).isFile())
-        seedFromSample();
+    return personal + "/Geburtstage/";
 }
 
+QString EventListDocument::listFile() {
+    return dataFolder() + listFileName;
+}
+
+// Under the lock, so that an import that starts at the same moment never finds the
+// list missing after this copy has begun to seed it, or the other way round.
 void EventListDocument::seedFromSample() {
+    const FileLock lock(iniDatei, FileLock::Kind::Exclusive);
+    if (QFileInfo(iniDatei).isFile())
+        return;
     switch (seedEventList(progPfad + listFileName, iniDatei, progPfad)) {
     case SeedResult::SampleUnreadable:
-        messages.showMessage("Lesefehler Geburtstage.ini");
+        seedFailure = "Lesefehler Geburtstage.ini";
         break;
     case SeedResult::ListNotWritten:
-        messages.showMessage("Schreibfehler " + iniDatei);
+        seedFailure = "Schreibfehler " + iniDatei;
         break;
     case SeedResult::Seeded:
         break;
@@ -48,34 +61,43 @@ std::optional<QString> EventListDocument::ladeini() {
     return geburtstage::ladeini(list, iniDatei, datenPfad);
 }
 
-bool EventListDocument::saveini() {
-    if (geburtstage::saveini(list, iniDatei).isEmpty())
-        return true;
-    messages.showMessage("Schreibfehler " + iniDatei);
-    return false;
+QString EventListDocument::saveini() {
+    const FileLock lock(iniDatei, FileLock::Kind::Exclusive);
+    if (lock.held() && geburtstage::saveini(list, iniDatei).isEmpty())
+        return {};
+    return "Schreibfehler " + iniDatei;
+}
+
+QString EventListDocument::saveLines(const QStringList& lines) {
+    const FileLock lock(iniDatei, FileLock::Kind::Exclusive);
+    if (!lock.held())
+        return QString::fromLocal8Bit(std::strerror(lock.error()));
+    return writeLineFile(iniDatei, lines);
 }
 
 // The list read back, not the edited one, is what the windows show: a file that was
 // not written gives back what it held.
-void EventListDocument::store(const EventList& edited) {
+QString EventListDocument::store(const EventList& edited) {
     setListe(edited);
-    saveini();
+    const QString failure = saveini();
     emit changed(ladeini());
+    return failure;
 }
 
 void EventListDocument::reload() {
     emit changed(ladeini());
 }
 
-EventListDocument::Imported EventListDocument::importLines(const QStringList& lines) {
-    Imported imported{mergeEntryLines(list.mainList, lines), true};
-    if (imported.merged.added.isEmpty())
+// Read again also when nothing was new: the list may have been written by an
+// import beside this copy since it was last read.
+ListImport EventListDocument::importLines(const QStringList& lines) {
+    const ListImport imported = importIntoList(iniDatei, lines);
+    if (imported.outcome != ListImport::Outcome::Done)
         return imported;
-    EventList edited = list;
-    edited.mainList = imported.merged.mainList;
-    setListe(edited);
-    imported.written = saveini();
-    emit changed(ladeini());
+    EventList written;
+    readEventLines(written, imported.merge.lines);
+    if (written.mainList != list.mainList)
+        reload();
     return imported;
 }
 

@@ -77,8 +77,10 @@ public:
 
     // The document as main opens it: the data folder found, the list seeded.
     EventListDocument& openDocument() {
-        documents.push_back(std::make_unique<EventListDocument>(messages));
+        documents.push_back(std::make_unique<EventListDocument>());
         document = documents.back().get();
+        if (!document->seedingFailure().isEmpty())
+            messages.showMessage(document->seedingFailure());
         return *document;
     }
     // The main window on a newly opened document, as main builds it; its display

@@ -213,8 +213,7 @@ TEST_F(GTFormTest, SaveFailureShowsTheMessageAndKeepsTheOldFile) {
     changeList([&](EventList& list) { list.mainList = {entry(0, "neu")}; });
     QFile::rename(document->IniDatei(), daten + "weg.ini");
     QDir().mkpath(document->IniDatei());
-    document->saveini();
-    EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + document->IniDatei()}));
+    EXPECT_EQ(document->saveini(), "Schreibfehler " + document->IniDatei());
 }
 
 TEST_F(GTFormTest, SettingsAreReadAtStartAndWrittenWithTheirTypesAtClose) {

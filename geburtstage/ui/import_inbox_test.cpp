@@ -28,6 +28,19 @@ protected:
         return runBesideEventLoop(
             [&] { return postWindowData(infoJubelboteTitle, message, data); });
     }
+    // The same, and what this copy answers.
+    static std::optional<ImportAnswer> ask(const QStringList& lines) {
+        WindowAnswer answer;
+        runBesideEventLoop([&] {
+            answer = askWindow(infoJubelboteTitle, importLinesMessage, importLinesData(lines),
+                               answerWaitMs);
+            return true;
+        });
+        if (answer.outcome != WindowAnswer::Outcome::Answered)
+            return std::nullopt;
+        return importAnswerFromData(answer.answer);
+    }
+    static constexpr int answerWaitMs = 20000;
     std::optional<QStringList> savedList() const { return readLineFile(daten + "Geburtstage.ini"); }
     QString morgen() const { return form->findChild<QLabel*>("MorgenLabel")->text(); }
 
@@ -36,11 +49,15 @@ protected:
     std::unique_ptr<ImportInbox> inbox;
 };
 
-TEST_F(ImportInboxTest, HandedOverLinesAreMergedWrittenInOrderAndShown) {
+TEST_F(ImportInboxTest, HandedOverLinesAreWrittenShownAndThenAnswered) {
     const QString anna = entry(1, "Anna #1990");
-    ASSERT_TRUE(handOver(importLinesMessage, importLinesData({entry(0, "Heute"), anna})));
-    ASSERT_TRUE(waitFor([&] { return morgen() == "Anna 35"; }));
+    const auto answer = ask({entry(0, "Heute"), anna});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->kind, ImportAnswer::Kind::Written);
+    EXPECT_EQ(answer->added, 1);
+    EXPECT_EQ(answer->alreadyThere, 1);
     EXPECT_EQ(savedList()->mid(5), (QStringList{entry(0, "Heute"), anna, entry(3, "Zuletzt")}));
+    EXPECT_EQ(morgen(), "Anna 35");
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -53,8 +70,10 @@ TEST_F(ImportInboxTest, LinesWaitUntilAModalDialogHasClosed) {
     const bool closed = runWhileOpen(
         dialog, [&] { dialog.exec(); },
         [&] {
-            ASSERT_TRUE(handOver(importLinesMessage, importLinesData({anna})));
-            ASSERT_TRUE(waitFor([&] { return arrived.size() == 1; }));
+            const auto answer = ask({anna});
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(answer->kind, ImportAnswer::Kind::Waiting);
+            EXPECT_EQ(arrived.size(), 1);
             EXPECT_FALSE(savedList()->contains(anna));
             changeList([](EventList& list) { list.mainList.append("24.12. Weihnachten"); });
             document->store(document->liste());
@@ -64,6 +83,21 @@ TEST_F(ImportInboxTest, LinesWaitUntilAModalDialogHasClosed) {
     ASSERT_TRUE(waitFor([&] { return savedList()->contains(anna); }));
     EXPECT_TRUE(savedList()->contains("24.12. Weihnachten"));
     EXPECT_EQ(morgen(), "Anna 35");
+}
+
+// Ended with a dialog open, the program drops the dialog's copy of the list: the
+// lines that waited for it go in then, rather than being lost.
+TEST_F(ImportInboxTest, LinesStillWaitingGoInWhenTheProgramEnds) {
+    QDialog dialog(form.get());
+    const QString anna = entry(1, "Anna #1990");
+    runWhileOpen(
+        dialog, [&] { dialog.exec(); },
+        [&] {
+            ASSERT_TRUE(ask({anna}));
+            inbox->programEnds();
+            EXPECT_TRUE(savedList()->contains(anna));
+        });
+    EXPECT_EQ(savedList()->filter(anna).size(), 1);
 }
 
 TEST_F(ImportInboxTest, OtherDataAndEmptyBlocksChangeNothing) {

@@ -1,0 +1,32 @@
+#include "base/read_file.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+ReadFile readWholeFile(const QString& path) {
+    ReadFile result;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.error = errno;
+        return result;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            result.bytes.append(buffer, got);
+        } else if (got == 0) {
+            result.ok = true;
+            break;
+        } else if (errno != EINTR) {
+            result.error = errno;
+            result.bytes.clear();
+            break;
+        }
+    }
+    ::close(fd);
+    return result;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// What went wrong in the system's words, in German: a table of the common errno
+// values; the system's own text for the others.
+QString germanSystemError(int error);
+// The same for a text the system gave (strerror), where only that is known.
+QString germanSystemError(const QString& systemText);

@@ -1,0 +1,102 @@
+#include "program_windows.h"
+
+#include "about_box.h"
+#include "countdown_form.h"
+#include "edit_form.h"
+#include "eingabe_form.h"
+#include "event_list_document.h"
+#include "gt_form.h"
+#include "help_form.h"
+#include "import_inbox.h"
+#include "platform/sound.h"
+#include "test_form.h"
+#include "widgets/session_end.h"
+
+namespace geburtstage {
+
+ProgramWindows::ProgramWindows(WindowMessageReceiver& channel)
+    : document(std::make_unique<EventListDocument>()) {
+    if (!document->seedingFailure().isEmpty())
+        messages.showMessage(document->seedingFailure());
+    GTForm = std::make_unique<TGTForm>(*document, clock, desktop, systemClipPlayer(),
+                                       systemMusicPlayer());
+    AboutBox = std::make_unique<TAboutBox>(channel);
+    importInbox = std::make_unique<ImportInbox>(channel, *document);
+
+    QObject::connect(AboutBox.get(), &TAboutBox::bringForward, GTForm.get(),
+                     [this] { GTForm->anzeigen(true); });
+    QObject::connect(importInbox.get(), &ImportInbox::failed, GTForm.get(),
+                     [this](const QString& message) { messages.showMessage(message); });
+    GTDialogs dialogs;
+    dialogs.EingabeForm = [this] { openEingabeForm(); };
+    dialogs.CountdownForm = [this] { openCountdownForm(); };
+    dialogs.EditForm = [this] { openEditForm(); };
+    dialogs.TestForm = [this] { openTestForm(); };
+    dialogs.HelpForm = [this] { openHelpForm(); };
+    dialogs.AboutBox = [this] { openAboutBox(); };
+    GTForm->setDialogs(dialogs);
+    routeSessionEnd(*GTForm, [this] { GTForm->FormCloseQuery(); });
+}
+
+ProgramWindows::~ProgramWindows() {
+    HelpForm.reset();
+    TestForm.reset();
+    EditForm.reset();
+    CountdownForm.reset();
+    EingabeForm.reset();
+    importInbox.reset();
+    AboutBox.reset();
+    GTForm.reset();
+    document.reset();
+}
+
+// Only once the windows are wired may the first display come.
+void ProgramWindows::start() {
+    GTForm->startAnzeigeTimer();
+    GTForm->show();
+}
+
+void ProgramWindows::programEnds() {
+    importInbox->programEnds();
+}
+
+void ProgramWindows::openEingabeForm() {
+    if (!EingabeForm)
+        EingabeForm = std::make_unique<TEingabeForm>(*document, messages);
+    EingabeForm->oeffnen();
+}
+
+void ProgramWindows::openCountdownForm() {
+    if (!CountdownForm)
+        CountdownForm = std::make_unique<TCountdownForm>(*document, messages);
+    CountdownForm->oeffnen();
+}
+
+void ProgramWindows::openEditForm() {
+    if (!EditForm)
+        EditForm = std::make_unique<TEditForm>(*document, messages);
+    EditForm->oeffnen();
+}
+
+void ProgramWindows::openTestForm() {
+    if (!TestForm) {
+        TestForm = std::make_unique<TTestForm>(*document, clock, messages);
+        QObject::connect(TestForm.get(), &TTestForm::machausWanted, GTForm.get(),
+                         &TGTForm::machaus);
+        QObject::connect(TestForm.get(), &TTestForm::playliedWanted, GTForm.get(),
+                         &TGTForm::playlied);
+    }
+    TestForm->oeffnen();
+}
+
+void ProgramWindows::openHelpForm() {
+    if (!HelpForm)
+        HelpForm = std::make_unique<THelpForm>();
+    HelpForm->exec();
+}
+
+void ProgramWindows::openAboutBox() {
+    AboutBox->exec();
+}
+
+} // namespace geburtstage
