@@ -14,12 +14,17 @@ using namespace uninstall;
 namespace {
 
 // The model: a path is below a folder when, read as the kernel reads it, it
-// starts at "/", never steps up, and its names begin with the folder's names.
+// starts at "/", never steps up, holds no byte the kernel would cut or a reader
+// misread (a control character), and its names begin with the folder's names.
 bool modelIsAtOrBelow(const QString& path, const QStringList& folderNames) {
     if (!path.startsWith('/'))
         return false;
     QStringList names;
     for (const QString& name : path.split('/')) {
+        for (const QChar c : name) {
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                return false;
+        }
         if (name == "..")
             return false;
         if (!name.isEmpty() && name != ".")
