@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12; only what is missing.
+# Installs what building, running and testing need on Debian 12, and the packages
+# named as arguments (what one script alone needs); only what is missing.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
     desktop-file-utils
     qt6-translations-l10n dbus-daemon dbus-session-bus-common procps
     clang libclang-rt-14-dev libx11-dev clang-format
+    "$@"
 )
 
 missing=()
