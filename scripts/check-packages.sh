@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Checks the packages in out/deb/ (scripts/package.sh): lintian, AppStream and
+# desktop entry validation; then installs them with apt-get, starts each program
+# from its installed menu entry on a virtual display and waits for its window,
+# checks that Geburtstage seeded its list from the installed sample and imports an
+# address book, and removes the packages again, leaving /usr and /etc as they were.
+# Installs into the real system, so root only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+packages=(geburtstage wecker)
+
+if [[ -z "${QUENDRIX_PACKAGE_DESKTOP:-}" ]]; then
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "check-packages.sh: installs packages, so root only" >&2
+        exit 1
+    fi
+    scripts/install-deps.sh lintian appstream libglib2.0-bin
+    export QUENDRIX_PACKAGE_DESKTOP=1
+    exec common/testing/on_private_desktop.sh --xembed -- "$0" "$@"
+fi
+
+debs=("$root"/out/deb/*.deb)
+scratch=$(mktemp -d)
+remove() {
+    apt-get purge -y -q --autoremove "${packages[@]}" >"$scratch/purge.log" 2>&1 || {
+        cat "$scratch/purge.log"
+        return 1
+    }
+}
+finish() {
+    if dpkg-query -W "${packages[@]}" >/dev/null 2>&1; then remove || true; fi
+    rm -rf "$scratch"
+}
+trap finish EXIT
+fail() {
+    echo "check-packages.sh: $*" >&2
+    exit 1
+}
+
+echo "== lintian"
+lintian --fail-on error "${debs[@]}"
+echo "== AppStream and desktop entries"
+for deb in "${debs[@]}"; do dpkg-deb -x "$deb" "$scratch/tree"; done
+appstreamcli validate --no-net "$scratch"/tree/usr/share/metainfo/*.xml
+desktop-file-validate "$scratch"/tree/usr/share/applications/*.desktop
+
+echo "== install"
+listing() { find /usr /etc -xdev | sort; }
+listing >"$scratch/before"
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${debs[@]}" >"$scratch/install.log" 2>&1 || {
+    cat "$scratch/install.log"
+    fail "apt-get install failed"
+}
+dpkg -L "${packages[@]}" | sort -u >"$scratch/installed"
+
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_DATA_HOME=$scratch/home/.local/share
+export XDG_RUNTIME_DIR=$scratch/runtime SDL_AUDIODRIVER=dummy
+unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# Starts the program as a menu does, through its desktop entry, and ends it once
+# its window shows.
+start_from_menu() {
+    local id=$1 title=$2 window=""
+    (cd "$HOME" && gio launch "/usr/share/applications/$id.desktop")
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)
+        [[ -n "$window" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$window" ]] || fail "no window \"$title\" from $id.desktop"
+    echo "$id.desktop: window \"$(xdotool getwindowname "$window")\""
+    local pid
+    pid=$(xdotool getwindowpid "$window")
+    kill "$pid"
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    fail "$id did not end"
+}
+echo "== start from the menu"
+start_from_menu example.quendrix.Geburtstage "Nicht vergessen|Geburtstage"
+list=$HOME/Documents/Geburtstage/Geburtstage.ini
+grep -aq '>/usr/lib/geburtstage/noten.jpg' "$list" ||
+    fail "the first start did not seed $list from the installed sample"
+start_from_menu example.quendrix.Wecker "Pemos Wecker"
+
+echo "== import"
+printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ada Lovelace\r\nBDAY:1815-12-10\r\nEND:VCARD\r\n' \
+    >"$scratch/kontakte.vcf"
+Geburtstage --import "$scratch/kontakte.vcf"
+grep -aq 'Ada Lovelace #1815' "$list" || fail "--import did not reach $list"
+
+echo "== remove"
+remove
+listing >"$scratch/after"
+left=$(comm -13 "$scratch/before" "$scratch/installed" | while read -r path; do
+    if [[ -e "$path" || -L "$path" ]]; then echo "$path"; fi
+done)
+[[ -z "$left" ]] || fail "left behind: $left"
+diff "$scratch/before" "$scratch/after" || fail "/usr or /etc changed"
+echo "check-packages.sh: all checks passed"
