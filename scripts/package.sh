@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh debhelper dpkg-dev
+scripts/install-deps.sh --build debhelper dpkg-dev
 version=$(dpkg-parsechangelog -S Version)
 work=out/deb-build
 source=$work/quendrix-$version
