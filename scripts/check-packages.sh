@@ -65,7 +65,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 start_from_menu() {
     local id=$1 title=$2 window=""
     (cd "$HOME" && gio launch "/usr/share/applications/$id.desktop")
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
         window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)
         [[ -n "$window" ]] && break
         sleep 0.1
