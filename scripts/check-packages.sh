@@ -52,7 +52,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${debs[@]}" >"$scratch/ins
     cat "$scratch/install.log"
     fail "apt-get install failed"
 }
-dpkg -L "${packages[@]}" | sort -u >"$scratch/installed"
+dpkg -L "${packages[@]}" | grep -v '^/\.$' | sort -u >"$scratch/installed"
 
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_DATA_HOME=$scratch/home/.local/share
 export XDG_RUNTIME_DIR=$scratch/runtime SDL_AUDIODRIVER=dummy
@@ -89,10 +89,10 @@ grep -aq '>/usr/lib/geburtstage/noten.jpg' "$list" ||
 start_from_menu example.quendrix.Wecker "Pemos Wecker"
 
 echo "== import"
-printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ada Lovelace\r\nBDAY:1815-12-10\r\nEND:VCARD\r\n' \
+printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Erika Mustermann\r\nBDAY:1964-08-12\r\nEND:VCARD\r\n' \
     >"$scratch/kontakte.vcf"
 Geburtstage --import "$scratch/kontakte.vcf"
-grep -aq 'Ada Lovelace #1815' "$list" || fail "--import did not reach $list"
+grep -aq 'Erika Mustermann #1964' "$list" || fail "--import did not reach $list"
 
 echo "== remove"
 remove
