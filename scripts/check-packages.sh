@@ -2,8 +2,9 @@
 # Checks the packages in out/deb/ (scripts/package.sh): lintian, AppStream and
 # desktop entry validation; then installs them with apt-get, starts each program
 # from its installed menu entry on a virtual display and waits for its window,
-# checks that Geburtstage seeded its list from the installed sample and imports an
-# address book, and removes the packages again, leaving /usr and /etc as they were.
+# checks that Geburtstage seeded its list from the installed sample, that the
+# "Autostart" commands name /usr/bin and that --import works, and removes the
+# packages again, leaving /usr and /etc as they were.
 # Installs into the real system, so root only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -60,10 +61,12 @@ unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# Starts the program as a menu does, through its desktop entry, and ends it once
-# its window shows.
+# Starts the program as a menu does, through its desktop entry, and waits for its
+# window.
+window="" pid=""
 start_from_menu() {
-    local id=$1 title=$2 window=""
+    local id=$1 title=$2
+    window=""
     (cd "$HOME" && gio launch "/usr/share/applications/$id.desktop")
     for _ in $(seq 600); do
         window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)
@@ -72,21 +75,43 @@ start_from_menu() {
     done
     [[ -n "$window" ]] || fail "no window \"$title\" from $id.desktop"
     echo "$id.desktop: window \"$(xdotool getwindowname "$window")\""
-    local pid
     pid=$(xdotool getwindowpid "$window")
+}
+end_program() {
     kill "$pid"
     for _ in $(seq 100); do
         kill -0 "$pid" 2>/dev/null || return 0
         sleep 0.1
     done
-    fail "$id did not end"
+    fail "$pid did not end"
 }
-echo "== start from the menu"
+# The "Autostart" command, reached by the xdotool steps given, writes an entry that
+# starts the program through its link in /usr/bin. Qt hands the keys to the menu
+# the click or Alt key opened, in order, so no step waits for the menu to show.
+switch_autostart_on() {
+    local entry=$XDG_CONFIG_HOME/autostart/$1.desktop program=$2
+    shift 2
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
+    xdotool "$@"
+    for _ in $(seq 100); do
+        [[ -f "$entry" ]] && break
+        sleep 0.1
+    done
+    grep -q "^Exec=/usr/bin/$program\$" "$entry" 2>/dev/null ||
+        fail "\"Autostart\" of $program did not write $entry for /usr/bin/$program"
+    echo "$entry: Exec=/usr/bin/$program"
+}
+echo "== start from the menu, switch autostart on"
 start_from_menu example.quendrix.Geburtstage "Nicht vergessen|Geburtstage"
 list=$HOME/Documents/Geburtstage/Geburtstage.ini
 grep -aq '>/usr/lib/geburtstage/noten.jpg' "$list" ||
     fail "the first start did not seed $list from the installed sample"
+switch_autostart_on Geburtstage Geburtstage key --clearmodifiers alt+d Down Down Down Return
+end_program
 start_from_menu example.quendrix.Wecker "Pemos Wecker"
+switch_autostart_on PemosWecker Wecker \
+    mousemove --window "$window" 140 60 click 3 key --clearmodifiers Down Down Return
+end_program
 
 echo "== import"
 printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Erika Mustermann\r\nBDAY:1964-08-12\r\nEND:VCARD\r\n' \
