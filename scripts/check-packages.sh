@@ -22,6 +22,11 @@ if [[ -z "${QUENDRIX_PACKAGE_DESKTOP:-}" ]]; then
 fi
 
 debs=("$root"/out/deb/*.deb)
+installed() { dpkg-query -W -f='${Status}\n' "${packages[@]}" 2>/dev/null | grep -q ' installed$'; }
+if installed; then
+    echo "check-packages.sh: ${packages[*]} already installed; remove them first" >&2
+    exit 1
+fi
 scratch=$(mktemp -d)
 remove() {
     apt-get purge -y -q --autoremove "${packages[@]}" >"$scratch/purge.log" 2>&1 || {
@@ -30,7 +35,7 @@ remove() {
     }
 }
 finish() {
-    if dpkg-query -W "${packages[@]}" >/dev/null 2>&1; then remove || true; fi
+    if installed; then remove || true; fi
     rm -rf "$scratch"
 }
 trap finish EXIT
