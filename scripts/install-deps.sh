@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12; only what is missing.
+# Installs what building, running and testing need on Debian 12; with --build only
+# what building the programs and running Geburtstage (also on a virtual display)
+# need, which keeps a first scripts/run.sh short. Packages named as further
+# arguments are added (what one script alone needs). Only what is missing.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    libjpeg62-turbo-dev libsdl2-mixer-dev libsqlite3-dev libical-dev libgtest-dev libbenchmark-dev
-    fonts-liberation
-    xvfb xauth x11-utils jwm xdotool imagemagick faketime
-    desktop-file-utils
-    qt6-translations-l10n dbus-daemon dbus-session-bus-common procps
-    clang libclang-rt-14-dev libx11-dev clang-format
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libx11-dev
+    libjpeg62-turbo-dev libsdl2-mixer-dev libsqlite3-dev libical-dev libgtest-dev
+    fonts-liberation qt6-translations-l10n
+    xvfb xauth x11-utils jwm xdotool imagemagick
 )
+if [[ "${1:-}" == "--build" ]]; then
+    shift
+else
+    packages+=(
+        libbenchmark-dev faketime desktop-file-utils
+        dbus-daemon dbus-session-bus-common procps
+        clang libclang-rt-14-dev clang-format
+    )
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, and starts the birthday reminder in a folder that
+# Sets up the machine, builds the two reminders (Release, into build-release/; the
+# tests stay with scripts/test.sh) and starts the birthday reminder in a folder that
 # holds its sample list. Without a display it runs on a virtual one, saves a
 # screenshot after the first display and prints the screenshot's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-scripts/install-deps.sh
-dir=$(scripts/build.sh | tail -n 1)
+scripts/install-deps.sh --build
+dir=build-release
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+ninja -C "$dir" -j "$(nproc)" Geburtstage Wecker
 
 program="$root/out/run"
 rm -rf "$program"

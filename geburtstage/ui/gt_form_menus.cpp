@@ -6,9 +6,9 @@
 #include "gt_settings.h"
 #include "hints.h"
 #include "platform/process_start.h"
+#include "platform/start_command.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -158,7 +158,7 @@ void TGTForm::HelpAboutItemClick() {
 void TGTForm::FileAutostartItemClick() {
     machaus();
     autostartMarked = !autostartMarked;
-    setAutostartValue(autostartMarked, QCoreApplication::applicationFilePath());
+    setAutostartValue(autostartMarked, startCommand());
     setAutostartMark(autostartMarked);
 }
 

@@ -5,6 +5,7 @@
 #include "base/date_text.h"
 #include "data_folder.h"
 #include "platform/sound.h"
+#include "platform/start_command.h"
 #include "rules/data_files.h"
 #include "rules/weck_log.h"
 #include "weck_settings.h"
@@ -326,9 +327,9 @@ void TWeckForm::AusItemClick() {
 
 void TWeckForm::AutostartItemClick() {
     klingelaus();
-    // This program's own path: at login the current folder is the home folder, so
-    // the current folder + "Wecker" would name nothing.
-    setAutostart(AutostartItem->isChecked(), QCoreApplication::applicationFilePath());
+    // This program itself: at login the current folder is the home folder, so the
+    // current folder + "Wecker" would name nothing.
+    setAutostart(AutostartItem->isChecked(), startCommand());
     showAutostartState();
     WeckTimer->start();
 }

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Checks the packages in out/deb/ (scripts/package.sh): lintian, AppStream and
+# desktop entry validation; then installs them with apt-get, starts each program
+# from its installed menu entry on a virtual display and waits for its window,
+# checks that Geburtstage seeded its list from the installed sample, that the
+# "Autostart" commands name /usr/bin and that --import works, and removes the
+# packages again, leaving /usr and /etc as they were.
+# Installs into the real system, so root only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+packages=(geburtstage wecker)
+
+if [[ -z "${QUENDRIX_PACKAGE_DESKTOP:-}" ]]; then
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "check-packages.sh: installs packages, so root only" >&2
+        exit 1
+    fi
+    scripts/install-deps.sh lintian appstream libglib2.0-bin
+    export QUENDRIX_PACKAGE_DESKTOP=1
+    exec common/testing/on_private_desktop.sh --xembed -- "$0" "$@"
+fi
+
+debs=("$root"/out/deb/*.deb)
+installed() { dpkg-query -W -f='${Status}\n' "${packages[@]}" 2>/dev/null | grep -q ' installed$'; }
+if installed; then
+    echo "check-packages.sh: ${packages[*]} already installed; remove them first" >&2
+    exit 1
+fi
+scratch=$(mktemp -d)
+remove() {
+    apt-get purge -y -q --autoremove "${packages[@]}" >"$scratch/purge.log" 2>&1 || {
+        cat "$scratch/purge.log"
+        return 1
+    }
+}
+finish() {
+    if installed; then remove || true; fi
+    rm -rf "$scratch"
+}
+trap finish EXIT
+fail() {
+    echo "check-packages.sh: $*" >&2
+    exit 1
+}
+
+echo "== lintian"
+lintian --fail-on error "${debs[@]}"
+echo "== AppStream and desktop entries"
+for deb in "${debs[@]}"; do dpkg-deb -x "$deb" "$scratch/tree"; done
+appstreamcli validate --no-net "$scratch"/tree/usr/share/metainfo/*.xml
+desktop-file-validate "$scratch"/tree/usr/share/applications/*.desktop
+
+echo "== install"
+listing() { find /usr /etc -xdev | sort; }
+listing >"$scratch/before"
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${debs[@]}" >"$scratch/install.log" 2>&1 || {
+    cat "$scratch/install.log"
+    fail "apt-get install failed"
+}
+dpkg -L "${packages[@]}" | grep -v '^/\.$' | sort -u >"$scratch/installed"
+
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_DATA_HOME=$scratch/home/.local/share
+export XDG_RUNTIME_DIR=$scratch/runtime SDL_AUDIODRIVER=dummy
+unset QT_QPA_PLATFORM XDG_DOCUMENTS_DIR
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# Starts the program as a menu does, through its desktop entry, and waits for its
+# window.
+window="" pid=""
+start_from_menu() {
+    local id=$1 title=$2
+    window=""
+    (cd "$HOME" && gio launch "/usr/share/applications/$id.desktop")
+    for _ in $(seq 600); do
+        window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)
+        [[ -n "$window" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$window" ]] || fail "no window \"$title\" from $id.desktop"
+    echo "$id.desktop: window \"$(xdotool getwindowname "$window")\""
+    pid=$(xdotool getwindowpid "$window")
+}
+end_program() {
+    kill "$pid"
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    fail "$pid did not end"
+}
+# The "Autostart" command, reached by the xdotool steps given, writes an entry that
+# starts the program through its link in /usr/bin. Qt hands the keys to the menu
+# the click or Alt key opened, in order, so no step waits for the menu to show.
+switch_autostart_on() {
+    local entry=$XDG_CONFIG_HOME/autostart/$1.desktop program=$2
+    shift 2
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
+    xdotool "$@"
+    for _ in $(seq 100); do
+        [[ -f "$entry" ]] && break
+        sleep 0.1
+    done
+    grep -q "^Exec=/usr/bin/$program\$" "$entry" 2>/dev/null ||
+        fail "\"Autostart\" of $program did not write $entry for /usr/bin/$program"
+    echo "$entry: Exec=/usr/bin/$program"
+}
+echo "== start from the menu, switch autostart on"
+start_from_menu example.quendrix.Geburtstage "Nicht vergessen|Geburtstage"
+list=$HOME/Documents/Geburtstage/Geburtstage.ini
+grep -aq '>/usr/lib/geburtstage/noten.jpg' "$list" ||
+    fail "the first start did not seed $list from the installed sample"
+switch_autostart_on Geburtstage Geburtstage key --clearmodifiers alt+d Down Down Down Return
+end_program
+start_from_menu example.quendrix.Wecker "Pemos Wecker"
+switch_autostart_on PemosWecker Wecker \
+    mousemove --window "$window" 140 60 click 3 key --clearmodifiers Down Down Return
+end_program
+
+echo "== import"
+printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Erika Mustermann\r\nBDAY:1964-08-12\r\nEND:VCARD\r\n' \
+    >"$scratch/kontakte.vcf"
+Geburtstage --import "$scratch/kontakte.vcf"
+grep -aq 'Erika Mustermann #1964' "$list" || fail "--import did not reach $list"
+
+echo "== remove"
+remove
+listing >"$scratch/after"
+left=$(comm -13 "$scratch/before" "$scratch/installed" | while read -r path; do
+    if [[ -e "$path" || -L "$path" ]]; then echo "$path"; fi
+done)
+[[ -z "$left" ]] || fail "left behind: $left"
+diff "$scratch/before" "$scratch/after" || fail "/usr or /etc changed"
+echo "check-packages.sh: all checks passed"
