@@ -101,15 +101,20 @@ mode_t creationMode() {
     return 0666 & ~currentUmask();
 }
 
-// Owner and group of the old file where the system allows; a user may at least
-// hand the file to another of his groups. The mode comes after, as a change of
-// owner clears the set-id bits.
+// A user may at least hand the file to another of his groups; where even that is
+// refused, the new file stays in the user's own group.
+bool keepGroup(int fd, gid_t group) {
+    return ::fchown(fd, static_cast<uid_t>(-1), group) == 0;
+}
+
+// Owner and group of the old file where the system allows. The mode comes after,
+// as a change of owner clears the set-id bits.
 int takeOver(int fd, const struct stat* old) {
     if (!old)
         return ::fchmod(fd, creationMode()) == 0 ? 0 : errno;
     if (old->st_uid != fileSystemUser() || old->st_gid != fileSystemGroup()) {
         if (::fchown(fd, old->st_uid, old->st_gid) != 0)
-            (void)::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
+            keepGroup(fd, old->st_gid);
     }
     return ::fchmod(fd, old->st_mode & 07777) == 0 ? 0 : errno;
 }
