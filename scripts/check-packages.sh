@@ -71,14 +71,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 window="" pid=""
 start_from_menu() {
     local id=$1 title=$2
-    window=""
     (cd "$HOME" && gio launch "/usr/share/applications/$id.desktop")
-    for _ in $(seq 600); do
-        window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)
-        [[ -n "$window" ]] && break
-        sleep 0.1
-    done
-    [[ -n "$window" ]] || fail "no window \"$title\" from $id.desktop"
+    await_window "$title" || fail "no window \"$title\" from $id.desktop"
     echo "$id.desktop: window \"$(xdotool getwindowname "$window")\""
     pid=$(xdotool getwindowpid "$window")
 }
@@ -90,17 +84,36 @@ end_program() {
     done
     fail "$pid did not end"
 }
+# The window that shows after a start, once it is visible.
+await_window() {
+    local title=$1
+    window=""
+    for _ in $(seq 600); do
+        window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)
+        [[ -n "$window" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 # The "Autostart" command, reached by the xdotool steps given, writes an entry that
 # starts the program through its link in /usr/bin. Qt hands the keys to the menu
-# the click or Alt key opened, in order, so no step waits for the menu to show.
+# the click or Alt key opened, in order, so no step waits for the menu to show. A
+# window that went to the tray before the steps reached it is brought back by a
+# second start from the menu, and the steps are taken again.
 switch_autostart_on() {
-    local entry=$XDG_CONFIG_HOME/autostart/$1.desktop program=$2
-    shift 2
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
-    xdotool "$@"
-    for _ in $(seq 100); do
+    local entry=$XDG_CONFIG_HOME/autostart/$1.desktop program=$2 id=$3 title=$4
+    shift 4
+    for _ in 1 2 3; do
+        xdotool windowactivate --sync "$window" >/dev/null 2>&1 ||
+            xdotool windowfocus --sync "$window" || true
+        xdotool "$@" || true
+        for _ in $(seq 100); do
+            [[ -f "$entry" ]] && break
+            sleep 0.1
+        done
         [[ -f "$entry" ]] && break
-        sleep 0.1
+        (cd "$HOME" && gio launch "/usr/share/applications/$id.desktop")
+        await_window "$title" || break
     done
     grep -q "^Exec=/usr/bin/$program\$" "$entry" 2>/dev/null ||
         fail "\"Autostart\" of $program did not write $entry for /usr/bin/$program"
@@ -111,10 +124,11 @@ start_from_menu example.quendrix.Geburtstage "Nicht vergessen|Geburtstage"
 list=$HOME/Documents/Geburtstage/Geburtstage.ini
 grep -aq '>/usr/lib/geburtstage/noten.jpg' "$list" ||
     fail "the first start did not seed $list from the installed sample"
-switch_autostart_on Geburtstage Geburtstage key --clearmodifiers alt+d Down Down Down Return
+switch_autostart_on Geburtstage Geburtstage example.quendrix.Geburtstage "Nicht vergessen|Geburtstage" \
+    key --clearmodifiers alt+d Down Down Down Return
 end_program
 start_from_menu example.quendrix.Wecker "Pemos Wecker"
-switch_autostart_on PemosWecker Wecker \
+switch_autostart_on PemosWecker Wecker example.quendrix.Wecker "Pemos Wecker" \
     mousemove --window "$window" 140 60 click 3 key --clearmodifiers Down Down Return
 end_program
 
