@@ -282,4 +282,19 @@ bool isMountRoot(int top, const Names& folder) {
     return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
 }
 
+void removeFilesBelow(int top, const Names& folder) {
+    for (const Names& file : filesBelow(top, folder))
+        removeFile(top, file);
+}
+
+bool removeTree(int top, const Names& folder) {
+    if (isMountRoot(top, folder))
+        return false;
+    removeFilesBelow(top, folder);
+    const std::vector<Names> found = foldersBelow(top, folder);
+    for (auto it = found.crbegin(); it != found.crend(); ++it)
+        removeEmptyFolder(top, *it);
+    return true;
+}
+
 } // namespace beneath

@@ -67,4 +67,12 @@ std::vector<Names> foldersBelow(int top, const Names& folder);
 // such a folder is never removed.
 bool isMountRoot(int top, const Names& folder);
 
+// Removes every file of filesBelow, in its order; the folders stay.
+void removeFilesBelow(int top, const Names& folder);
+
+// The files below the folder, then its folders from the deepest up, the folder
+// itself last; a folder that is not empty by then stays. False, and nothing is
+// removed, for a mount root or a folder that cannot be reached.
+bool removeTree(int top, const Names& folder);
+
 } // namespace beneath

@@ -128,21 +128,6 @@ bool copyFile(int top, const Step& step) {
                                 installedMode(step.program, info.st_mode), &info.st_mtim);
 }
 
-void removeFilesBelow(int top, const beneath::Names& folder) {
-    for (const beneath::Names& file : beneath::filesBelow(top, folder))
-        beneath::removeFile(top, file);
-}
-
-bool removeTree(int top, const beneath::Names& folder) {
-    if (beneath::isMountRoot(top, folder))
-        return false;
-    removeFilesBelow(top, folder);
-    const std::vector<beneath::Names> found = beneath::foldersBelow(top, folder);
-    for (auto it = found.crbegin(); it != found.crend(); ++it)
-        beneath::removeEmptyFolder(top, *it);
-    return true;
-}
-
 std::string pathOf(const QString& folder) {
     return QFile::encodeName(folder).toStdString();
 }
@@ -197,10 +182,10 @@ bool RootSide::performFileStep(const Step& step) {
     case Action::RemoveEmptyFolder:
         return beneath::removeEmptyFolder(top.get(), step.names);
     case Action::RemoveFilesBelow:
-        removeFilesBelow(top.get(), step.names);
+        beneath::removeFilesBelow(top.get(), step.names);
         return true;
     case Action::RemoveTree:
-        return removeTree(top.get(), step.names);
+        return beneath::removeTree(top.get(), step.names);
     default:
         return false;
     }
