@@ -18,12 +18,11 @@ struct NextCase {
 TEST(WallClockSchedule, WaitsForTheNextBoundaryOfTheWallClock) {
     const NextCase cases[] = {
         {"mid-second", WallBoundary::Second, at(2024, 12, 2, 8, 59, 58, 300), 700},
-        {"a tick on the second waits a whole one", WallBoundary::Second,
-         at(2024, 12, 2, 8, 59, 58), 1000},
+        {"a tick on the second waits a whole one", WallBoundary::Second, at(2024, 12, 2, 8, 59, 58),
+         1000},
         {"hidden, late in the minute", WallBoundary::Minute, at(2024, 12, 2, 8, 59, 59, 800), 200},
         {"hidden, on the minute", WallBoundary::Minute, at(2024, 12, 2, 9, 0, 0), 60000},
-        {"midnight from the evening", WallBoundary::Midnight, at(2024, 12, 2, 23, 0, 0),
-         3600000},
+        {"midnight from the evening", WallBoundary::Midnight, at(2024, 12, 2, 23, 0, 0), 3600000},
         {"midnight from just after midnight", WallBoundary::Midnight, at(2024, 12, 3, 0, 0, 0, 100),
          86399900},
         {"the year's last second", WallBoundary::Midnight, at(2024, 12, 31, 23, 59, 59, 500), 500},
