@@ -35,6 +35,8 @@ ProgramWindows::ProgramWindows(WindowMessageReceiver& channel)
     dialogs.HelpForm = [this] { openHelpForm(); };
     dialogs.AboutBox = [this] { openAboutBox(); };
     GTForm->setDialogs(dialogs);
+    QObject::connect(&clockWatch, &WallClockWatch::clockWasSet, GTForm.get(),
+                     &TGTForm::clockWasSet);
     routeSessionEnd(*GTForm, [this] { GTForm->FormCloseQuery(); });
 }
 
