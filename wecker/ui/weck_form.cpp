@@ -12,6 +12,7 @@
 #include "weck_settings.h"
 #include "widgets/form_helpers.h"
 #include "widgets/message_box.h"
+#include "widgets/start_trace.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -302,6 +303,7 @@ void TWeckForm::ring(const AlarmEntry& entry) {
     WeckPanel->show();
     HinweisLabel->setText(entry.message);
     Image2->show();
+    traceNextPaint(WeckPanel, "ring");
     // The alarm is on the screen before the sound's synchronous open.
     repaint();
     QCoreApplication::processEvents();
