@@ -1,6 +1,5 @@
 #include "base/wall_clock_schedule.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -43,11 +42,4 @@ int msToNext(WallBoundary boundary, DateTimeValue now) {
 bool crossed(WallBoundary boundary, DateTimeValue from, DateTimeValue to) {
     const std::int64_t span = period(boundary);
     return floorDiv(wallMilliseconds(from), span) != floorDiv(wallMilliseconds(to), span);
-}
-
-int timerWait(int msToBoundary) {
-    constexpr int longestSlack = 100;
-    if (msToBoundary <= 1000)
-        return msToBoundary;
-    return msToBoundary - std::min(msToBoundary / 1000, longestSlack);
 }

@@ -13,9 +13,3 @@ int msToNext(WallBoundary boundary, DateTimeValue now);
 // Whether the two moments lie in different seconds, minutes or days, in whichever
 // order they come (a clock set back counts too).
 bool crossed(WallBoundary boundary, DateTimeValue from, DateTimeValue to);
-
-// How long a timer should wait for a boundary that lies the given time ahead. The
-// kernel lets a long wait of the event loop end up to a thousandth of it late (at
-// most 100 ms) when nothing else wakes the machine, so the wait is shortened by that
-// much: it ends at the boundary, or just before it and then waits the rest.
-int timerWait(int msToBoundary);

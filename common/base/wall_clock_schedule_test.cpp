@@ -68,13 +68,4 @@ TEST(WallClockSchedule, TellsWhetherABoundaryPassedEitherWay) {
         EXPECT_EQ(crossed(c.boundary, c.from, c.to), c.expected) << c.what;
 }
 
-// Armed a little early, a wait the kernel ends late lands on the boundary.
-TEST(WallClockSchedule, LongWaitsAreShortenedByTheKernelsSlack) {
-    const int cases[][2] = {
-        {0, 0}, {500, 500}, {1000, 1000}, {1700, 1699}, {60000, 59940}, {3600000, 3599900},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(timerWait(c[0]), c[1]) << c[0];
-}
-
 } // namespace

@@ -252,7 +252,7 @@ void TGTForm::AnzeigeTimerTimer() {
 int TGTForm::msToNextDayCheck() const {
     if (HeuteDatum > NaechsteAnzeige)
         return desktopRetryMs;
-    return timerWait(std::min(msToNext(WallBoundary::Midnight, clock.now()), longestDayWaitMs));
+    return std::min(msToNext(WallBoundary::Midnight, clock.now()), longestDayWaitMs);
 }
 
 void TGTForm::clockWasSet() {
@@ -291,7 +291,7 @@ void TGTForm::CountdownTimerTimer() {
 }
 
 void TGTForm::startCountdownTimer() {
-    CountdownTimer->start(timerWait(msToNext(WallBoundary::Second, clock.now())));
+    CountdownTimer->start(msToNext(WallBoundary::Second, clock.now()));
 }
 
 // A locked or not yet ready desktop postpones the display of a window in the

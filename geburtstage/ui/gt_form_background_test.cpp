@@ -182,13 +182,13 @@ TEST_F(BackgroundTest, ANewDayShowsThePanelsWithinOneTickUnlessTheDesktopIsLocke
     fire(timer);
     ASSERT_TRUE(shownArmed());
     EXPECT_EQ(form->windowTitle(), "Nicht vergessen 11.06.2025");
-    EXPECT_EQ(timer->interval(), 9990) << "the next tick is at midnight";
+    EXPECT_EQ(timer->interval(), 10000) << "the next tick is at midnight";
     form->insymbol();
 
     clock.advanceSeconds(5);
     fire(timer);
     EXPECT_TRUE(inTray()) << "the same day again";
-    EXPECT_EQ(timer->interval(), 4995);
+    EXPECT_EQ(timer->interval(), 5000);
 
     clock.advanceSeconds(10);
     desktop.locked = true;
@@ -202,11 +202,11 @@ TEST_F(BackgroundTest, ANewDayShowsThePanelsWithinOneTickUnlessTheDesktopIsLocke
     EXPECT_TRUE(shownArmed());
     EXPECT_EQ(form->windowTitle(), "Nicht vergessen 12.06.2025");
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->interval(), 3599900) << "never more than an hour ahead";
+    EXPECT_EQ(timer->interval(), 3600000) << "never more than an hour ahead";
 
     clock.set(makeDateTime(2025, 6, 12, 23, 30, 0));
     fire(timer);
-    EXPECT_EQ(timer->interval(), 1799900);
+    EXPECT_EQ(timer->interval(), 1800000);
 }
 
 // A set clock or a machine that woke after midnight must not wait for the old schedule.
@@ -216,7 +216,7 @@ TEST_F(BackgroundTest, ASetClockLooksForTheNewDayAtOnce) {
     timer->start();
     fire(timer);
     form->insymbol();
-    ASSERT_EQ(timer->interval(), 3599900);
+    ASSERT_EQ(timer->interval(), 3600000);
 
     clock.set(makeDateTime(2025, 6, 12, 7, 0, 0));
     form->clockWasSet();

@@ -268,7 +268,7 @@ void TWeckForm::WeckTimerTimer() {
 void TWeckForm::startWeckTimer() {
     const DateTimeValue now = clock.now();
     const WallBoundary boundary = labelInSight() ? WallBoundary::Second : WallBoundary::Minute;
-    WeckTimer->start(crossed(boundary, lastTick, now) ? 0 : timerWait(msToNext(boundary, now)));
+    WeckTimer->start(crossed(boundary, lastTick, now) ? 0 : msToNext(boundary, now));
 }
 
 bool TWeckForm::labelInSight() const {

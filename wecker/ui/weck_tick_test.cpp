@@ -39,8 +39,8 @@ TEST_F(WeckTickTest, WaitsForTheNextSecondInSightAndForTheNextMinuteOutOfIt) {
     const ScheduleCase cases[] = {
         {"in sight, mid-second", true, withMilliseconds(monday(8, 59, 58), 300), 700},
         {"in sight, on the second", true, monday(8, 59, 59), 1000},
-        {"in the tray, mid-minute", false, withMilliseconds(monday(8, 59, 58), 300), 1699},
-        {"in the tray, on the minute", false, monday(9, 1, 0), 59940},
+        {"in the tray, mid-minute", false, withMilliseconds(monday(8, 59, 58), 300), 1700},
+        {"in the tray, on the minute", false, monday(9, 1, 0), 60000},
     };
     for (const ScheduleCase& c : cases) {
         if (c.inSight)
@@ -71,12 +71,12 @@ TEST_F(WeckTickTest, AMinuteThatPassedWhileTheTickWasOffIsNotWaitedFor) {
     form->show();
     form->HideTimerTimer();
     fireAt(monday(8, 59, 30));
-    ASSERT_EQ(weckTimer()->interval(), 29970);
+    ASSERT_EQ(weckTimer()->interval(), 30000);
 
     form->klingelaus();
     clock.set(monday(8, 59, 45));
     form->LogItemClick();
-    EXPECT_EQ(weckTimer()->interval(), 14985) << "still the same minute";
+    EXPECT_EQ(weckTimer()->interval(), 15000) << "still the same minute";
 
     form->klingelaus();
     clock.set(withMilliseconds(monday(9, 0, 0), 400));
@@ -89,7 +89,7 @@ TEST_F(WeckTickTest, AMinuteThatPassedWhileTheTickWasOffIsNotWaitedFor) {
 TEST_F(WeckTickTest, ASetClockOrTheWindowComingIntoSightTicksAtOnce) {
     form->HideTimerTimer();
     fireAt(monday(8, 59, 30));
-    ASSERT_EQ(weckTimer()->interval(), 29970);
+    ASSERT_EQ(weckTimer()->interval(), 30000);
 
     form->clockWasSet();
     EXPECT_EQ(weckTimer()->interval(), 0);
@@ -100,7 +100,7 @@ TEST_F(WeckTickTest, ASetClockOrTheWindowComingIntoSightTicksAtOnce) {
     form->AusItemClick();
     ASSERT_TRUE(inTray());
     fireAt(monday(9, 0, 20));
-    ASSERT_EQ(weckTimer()->interval(), 39960);
+    ASSERT_EQ(weckTimer()->interval(), 40000);
     form->TrayEvent(QSystemTrayIcon::Trigger);
     EXPECT_EQ(weckTimer()->interval(), 0) << "the label shows the time it comes up with";
 
