@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "platform/bring_forward.h"
+#include "platform/exact_wake.h"
 #include "platform/file_size_limit.h"
 #include "platform/sound.h"
 #include "platform/wall_clock_watch.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     QObject::connect(&AboutBox, &wecker::TAboutBox::bringForwardAsked, &WeckForm,
                      &wecker::TWeckForm::bringToFront);
     routeSessionEnd(WeckForm, [&WeckForm] { WeckForm.FormCloseQuery(); });
+    ExactWake exactWake;
+    WeckForm.setExactWake(&exactWake);
     WallClockWatch clockWatch;
     QObject::connect(&clockWatch, &WallClockWatch::clockWasSet, &WeckForm,
                      &wecker::TWeckForm::clockWasSet);

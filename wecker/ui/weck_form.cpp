@@ -5,6 +5,7 @@
 #include "base/date_text.h"
 #include "base/wall_clock_schedule.h"
 #include "data_folder.h"
+#include "platform/exact_wake.h"
 #include "platform/sound.h"
 #include "platform/start_command.h"
 #include "rules/data_files.h"
@@ -268,7 +269,10 @@ void TWeckForm::WeckTimerTimer() {
 void TWeckForm::startWeckTimer() {
     const DateTimeValue now = clock.now();
     const WallBoundary boundary = labelInSight() ? WallBoundary::Second : WallBoundary::Minute;
-    WeckTimer->start(crossed(boundary, lastTick, now) ? 0 : msToNext(boundary, now));
+    const int wait = crossed(boundary, lastTick, now) ? 0 : msToNext(boundary, now);
+    WeckTimer->start(wait);
+    if (exactWake)
+        exactWake->armIn(wait);
 }
 
 bool TWeckForm::labelInSight() const {

@@ -8,6 +8,7 @@
 #include <functional>
 
 class Clock;
+class ExactWake;
 class MessageBoxes;
 class MusicPlayer;
 class QAction;
@@ -39,6 +40,9 @@ public:
     void setAboutBox(QWidget* box) { aboutBox = box; }
     // Whether the desktop has a notification area; without one the window
     // minimises to the task bar instead of vanishing.
+    // Wakes the program at the tick's boundary to the millisecond, so an alarm
+    // rings at its minute's very start.
+    void setExactWake(ExactWake* wake) { exactWake = wake; }
     void setTrayAreaCheck(std::function<bool()> check) { trayAreaAvailable = std::move(check); }
 
     // True once the window was closed and the end of the program has run.
@@ -108,6 +112,7 @@ private:
     MusicPlayer& player;
     MessageBoxes& messages;
     AlarmTableDocument& document;
+    ExactWake* exactWake = nullptr;
     QWidget* editForm = nullptr;
     QWidget* helpForm = nullptr;
     QWidget* aboutBox = nullptr;
