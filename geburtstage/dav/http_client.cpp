@@ -121,7 +121,11 @@ HttpAnswer HttpClient::sendOnce(const QByteArray& method, const QUrl& url,
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.etag = reply->rawHeader("ETag");
     answer.location = reply->rawHeader("Location");
-    const QNetworkReply::NetworkError error = reply->error();
+    QNetworkReply::NetworkError error = reply->error();
+    const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+    // Qt takes a connection closed early as the end of the answer.
+    if (declared.isValid() && answer.body.size() < declared.toLongLong() && !tooLarge)
+        error = QNetworkReply::RemoteHostClosedError;
     reply->deleteLater();
     if (tooLarge)
         return {0,
