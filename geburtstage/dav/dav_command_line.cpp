@@ -7,12 +7,13 @@
 #include "dav/carddav_fetch.h"
 #include "dav/dav_collections.h"
 #include "dav/password_prompt.h"
-#include "dav/sync_addresses.h"
+#include "rules/sync_addresses.h"
 #include "ui/event_list_document.h"
 #include "ui/list_commands.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QMap>
 #include <QTextStream>
 #include <QTimeZone>
 
@@ -194,11 +195,16 @@ int runSync(QTextStream& out, QTextStream& err) {
     if (addresses.isEmpty())
         return failed(err, "Es gab noch keinen Import oder Export mit einem Server.");
     int code = 0;
+    // One password per user and server, asked once.
+    QMap<QString, QString> passwords;
     for (const SyncAddress& address : addresses) {
         QString problem;
         QTextStream problems(&problem);
         Options options{address.option, address.url, address.user, address.caFile, false, {}};
-        const QString password = address.user.isEmpty() ? QString() : askPassword(QString());
+        const QString login = address.user + "@" + QUrl(address.url).host();
+        if (!address.user.isEmpty() && !passwords.contains(login))
+            passwords.insert(login, askPassword(QString::fromUtf8("Passwort für ") + login + ": "));
+        const QString password = passwords.value(login);
         if (runOnce(options, password, true, out, problems) != 0) {
             code = 1;
             problems.flush();

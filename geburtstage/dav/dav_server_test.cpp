@@ -151,6 +151,38 @@ TEST_F(RadicaleTest, AWrongPasswordWritesNothing) {
     EXPECT_EQ(listBytes(), before);
 }
 
+TEST_F(RadicaleTest, SyncRepeatsTheLastImportAndExportAndLogsWhatFails) {
+    fillAddressBook();
+    ASSERT_EQ(server.request("MKCALENDAR", "/anna/kalender/"), 201);
+    writeList("01.01. Neujahr\r\n");
+    ASSERT_EQ(run({"--import", url("/anna/kontakte/")}).code, 0);
+    ASSERT_EQ(run({"--export", url("/anna/kalender/")}).code, 0);
+    ASSERT_EQ(server.request(
+                  "PUT", "/anna/kontakte/d4.vcf",
+                  "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:d4\r\nN:Dietz;Dora;;;\r\nFN:Dora Dietz\r\n"
+                  "BDAY:1999-12-01\r\n"
+                  "END:VCARD\r\n",
+                  "text/vcard"),
+              201);
+
+    const Finished synced = run({"--sync"}, "geheim\n");
+    EXPECT_EQ(synced.code, 0) << synced.err.toStdString();
+    EXPECT_TRUE(listBytes().contains("01.12. Dora Dietz #1999"));
+    EXPECT_EQ(server.itemsOf("anna/kalender").filter("SUMMARY:Dora Dietz").size(), 1);
+
+    const QString log = home.path() + "/Documents/Geburtstage/Abgleich.log";
+    EXPECT_FALSE(QFile::exists(log));
+    const Finished failed = run({"--sync"}, "");
+    EXPECT_EQ(failed.code, 1);
+    QFile written(log);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().trimmed().split('\n');
+    EXPECT_EQ(lines.size(), 2);
+    EXPECT_TRUE(
+        lines.value(0).contains("--import " + url("/anna/kontakte/").remove("anna@").toUtf8()))
+        << lines.value(0).constData();
+}
+
 TEST_F(ServerCommandTest, HttpsIsCheckedAgainstTheCertificatesGiven) {
     RadicaleServer server(RadicaleServer::Transport::Https);
     if (!server.failure().isEmpty())

@@ -17,8 +17,9 @@ struct SyncAddress {
 // "Abgleich.txt" in the data folder.
 QString syncAddressesFile(const QString& dataFolder);
 QList<SyncAddress> readSyncAddresses(const QString& file);
-// Keeps the other direction's address and replaces this one's, under the file's
-// lock; gives the system's text when that failed.
+// Replaces this direction's address where it stands, or adds it, under the file's
+// lock; gives the system's text when that failed. Fields holding a tab or a line
+// break are not kept.
 QString rememberSyncAddress(const QString& file, const SyncAddress& address);
 
 } // namespace geburtstage

@@ -1,4 +1,4 @@
-#include "dav/sync_addresses.h"
+#include "rules/sync_addresses.h"
 
 #include "base/atomic_file.h"
 #include "base/file_lock.h"
@@ -25,17 +25,25 @@ QList<SyncAddress> readSyncAddresses(const QString& file) {
 }
 
 QString rememberSyncAddress(const QString& file, const SyncAddress& address) {
+    for (const QString& field : {address.url, address.user, address.caFile})
+        if (field.contains('\t') || field.contains('\n') || field.contains('\r'))
+            return {};
     const FileLock lock(file, FileLock::Kind::Exclusive);
     if (!lock.held())
         return germanSystemError(lock.error());
+    QList<SyncAddress> addresses = readSyncAddresses(file);
+    bool replaced = false;
+    for (SyncAddress& kept : addresses)
+        if (kept.option == address.option) {
+            kept = address;
+            replaced = true;
+        }
+    if (!replaced)
+        addresses.append(address);
     QByteArray text;
-    for (const SyncAddress& kept : readSyncAddresses(file))
-        if (kept.option != address.option)
-            text += QStringList{kept.option, kept.url, kept.user, kept.caFile}.join('\t').toUtf8() +
-                    '\n';
-    text +=
-        QStringList{address.option, address.url, address.user, address.caFile}.join('\t').toUtf8() +
-        '\n';
+    for (const SyncAddress& kept : addresses)
+        text +=
+            QStringList{kept.option, kept.url, kept.user, kept.caFile}.join('\t').toUtf8() + '\n';
     return writeFileAtomically(file, text);
 }
 
