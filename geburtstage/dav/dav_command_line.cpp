@@ -7,6 +7,7 @@
 #include "dav/carddav_fetch.h"
 #include "dav/dav_collections.h"
 #include "dav/password_prompt.h"
+#include "dav/secret_store.h"
 #include "rules/sync_addresses.h"
 #include "ui/event_list_document.h"
 #include "ui/list_commands.h"
@@ -64,26 +65,28 @@ int wrongOptions(const QString& why, QTextStream& err) {
     return 2;
 }
 
-// The access an option asks for; the user of the address counts when --user names
-// none. The password is asked only when there is a user.
-struct Prepared {
-    ServerAccess access;
-    QString failure;
-};
+// The server a password belongs to: scheme, host and port.
+QString serverOf(const QUrl& url) {
+    return url
+        .adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                  QUrl::RemoveUserInfo)
+        .toString();
+}
 
-Prepared prepare(const QString& url, const QString& user, const QString& caFile) {
-    Prepared prepared;
-    const QUrl given(url);
-    prepared.failure = refusedAddress(given);
-    if (!prepared.failure.isEmpty())
-        return prepared;
-    prepared.access.url = given.adjusted(QUrl::RemoveUserInfo);
-    prepared.access.user = user.isEmpty() ? given.userName() : user;
-    prepared.access.caFile = caFile;
-    if (!prepared.access.user.isEmpty())
-        prepared.access.password = askPassword(QString::fromUtf8("Passwort für ") +
-                                               prepared.access.user + "@" + given.host() + ": ");
-    return prepared;
+// The password of a user: the keyring's, unless a new one is to be remembered;
+// else asked. Passwords asked before in this run are taken again.
+QString passwordFor(const ServerAccess& access, bool remember, QMap<QString, QString>& asked) {
+    const QString server = serverOf(access.url);
+    const QString login = access.user + "@" + server;
+    if (asked.contains(login))
+        return asked.value(login);
+    const StoredPassword stored = remember ? StoredPassword{} : lookUpPassword(server, access.user);
+    const QString password = stored.found
+                                 ? stored.password
+                                 : askPassword(QString::fromUtf8("Passwort für ") + access.user +
+                                               "@" + access.url.host() + ": ");
+    asked.insert(login, password);
+    return password;
 }
 
 int importFromServer(const ServerAccess& access, QTextStream& out, QTextStream& err) {
@@ -162,30 +165,35 @@ int exportToServer(const ServerAccess& access, QTextStream& out, QTextStream& er
     return 0;
 }
 
-int runOnce(const Options& options, const QString& password, bool asked, QTextStream& out,
+// The user of the address counts when --user names none; the password is needed
+// only when there is a user.
+int runOnce(const Options& options, QMap<QString, QString>& passwords, QTextStream& out,
             QTextStream& err) {
-    Prepared prepared;
-    if (asked) {
-        prepared.access.url = QUrl(options.url);
-        prepared.failure = refusedAddress(prepared.access.url);
-        prepared.access.user = options.user;
-        prepared.access.password = password;
-        prepared.access.caFile = options.caFile;
-    } else {
-        prepared = prepare(options.url, options.user, options.caFile);
+    const QUrl given(options.url);
+    const QString refused = refusedAddress(given);
+    if (!refused.isEmpty())
+        return failed(err, refused);
+    ServerAccess access;
+    access.url = given.adjusted(QUrl::RemoveUserInfo);
+    access.user = options.user.isEmpty() ? given.userName() : options.user;
+    access.caFile = options.caFile;
+    if (!access.user.isEmpty())
+        access.password = passwordFor(access, options.remember, passwords);
+    const int code = options.option == "--import" ? importFromServer(access, out, err)
+                                                  : exportToServer(access, out, err);
+    if (code != 0)
+        return code;
+    const QString dataFolder = EventListDocument::dataFolder();
+    QDir().mkpath(dataFolder);
+    rememberSyncAddress(
+        syncAddressesFile(dataFolder),
+        {options.option, access.url.toString(QUrl::FullyEncoded), access.user, options.caFile});
+    if (options.remember && !access.user.isEmpty()) {
+        const QString notKept = keepPassword(serverOf(access.url), access.user, access.password);
+        if (!notKept.isEmpty())
+            err << "Geburtstage: Das Passwort ist nicht gemerkt: " << notKept << "." << Qt::endl;
     }
-    if (!prepared.failure.isEmpty())
-        return failed(err, prepared.failure);
-    const int code = options.option == "--import" ? importFromServer(prepared.access, out, err)
-                                                  : exportToServer(prepared.access, out, err);
-    if (code == 0) {
-        const QString dataFolder = EventListDocument::dataFolder();
-        QDir().mkpath(dataFolder);
-        rememberSyncAddress(syncAddressesFile(dataFolder),
-                            {options.option, prepared.access.url.toString(QUrl::FullyEncoded),
-                             prepared.access.user, options.caFile});
-    }
-    return code;
+    return 0;
 }
 
 // Started by the running copy without a terminal: what fails goes into the log.
@@ -195,17 +203,12 @@ int runSync(QTextStream& out, QTextStream& err) {
     if (addresses.isEmpty())
         return failed(err, "Es gab noch keinen Import oder Export mit einem Server.");
     int code = 0;
-    // One password per user and server, asked once.
     QMap<QString, QString> passwords;
     for (const SyncAddress& address : addresses) {
         QString problem;
         QTextStream problems(&problem);
         Options options{address.option, address.url, address.user, address.caFile, false, {}};
-        const QString login = address.user + "@" + QUrl(address.url).host();
-        if (!address.user.isEmpty() && !passwords.contains(login))
-            passwords.insert(login, askPassword(QString::fromUtf8("Passwort für ") + login + ": "));
-        const QString password = passwords.value(login);
-        if (runOnce(options, password, true, out, problems) != 0) {
+        if (runOnce(options, passwords, out, problems) != 0) {
             code = 1;
             problems.flush();
             err << problem;
@@ -226,7 +229,8 @@ int runServerCommandLine(const QStringList& arguments, QTextStream& out, QTextSt
         return wrongOptions(options.wrong, err);
     if (options.option == "--sync")
         return runSync(out, err);
-    return runOnce(options, {}, false, out, err);
+    QMap<QString, QString> passwords;
+    return runOnce(options, passwords, out, err);
 }
 
 } // namespace geburtstage

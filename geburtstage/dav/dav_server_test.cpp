@@ -1,7 +1,9 @@
+#include "keyring_session.h"
 #include "radicale_server.h"
 
 #include "testing/temp_home.h"
 
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -181,6 +183,30 @@ TEST_F(RadicaleTest, SyncRepeatsTheLastImportAndExportAndLogsWhatFails) {
     EXPECT_TRUE(
         lines.value(0).contains("--import " + url("/anna/kontakte/").remove("anna@").toUtf8()))
         << lines.value(0).constData();
+}
+
+TEST_F(RadicaleTest, ARememberedPasswordComesFromTheKeyringAndNeverFromAFile) {
+    KeyringSession keyring;
+    if (!keyring.failure().isEmpty())
+        GTEST_SKIP() << "no keyring: " << keyring.failure().toStdString();
+    ASSERT_EQ(server.request("MKCALENDAR", "/anna/kalender/"), 201);
+    writeList("14.03. Anna Alt #1980\r\n");
+
+    const Finished remembered = run({"--export", url("/anna/kalender/"), "--remember"});
+    EXPECT_EQ(remembered.code, 0) << remembered.err.toStdString();
+    EXPECT_TRUE(remembered.err.isEmpty()) << remembered.err.toStdString();
+    const Finished again = run({"--export", url("/anna/kalender/")}, "");
+    EXPECT_EQ(again.code, 0) << again.err.toStdString();
+    const Finished synced = run({"--sync"}, "");
+    EXPECT_EQ(synced.code, 0) << synced.err.toStdString();
+
+    QDirIterator files(home.path() + "/Documents", QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("geheim")) << file.fileName().toStdString();
+    }
 }
 
 TEST_F(ServerCommandTest, HttpsIsCheckedAgainstTheCertificatesGiven) {
