@@ -127,6 +127,9 @@ int exportToServer(const ServerAccess& access, QTextStream& out, QTextStream& er
     if (!events.failure.isEmpty())
         return failed(err,
                       QString::fromUtf8("Kalender ohne libical nicht möglich: ") + events.failure);
+    // An emptied list would otherwise empty the calendar.
+    if (events.events.isEmpty())
+        return failed(err, "Die Liste hat keinen Eintrag mit Datum; es wurde nichts geschrieben.");
     HttpClient client(access);
     if (!client.setupFailure().isEmpty())
         return failed(err, client.setupFailure());

@@ -140,6 +140,11 @@ TEST_F(RadicaleTest, ExportKeepsItsOwnEventsCurrentAndLeavesOthersAlone) {
     const Finished again = run({"--export", url("/anna/kalender/")});
     EXPECT_TRUE(again.out.contains("0 Termine neu, 0 geändert, 0 gelöscht, 2 unverändert"))
         << again.out.toStdString();
+
+    writeList("; alles gelöscht\r\n");
+    const Finished emptied = run({"--export", url("/anna/kalender/")});
+    EXPECT_EQ(emptied.code, 1);
+    EXPECT_EQ(server.itemsOf("anna/kalender").size(), 3);
 }
 
 TEST_F(RadicaleTest, AWrongPasswordWritesNothing) {
