@@ -123,12 +123,12 @@ TEST_F(RadicaleTest, ExportKeepsItsOwnEventsCurrentAndLeavesOthersAlone) {
     const Finished created = run({"--export", url("/anna/kalender/")});
     ASSERT_EQ(created.code, 0) << created.err.toStdString();
     EXPECT_TRUE(created.out.contains("2 Termine neu")) << created.out.toStdString();
-    EXPECT_EQ(server.itemsOf("anna/kalender").filter("SUMMARY:Anna Alt").size(), 1);
+    EXPECT_EQ(server.itemsOf("anna/kalender").values().filter("SUMMARY:Anna Alt").size(), 1);
 
     writeList("14.03. Anna Alt-Berg #1980\r\n01.12. Dora Dietz\r\n");
     const Finished updated = run({"--export", url("/anna/kalender/")});
     ASSERT_EQ(updated.code, 0) << updated.err.toStdString();
-    const QStringList items = server.itemsOf("anna/kalender");
+    const QStringList items = server.itemsOf("anna/kalender").values();
     EXPECT_EQ(items.size(), 3);
     EXPECT_EQ(items.filter("SUMMARY:Anna Alt-Berg").size(), 1);
     EXPECT_EQ(items.filter("SUMMARY:Dora Dietz").size(), 1);
@@ -140,6 +140,20 @@ TEST_F(RadicaleTest, ExportKeepsItsOwnEventsCurrentAndLeavesOthersAlone) {
     const Finished again = run({"--export", url("/anna/kalender/")});
     EXPECT_TRUE(again.out.contains("0 Termine neu, 0 geändert, 0 gelöscht, 2 unverändert"))
         << again.out.toStdString();
+
+    // Changed on the server since: no longer this program's to delete.
+    const QMap<QString, QString> published = server.itemsOf("anna/kalender");
+    const QString dora = published.key(items.filter("SUMMARY:Dora Dietz").value(0));
+    QString edited = published.value(dora);
+    edited.replace("SUMMARY:Dora Dietz", "SUMMARY:Dora Dietz (Feier bei Anna)");
+    ASSERT_EQ(server.request("PUT", "/anna/kalender/" + dora, edited.toUtf8(), "text/calendar"),
+              201);
+    writeList("14.03. Anna Alt-Berg #1980\r\n");
+    const Finished keptEdited = run({"--export", url("/anna/kalender/")});
+    EXPECT_EQ(keptEdited.code, 0) << keptEdited.err.toStdString();
+    EXPECT_TRUE(keptEdited.out.contains("1 auf dem Server inzwischen anders"))
+        << keptEdited.out.toStdString();
+    EXPECT_EQ(server.itemsOf("anna/kalender").values().filter("Feier bei Anna").size(), 1);
 
     writeList("; alles gelöscht\r\n");
     const Finished emptied = run({"--export", url("/anna/kalender/")});
@@ -175,7 +189,7 @@ TEST_F(RadicaleTest, SyncRepeatsTheLastImportAndExportAndLogsWhatFails) {
     const Finished synced = run({"--sync"}, "geheim\n");
     EXPECT_EQ(synced.code, 0) << synced.err.toStdString();
     EXPECT_TRUE(listBytes().contains("01.12. Dora Dietz #1999"));
-    EXPECT_EQ(server.itemsOf("anna/kalender").filter("SUMMARY:Dora Dietz").size(), 1);
+    EXPECT_EQ(server.itemsOf("anna/kalender").values().filter("SUMMARY:Dora Dietz").size(), 1);
 
     const QString log = home.path() + "/Documents/Geburtstage/Abgleich.log";
     EXPECT_FALSE(QFile::exists(log));

@@ -89,13 +89,13 @@ int RadicaleServer::request(const QByteArray& method, const QString& path, const
     return status;
 }
 
-QStringList RadicaleServer::itemsOf(const QString& collection) const {
-    QStringList items;
+QMap<QString, QString> RadicaleServer::itemsOf(const QString& collection) const {
+    QMap<QString, QString> items;
     const QDir stored(folder.filePath("store/collection-root/" + collection));
     for (const QString& name : stored.entryList(QDir::Files)) {
         QFile item(stored.filePath(name));
         if (item.open(QIODevice::ReadOnly))
-            items.append(QString::fromUtf8(item.readAll()));
+            items.insert(name, QString::fromUtf8(item.readAll()));
     }
     return items;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -23,8 +24,8 @@ public:
     // A request as anna; gives the HTTP status, 0 when none came.
     int request(const QByteArray& method, const QString& path, const QByteArray& body = {},
                 const QByteArray& contentType = {});
-    // The stored texts of a collection's items, such as "anna/kalender".
-    QStringList itemsOf(const QString& collection) const;
+    // The stored texts of a collection's items, such as "anna/kalender", by name.
+    QMap<QString, QString> itemsOf(const QString& collection) const;
 
 private:
     QTemporaryDir folder;
