@@ -217,7 +217,7 @@ int runSync(QTextStream& out, QTextStream& err) {
             err << problem;
             const QString line = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss ") +
                                  address.option + " " + address.url + ": " +
-                                 problem.trimmed().remove("Geburtstage: ") + "\n";
+                                 QString(problem).remove("Geburtstage: ").simplified() + "\n";
             appendToFile(dataFolder + "Abgleich.log", line.toUtf8());
         }
     }

@@ -126,7 +126,7 @@ HttpAnswer HttpClient::sendOnce(const QByteArray& method, const QUrl& url,
     // Qt takes a connection closed early as the end of the answer.
     if (declared.isValid() && answer.body.size() < declared.toLongLong() && !tooLarge)
         error = QNetworkReply::RemoteHostClosedError;
-    reply->deleteLater();
+    delete reply;
     if (tooLarge)
         return {0,
                 {},
