@@ -2,6 +2,7 @@
 #include "platform/bring_forward.h"
 #include "platform/file_size_limit.h"
 #include "platform/sound.h"
+#include "platform/wall_clock_watch.h"
 #include "rules/data_files.h"
 #include "ui/about_box.h"
 #include "ui/alarm_table_document.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
     QObject::connect(&AboutBox, &wecker::TAboutBox::bringForwardAsked, &WeckForm,
                      &wecker::TWeckForm::bringToFront);
     routeSessionEnd(WeckForm, [&WeckForm] { WeckForm.FormCloseQuery(); });
+    WallClockWatch clockWatch;
+    QObject::connect(&clockWatch, &WallClockWatch::clockWasSet, &WeckForm,
+                     &wecker::TWeckForm::clockWasSet);
 
     WeckForm.show();
     return app.exec();

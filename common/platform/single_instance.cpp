@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 
@@ -38,6 +39,12 @@ constexpr qsizetype answerHeaderSize = 4 + 4;
 constexpr int dataTakenMs = 30000;
 constexpr int timeoutMs = 1000;
 constexpr int lockTimeoutMs = 5000;
+// Peers served at once; more wait in the listener's backlog. A program talks with
+// one or two at a time (a second start, an import).
+constexpr qsizetype mostConnections = 16;
+// After an accept that failed for want of descriptors or memory the listener rests
+// this long, instead of waking at once for the same waiting peer again and again.
+constexpr int acceptRetryMs = 1000;
 constexpr int lockRetryMs = 20;
 
 QByteArray encodeFrame(quint32 message, quint64 wParam, qint64 lParam) {
@@ -225,21 +232,45 @@ bool WindowMessageReceiver::listen(const QString& title) {
     listening = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(listening, &QSocketNotifier::activated, this,
             &WindowMessageReceiver::acceptConnections);
+    acceptRetry = new QTimer(this);
+    acceptRetry->setSingleShot(true);
+    acceptRetry->setInterval(acceptRetryMs);
+    connect(acceptRetry, &QTimer::timeout, this, &WindowMessageReceiver::resumeAccepting);
     return true;
 }
 
 void WindowMessageReceiver::acceptConnections() {
     for (;;) {
-        const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (connection < 0)
+        if (senders.size() >= mostConnections) {
+            listening->setEnabled(false);
             return;
+        }
+        const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (connection < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                listening->setEnabled(false);
+                acceptRetry->start();
+            }
+            return;
+        }
         auto* peer = new MessageConnection(connection, ++lastSender, this);
         senders.insert(peer->id, peer);
-        connect(peer, &QObject::destroyed, this, [this, id = peer->id] { senders.remove(id); });
+        connect(peer, &QObject::destroyed, this, [this, id = peer->id] {
+            senders.remove(id);
+            resumeAccepting();
+        });
         connect(&peer->notifier, &QSocketNotifier::activated, this,
                 [this, peer] { readMessages(*peer); });
         readMessages(*peer);
     }
+}
+
+// Unless a failed accept rests the listener, a closed connection makes room for a waiting peer.
+void WindowMessageReceiver::resumeAccepting() {
+    if (!acceptRetry->isActive())
+        listening->setEnabled(true);
 }
 
 // An incomplete frame waits for its rest; garbage or the peer's end closes the

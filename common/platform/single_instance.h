@@ -7,6 +7,7 @@
 
 class MessageConnection;
 class QSocketNotifier;
+class QTimer;
 
 // Window messages between processes of one user, in the place of FindWindowW and
 // PostMessageW: a top-level window listens under its title, another process finds
@@ -39,9 +40,11 @@ private:
     int listener = -1;
     QString socketPath;
     QSocketNotifier* listening = nullptr;
+    QTimer* acceptRetry = nullptr;
     quint64 lastSender = 0;
     QHash<quint64, QPointer<MessageConnection>> senders;
     void acceptConnections();
+    void resumeAccepting();
     void readMessages(MessageConnection& peer);
     void dispatch(MessageConnection& peer, const QByteArray& frame);
 };

@@ -13,9 +13,14 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -237,6 +242,67 @@ TEST(SingleInstance, AHandlerThatTurnsTheEventLoopGetsItsFrameOnce) {
     EXPECT_EQ(answer.outcome, WindowAnswer::Outcome::Answered);
     EXPECT_EQ(answer.answer, "Antwort auf dann");
     EXPECT_EQ(arrived, (QList<QByteArray>{"erst", "dann"}));
+}
+
+// Peers that hold their connections open are served sixteen at a time; the rest
+// wait in the backlog until one of them goes.
+TEST(SingleInstance, OpenConnectionsAreBoundedAndAClosedOneMakesRoom) {
+    TempHome home;
+    WindowMessageReceiver receiver;
+    QSignalSpy arrived(&receiver, &WindowMessageReceiver::messageArrived);
+    ASSERT_TRUE(receiver.listen(probeTitle));
+    std::vector<std::unique_ptr<QLocalSocket>> peers;
+    for (quint64 n = 1; n <= 20; ++n) {
+        auto peer = std::make_unique<QLocalSocket>();
+        peer->connectToServer(windowSocketPath(probeTitle));
+        ASSERT_TRUE(peer->waitForConnected(signalTimeoutMs));
+        peer->write(sentFrame(7, n, 0));
+        ASSERT_TRUE(peer->waitForBytesWritten(signalTimeoutMs));
+        peers.push_back(std::move(peer));
+    }
+    // All twenty wait before the receiver first looks: one pass would take them all.
+    waitForCount(arrived, 16);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(arrived.size(), 16);
+
+    peers.front()->disconnectFromServer();
+    waitForCount(arrived, 17);
+    EXPECT_EQ(arrived.size(), 17);
+}
+
+// Out of descriptors, the listener rests instead of waking again and again for the
+// peer it cannot take; the peer is served once descriptors are free again.
+TEST(SingleInstance, AFailedAcceptRestsTheListenerAndThePeerIsServedLater) {
+    TempHome home;
+    WindowMessageReceiver receiver;
+    QSignalSpy arrived(&receiver, &WindowMessageReceiver::messageArrived);
+    ASSERT_TRUE(receiver.listen(probeTitle));
+    auto* listening = receiver.findChild<QSocketNotifier*>();
+    ASSERT_NE(listening, nullptr);
+    const QByteArray frame = sentFrame(7, 1, 0);
+    QLocalSocket peer;
+    peer.connectToServer(windowSocketPath(probeTitle));
+    ASSERT_TRUE(peer.waitForConnected(signalTimeoutMs));
+    peer.write(frame);
+    ASSERT_TRUE(peer.waitForBytesWritten(signalTimeoutMs));
+
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit tight = before;
+    tight.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    for (int pass = 0; pass < 1000 && listening->isEnabled(); ++pass)
+        QCoreApplication::processEvents();
+    const bool rested = !listening->isEnabled();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+    EXPECT_TRUE(rested);
+    EXPECT_EQ(arrived.size(), 0);
+
+    waitForCount(arrived, 1);
+    EXPECT_EQ(arrivedWParams(arrived), QList<quint64>{1});
 }
 
 TEST(SingleInstance, SecondListenFailsAndTheFirstKeepsItsMessages) {

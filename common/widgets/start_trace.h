@@ -2,6 +2,6 @@
 
 class QWidget;
 
-// For the start benchmark: where QUENDRIX_START_TRACE is set, prints
+// For the benchmarks: where QUENDRIX_START_TRACE is set, prints
 // "quendrix-start <what>" on stderr when the widget is next painted, once.
 void traceNextPaint(QWidget* widget, const char* what);

@@ -1,5 +1,6 @@
 #include "gt_form.h"
 
+#include "base/wall_clock_schedule.h"
 #include "event_list_document.h"
 #include "gt_pictures.h"
 #include "gt_settings.h"
@@ -19,6 +20,7 @@
 #include <QPixmap>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace geburtstage {
 
@@ -33,8 +35,8 @@ constexpr int pictureSize = 153;
 constexpr int hideAfterMatchesMs = 600000;
 constexpr int hideAfterNothingMs = 60000;
 constexpr int firstDisplayMs = 100;
-constexpr int dayCheckMs = 10000;
-constexpr int countdownTickMs = 500;
+constexpr int desktopRetryMs = 10000;
+constexpr int longestDayWaitMs = 3600000;
 constexpr int desktopCheckMs = 1000;
 
 struct PanelDesign {
@@ -132,6 +134,8 @@ void TGTForm::createPanels() {
 void TGTForm::createTimers() {
     AnzeigeTimer = new QTimer(this);
     AnzeigeTimer->setObjectName("AnzeigeTimer");
+    AnzeigeTimer->setSingleShot(true);
+    AnzeigeTimer->setTimerType(Qt::PreciseTimer);
     AnzeigeTimer->setInterval(firstDisplayMs);
     connect(AnzeigeTimer, &QTimer::timeout, this, &TGTForm::AnzeigeTimerTimer);
 
@@ -141,7 +145,9 @@ void TGTForm::createTimers() {
 
     CountdownTimer = new QTimer(this);
     CountdownTimer->setObjectName("CountdownTimer");
-    CountdownTimer->setInterval(countdownTickMs);
+    // Each tick sets the next one on the wall clock's next second.
+    CountdownTimer->setSingleShot(true);
+    CountdownTimer->setTimerType(Qt::PreciseTimer);
     connect(CountdownTimer, &QTimer::timeout, this, &TGTForm::CountdownTimerTimer);
 
     DesktopTimer = new QTimer(this);
@@ -232,7 +238,6 @@ void TGTForm::hideEvent(QHideEvent* event) {
 
 void TGTForm::AnzeigeTimerTimer() {
     AnzeigeTimer->stop();
-    AnzeigeTimer->setInterval(dayCheckMs);
     const DateTimeValue gestern = HeuteDatum;
     HeuteDatum = dateOnly(clock.now());
     if (HeuteDatum > gestern && newDay)
@@ -241,7 +246,23 @@ void TGTForm::AnzeigeTimerTimer() {
         anzeigen(true);
         NaechsteAnzeige = HeuteDatum + oneMinute;
     }
-    AnzeigeTimer->start();
+    AnzeigeTimer->start(msToNextDayCheck());
+}
+
+// The new day is looked for at midnight, but never more than an hour ahead, so that
+// a clock slewed by a time service or a new time zone cannot put it off for long.
+// A day whose display waits for a ready desktop is looked at again every 10 s.
+int TGTForm::msToNextDayCheck() const {
+    if (HeuteDatum > NaechsteAnzeige)
+        return desktopRetryMs;
+    return std::min(msToNext(WallBoundary::Midnight, clock.now()), longestDayWaitMs);
+}
+
+void TGTForm::clockWasSet() {
+    for (QTimer* timer : {AnzeigeTimer, CountdownTimer}) {
+        if (timer->isActive())
+            timer->start(0);
+    }
 }
 
 // An own song that does not open leaves the choice alone, so its clip plays instead.
@@ -264,12 +285,16 @@ void TGTForm::countdownzeigen() {
     Ende2Label->adjustSize();
 }
 
-// Ticks twice a second so the label turns with the clock's second, not half a second late.
 void TGTForm::CountdownTimerTimer() {
     const int second = decodeTime(clock.now()).second;
     if (second != LetzteSekunde)
         countdownzeigen();
     LetzteSekunde = second;
+    startCountdownTimer();
+}
+
+void TGTForm::startCountdownTimer() {
+    CountdownTimer->start(msToNext(WallBoundary::Second, clock.now()));
 }
 
 // A locked or not yet ready desktop postpones the display of a window in the
@@ -371,7 +396,7 @@ void TGTForm::zeigen(bool playein) {
     if (playein)
         HideTimer->start();
     if (!liste.CountdownText.isEmpty())
-        CountdownTimer->start();
+        startCountdownTimer();
 }
 
 } // namespace geburtstage

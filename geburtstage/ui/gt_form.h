@@ -61,6 +61,9 @@ public:
     void TrayEvent(QSystemTrayIcon::ActivationReason reason);
     void playlied(int tt, int mm, const QString& gbt);
     void countdownzeigen();
+    // The wall clock was set or the machine woke: the day and the countdown are
+    // looked at again at once.
+    void clockWasSet();
     // The end of the program: silence, the settings, the foreign autostart
     // values. Runs once, whether the window closes or the display is gone.
     void FormCloseQuery();
@@ -175,6 +178,8 @@ private:
     void showCountdownHints(const std::optional<QString>& countdownText);
     void documentChanged(const std::optional<QString>& countdownText);
     bool desktopWaits();
+    int msToNextDayCheck() const;
+    void startCountdownTimer();
     void zeigen(bool playein);
     void startWecker();
     void WeckerPauseTimerTimer();

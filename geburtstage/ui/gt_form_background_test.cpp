@@ -176,29 +176,55 @@ TEST_F(BackgroundTest, OnceHidingIsCancelledOnlyADoubleClickOrSymbolHides) {
 }
 
 TEST_F(BackgroundTest, ANewDayShowsThePanelsWithinOneTickUnlessTheDesktopIsLocked) {
+    QTimer* timer = form->findChild<QTimer*>("AnzeigeTimer");
     clock.set(makeDateTime(2025, 6, 11, 23, 59, 50));
-    form->findChild<QTimer*>("AnzeigeTimer")->start();
-    fire(form->findChild<QTimer*>("AnzeigeTimer"));
+    timer->start();
+    fire(timer);
     ASSERT_TRUE(shownArmed());
     EXPECT_EQ(form->windowTitle(), "Nicht vergessen 11.06.2025");
+    EXPECT_EQ(timer->interval(), 10000) << "the next tick is at midnight";
     form->insymbol();
 
     clock.advanceSeconds(5);
-    fire(form->findChild<QTimer*>("AnzeigeTimer"));
+    fire(timer);
     EXPECT_TRUE(inTray()) << "the same day again";
+    EXPECT_EQ(timer->interval(), 5000);
 
     clock.advanceSeconds(10);
     desktop.locked = true;
-    fire(form->findChild<QTimer*>("AnzeigeTimer"));
+    fire(timer);
     EXPECT_TRUE(inTray()) << "locked after midnight";
-    EXPECT_TRUE(form->findChild<QTimer*>("AnzeigeTimer")->isActive());
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 10000) << "the new day waits for the desktop";
 
     desktop.locked = false;
-    fire(form->findChild<QTimer*>("AnzeigeTimer"));
+    fire(timer);
     EXPECT_TRUE(shownArmed());
     EXPECT_EQ(form->windowTitle(), "Nicht vergessen 12.06.2025");
-    EXPECT_EQ(form->findChild<QTimer*>("AnzeigeTimer")->interval(), 10000);
-    EXPECT_TRUE(form->findChild<QTimer*>("AnzeigeTimer")->isActive());
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 3600000) << "never more than an hour ahead";
+
+    clock.set(makeDateTime(2025, 6, 12, 23, 30, 0));
+    fire(timer);
+    EXPECT_EQ(timer->interval(), 1800000);
+}
+
+// A set clock or a machine that woke after midnight must not wait for the old schedule.
+TEST_F(BackgroundTest, ASetClockLooksForTheNewDayAtOnce) {
+    QTimer* timer = form->findChild<QTimer*>("AnzeigeTimer");
+    clock.set(makeDateTime(2025, 6, 11, 12, 0, 0));
+    timer->start();
+    fire(timer);
+    form->insymbol();
+    ASSERT_EQ(timer->interval(), 3600000);
+
+    clock.set(makeDateTime(2025, 6, 12, 7, 0, 0));
+    form->clockWasSet();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 0);
+    fire(timer);
+    EXPECT_TRUE(shownArmed());
+    EXPECT_EQ(form->windowTitle(), "Nicht vergessen 12.06.2025");
 }
 
 // At the end of a session the screen may well be locked: the display that waits

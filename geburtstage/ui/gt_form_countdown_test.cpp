@@ -52,7 +52,9 @@ TEST_F(CountdownLabelsTest, DisplayShowsTheCountdownAndStartsTheTimerOnlyWithATe
         }
         EXPECT_EQ(form->findChild<QLabel*>("Ende2Label")->pos(), QPoint(312, 288)) << c.line;
         EXPECT_EQ(form->findChild<QTimer*>("CountdownTimer")->isActive(), c.ticking) << c.line;
-        EXPECT_EQ(form->findChild<QTimer*>("CountdownTimer")->interval(), 500) << c.line;
+        if (c.ticking) {
+            EXPECT_EQ(form->findChild<QTimer*>("CountdownTimer")->interval(), 1000) << c.line;
+        }
     }
 }
 
@@ -72,6 +74,9 @@ TEST_F(CountdownLabelsTest, TheLabelTurnsOncePerSecondOfTheClock) {
     for (const QString& text : expected) {
         fire(form->findChild<QTimer*>("CountdownTimer"));
         EXPECT_EQ(form->findChild<QLabel*>("Ende2Label")->text(), text);
+        // The next tick comes with the clock's next second.
+        EXPECT_EQ(form->findChild<QTimer*>("CountdownTimer")->interval(),
+                  1000 - decodeTime(clock.now()).millisecond);
         clock.advanceSeconds(0.5);
     }
 

@@ -272,7 +272,7 @@ TEST_F(GTFormTest, StartingTheDisplayTimerShowsTheFirstDisplay) {
     ASSERT_TRUE(
         waitFor([&] { return form->findChild<QGroupBox*>("MorgenGroupBox")->isVisible(); }));
     EXPECT_EQ(form->windowTitle(), "Nicht vergessen 11.06.2025");
-    EXPECT_EQ(form->findChild<QTimer*>("AnzeigeTimer")->interval(), 10000);
+    EXPECT_EQ(form->findChild<QTimer*>("AnzeigeTimer")->interval(), 3600000);
     EXPECT_DOUBLE_EQ(form->NaechsteAnzeige, makeDateTime(2025, 6, 11) + oneMinute);
 }
 

@@ -37,6 +37,8 @@ ProgramWindows::ProgramWindows(WindowMessageReceiver& channel)
     dialogs.AboutBox = [this] { openAboutBox(); };
     GTForm->setDialogs(dialogs);
     GTForm->newDay = [] { startServerSync(EventListDocument::dataFolder()); };
+    QObject::connect(&clockWatch, &WallClockWatch::clockWasSet, GTForm.get(),
+                     &TGTForm::clockWasSet);
     routeSessionEnd(*GTForm, [this] { GTForm->FormCloseQuery(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "platform/desktop_state.h"
+#include "platform/wall_clock_watch.h"
 #include "widgets/message_box.h"
 
 #include <memory>
@@ -43,6 +44,7 @@ private:
     SystemClock clock;
     SystemMessageBoxes messages;
     SystemDesktopState desktop;
+    WallClockWatch clockWatch;
     std::unique_ptr<EventListDocument> document;
     std::unique_ptr<TGTForm> GTForm;
     std::unique_ptr<TAboutBox> AboutBox;

@@ -19,6 +19,9 @@ namespace {
 constexpr std::chrono::milliseconds pauseAfterDefaultTable(250);
 // Room below the field for the buttons, as the form was laid out.
 constexpr int spaceBelowMemo = 41;
+// The memo lays out a line as a whole: a megabyte on one line freezes the window
+// for seconds and leaves it answering only now and then. Alarm lines are short.
+constexpr qsizetype longestEditableLine = 4096;
 
 } // namespace
 
@@ -58,6 +61,32 @@ void TEditForm::FormCreate() {
     document.load();
 }
 
+void TEditForm::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        const QString refusal = tooLongToEdit();
+        if (!refusal.isEmpty()) {
+            messages.showMessage(refusal);
+            return;
+        }
+    }
+    QWidget::setVisible(visible);
+}
+
+QString TEditForm::tooLongToEdit() const {
+    QString error;
+    const std::optional<QStringList> lines = document.fileLines(error);
+    if (!lines)
+        return {};
+    for (const QString& line : *lines) {
+        if (line.size() > longestEditableLine) {
+            return "Die Datei " + document.path() + " enthält eine Zeile mit mehr als " +
+                   QString::number(longestEditableLine) +
+                   " Zeichen und kann hier nicht bearbeitet werden.";
+        }
+    }
+    return {};
+}
+
 void TEditForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Not when the window comes back from the task bar: only a real showing loads.
@@ -81,6 +110,9 @@ void TEditForm::EditOKBitBtnClick() {
         const QString error = document.save(editor->lines());
         if (!error.isEmpty()) {
             messages.showMessage("Schreibfehler " + document.path() + ": " + error);
+            // The box belongs to the main window, which took the keyboard with it.
+            activateWindow();
+            editor->setFocus();
             return;
         }
     }

@@ -18,6 +18,9 @@ class TEditForm : public QWidget {
 public:
     TEditForm(AlarmTableDocument& document, MessageBoxes& messages, QWidget* parent = nullptr);
 
+    // A table with a line too long to edit is not shown: a message tells why.
+    void setVisible(bool visible) override;
+
 public slots:
     void EditOKBitBtnClick();
     void EditAbbrBitBtnClick();
@@ -32,6 +35,7 @@ private:
 
     void FormCreate();
     void FormShow();
+    QString tooLongToEdit() const;
 };
 
 } // namespace wecker

@@ -2,13 +2,19 @@
 
 #include "rules/alarm_table.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -47,6 +53,17 @@ protected:
         return status.st_ino;
     }
     int ends = 0;
+    // Whether text is drawn in the leftmost quarter of the field.
+    bool inkInTheFirstColumns() const {
+        const QImage picture = memo()->viewport()->grab().toImage();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width() / 4; ++x) {
+                if (qGray(picture.pixel(x, y)) < 128)
+                    return true;
+            }
+        }
+        return false;
+    }
 };
 
 TEST_F(EditFormTest, FirstStartWritesTheFiveDefaultLinesReadsThemAndShowsThem) {
@@ -209,6 +226,74 @@ TEST_F(EditFormTest, AFailedWriteOnOkKeepsTheWindowOpenWithItsEditsAndReadsNothi
     EXPECT_TRUE(memo()->toPlainText().endsWith("10:00 Neu"));
     EXPECT_EQ(document->table().entries.size(), 1);
     EXPECT_FALSE(form->programHasEnded());
+}
+
+// The real box belongs to the main window, which would take the keyboard once it closes.
+TEST_F(EditFormTest, AfterTheWriteErrorBoxTheEditorHasTheKeyboardAgain) {
+    QDir().mkpath(daten);
+    writeLineFile(daten + "Weckzeit.ini", {"", "1111111 09:00 Kaffee"});
+    SystemMessageBoxes boxes("Wecker");
+    AlarmTableDocument table(daten + "Weckzeit.ini");
+    TWeckForm weckForm(clock, player, boxes, table);
+    boxes.setWindow(&weckForm);
+    TEditForm editor(table, boxes);
+    weckForm.setEditForm(&editor);
+    weckForm.show();
+    weckForm.WeckzeitItemClick();
+    QApplication::setActiveWindow(&editor);
+    auto* field = editor.findChild<QPlainTextEdit*>("Memo");
+    field->moveCursor(QTextCursor::End);
+    QTest::keyClicks(field, "x");
+    ASSERT_TRUE(QFile::remove(daten + "Weckzeit.ini"));
+    ASSERT_TRUE(QDir().mkdir(daten + "Weckzeit.ini"));
+
+    QString boxText;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        closer.stop();
+        boxText = box->text();
+        box->accept();
+    });
+    closer.start(10);
+    editor.findChild<QPushButton*>("EditOKBitBtn")->click();
+
+    ASSERT_TRUE(boxText.startsWith("Schreibfehler "));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &editor; }));
+    EXPECT_TRUE(field->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "y");
+    EXPECT_TRUE(field->toPlainText().endsWith("Kaffeexy"));
+}
+
+TEST_F(EditFormTest, ATableWithALineTooLongToEditIsRefusedAndKeepsRinging) {
+    const QString longest(4096, 'W');
+    startWith({"", "1111111 09:00 Kaffee", longest});
+    editForm->show();
+    ASSERT_TRUE(editForm->isVisible());
+    EXPECT_EQ(memo()->document()->findBlockByNumber(2).text(), longest);
+    EXPECT_TRUE(inkInTheFirstColumns()) << "the line begins at the field's left edge";
+    memo()->horizontalScrollBar()->setValue(memo()->horizontalScrollBar()->maximum());
+    EXPECT_TRUE(inkInTheFirstColumns()) << "scrolled to the line's end";
+    editForm->hide();
+
+    // Ten megabytes without a line break.
+    const QByteArray table = "\r\n1111111 09:00 Kaffee\r\n" + QByteArray(10 * 1024 * 1024, 'x');
+    QFile file(daten + "Weckzeit.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(table);
+    file.close();
+
+    form->WeckzeitItemClick();
+    EXPECT_EQ(messages.shown,
+              QStringList{"Die Datei " + daten +
+                          QString::fromUtf8("Weckzeit.ini enthält eine Zeile mit mehr als 4096 "
+                                            "Zeichen und kann hier nicht bearbeitet werden.")});
+    EXPECT_FALSE(editForm->isVisible());
+    EXPECT_EQ(tableBytes(), table);
+    tickAt(monday(9, 0, 0));
+    EXPECT_TRUE(ringing());
 }
 
 TEST_F(EditFormTest, AFileThatCannotBeLoadedAtShowingIsReported) {

@@ -3,6 +3,7 @@
 #include "alarm_table_document.h"
 #include "base/clock.h"
 #include "base/date_text.h"
+#include "base/wall_clock_schedule.h"
 #include "data_folder.h"
 #include "platform/sound.h"
 #include "platform/start_command.h"
@@ -11,6 +12,7 @@
 #include "weck_settings.h"
 #include "widgets/form_helpers.h"
 #include "widgets/message_box.h"
+#include "widgets/start_trace.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,9 +31,8 @@ namespace wecker {
 
 namespace {
 
-// The clock's tick, the bell's swing from frame to frame, and how long the
-// window stays up after the start unless it is clicked.
-constexpr std::chrono::milliseconds weckTick(500);
+// The bell's swing from frame to frame, and how long the window stays up after
+// the start unless it is clicked.
 constexpr std::chrono::milliseconds bellSwing(50);
 constexpr std::chrono::milliseconds shownAfterStart(5000);
 
@@ -194,7 +195,9 @@ void TWeckForm::createMenu() {
 void TWeckForm::createTimers() {
     WeckTimer = new QTimer(this);
     WeckTimer->setObjectName("WeckTimer");
-    WeckTimer->setInterval(weckTick);
+    // Each tick sets the next one on a boundary of the wall clock, to the millisecond.
+    WeckTimer->setSingleShot(true);
+    WeckTimer->setTimerType(Qt::PreciseTimer);
     connect(WeckTimer, &QTimer::timeout, this, &TWeckForm::WeckTimerTimer);
     KlingelTimer = new QTimer(this);
     KlingelTimer->setObjectName("KlingelTimer");
@@ -232,7 +235,8 @@ void TWeckForm::FormCreate() {
         schreiblog(folder, LogKind::Start, now, offset);
     const AlarmMoment moment = alarmMoment(now, offset);
     Zeit1Label->setText(clockText(moment.hour, moment.minute, moment.second));
-    WeckTimer->start();
+    lastTick = now;
+    startWeckTimer();
     HideTimer->start();
 }
 
@@ -243,7 +247,8 @@ void TWeckForm::tableUnreadable() {
 
 void TWeckForm::WeckTimerTimer() {
     WeckTimer->stop();
-    const AlarmMoment moment = alarmMoment(clock.now(), document.table().hourOffset);
+    lastTick = clock.now();
+    const AlarmMoment moment = alarmMoment(lastTick, document.table().hourOffset);
     const bool editing = editForm && editForm->isVisible();
     if (!editing) {
         for (const AlarmEntry& entry : minuteCheck.due(document.table(), moment))
@@ -254,7 +259,38 @@ void TWeckForm::WeckTimerTimer() {
         Zeit1Label->setText(text);
         Zeit2Label->setText(text);
     }
-    WeckTimer->start();
+    startWeckTimer();
+}
+
+// The tick waits for the next second the clock label shows or, with the label out
+// of sight, for the next minute that can ring; a boundary that passed while the
+// tick was off is not waited for.
+void TWeckForm::startWeckTimer() {
+    const DateTimeValue now = clock.now();
+    const WallBoundary boundary = labelInSight() ? WallBoundary::Second : WallBoundary::Minute;
+    WeckTimer->start(crossed(boundary, lastTick, now) ? 0 : msToNext(boundary, now));
+}
+
+bool TWeckForm::labelInSight() const {
+    return isVisible() && !isMinimized();
+}
+
+// A running tick looks at once; one that is off (inside a command or a ring)
+// looks when its command ends.
+void TWeckForm::tickAtOnce() {
+    if (WeckTimer->isActive())
+        WeckTimer->start(0);
+}
+
+void TWeckForm::clockWasSet() {
+    tickAtOnce();
+}
+
+// The label shows the time of the moment it comes into sight, and from then on
+// turns each second.
+void TWeckForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    tickAtOnce();
 }
 
 void TWeckForm::ring(const AlarmEntry& entry) {
@@ -267,6 +303,7 @@ void TWeckForm::ring(const AlarmEntry& entry) {
     WeckPanel->show();
     HinweisLabel->setText(entry.message);
     Image2->show();
+    traceNextPaint(WeckPanel, "ring");
     // The alarm is on the screen before the sound's synchronous open.
     repaint();
     QCoreApplication::processEvents();
@@ -314,7 +351,7 @@ void TWeckForm::HideTimerTimer() {
     klingelaus();
     WeckPanel->hide();
     minimiseApplication();
-    WeckTimer->start();
+    startWeckTimer();
 }
 
 void TWeckForm::AusItemClick() {
@@ -322,7 +359,7 @@ void TWeckForm::AusItemClick() {
     if (WeckPanel->isHidden())
         minimiseApplication();
     WeckPanel->hide();
-    WeckTimer->start();
+    startWeckTimer();
 }
 
 void TWeckForm::AutostartItemClick() {
@@ -331,7 +368,7 @@ void TWeckForm::AutostartItemClick() {
     // current folder + "Wecker" would name nothing.
     setAutostart(AutostartItem->isChecked(), startCommand());
     showAutostartState();
-    WeckTimer->start();
+    startWeckTimer();
 }
 
 void TWeckForm::showAutostartState() {
@@ -341,25 +378,25 @@ void TWeckForm::showAutostartState() {
 // The check mark alone decides about the Stop line and, once saved, the next Start.
 void TWeckForm::LogItemClick() {
     klingelaus();
-    WeckTimer->start();
+    startWeckTimer();
 }
 
 void TWeckForm::WeckzeitItemClick() {
     klingelaus();
     showCommandWindow(editForm);
-    WeckTimer->start();
+    startWeckTimer();
 }
 
 void TWeckForm::HelpItemClick() {
     klingelaus();
     showCommandWindow(helpForm);
-    WeckTimer->start();
+    startWeckTimer();
 }
 
 void TWeckForm::InfoItemClick() {
     klingelaus();
     showCommandWindow(aboutBox);
-    WeckTimer->start();
+    startWeckTimer();
 }
 
 void TWeckForm::showCommandWindow(QWidget* window) {
@@ -404,8 +441,12 @@ void TWeckForm::OnMinimize() {
 void TWeckForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // Minimised by the system, for instance through the task bar.
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized())
         QMetaObject::invokeMethod(this, &TWeckForm::OnMinimize, Qt::QueuedConnection);
+    else
+        tickAtOnce();
 }
 
 void TWeckForm::TrayEvent(QSystemTrayIcon::ActivationReason reason) {

@@ -46,6 +46,8 @@ public:
 
     // Stops ringing and pauses the tick; the panel and its message stay.
     void klingelaus();
+    // The wall clock was set or the machine woke: the tick looks at once.
+    void clockWasSet();
     // Restores the window from the tray or the task bar and puts it in front.
     void bringToFront();
     // The end of the program: silence, the Stop line, the settings. Runs once,
@@ -76,6 +78,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* Image0;
@@ -111,6 +114,8 @@ private:
     std::function<bool()> trayAreaAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
     QString folder;
     MinuteCheck minuteCheck;
+    // The moment the last tick read.
+    DateTimeValue lastTick = 0;
     int bellFrame = 0;
     bool ended = false;
 
@@ -123,6 +128,9 @@ private:
     void createTimers();
     void createTrayIcon();
     void tableUnreadable();
+    void startWeckTimer();
+    bool labelInSight() const;
+    void tickAtOnce();
     void ring(const AlarmEntry& entry);
     void playSound(const QString& soundName);
     void minimiseApplication();

@@ -177,7 +177,7 @@ TEST_F(WeckFormTest, BellSwingsThroughFourFrames) {
     }
     EXPECT_EQ(frames, QStringList({"2", "3", "2", "1", "2", "3"}));
     EXPECT_EQ(find<QTimer>("KlingelTimer")->interval(), 50);
-    EXPECT_EQ(find<QTimer>("WeckTimer")->interval(), 500);
+    EXPECT_EQ(find<QTimer>("WeckTimer")->interval(), 1000);
 }
 
 TEST_F(WeckFormTest, SoundProblemsLeaveTheRingWithoutSound) {
