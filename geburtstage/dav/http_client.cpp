@@ -43,6 +43,13 @@ QString networkFailure(QNetworkReply::NetworkError error, const QUrl& url) {
     }
 }
 
+HttpAnswer failedAnswer(const QUrl& url, const QString& why) {
+    HttpAnswer answer;
+    answer.url = url;
+    answer.failure = why;
+    return answer;
+}
+
 } // namespace
 
 HttpClient::HttpClient(const ServerAccess& given)
@@ -75,17 +82,11 @@ HttpAnswer HttpClient::send(const QByteArray& method, const QUrl& url, const Htt
             return answer;
         const QUrl next = at.resolved(QUrl::fromEncoded(answer.location));
         if (!sameServer(at, next) || !refusedAddress(next).isEmpty())
-            return {0,
-                    {},
-                    {},
-                    {},
-                    at,
-                    "Der Server " + at.host() + " leitet auf " + next.host() +
-                        QString::fromUtf8(" um; Geburtstage folgt nur Umleitungen auf demselben "
-                                          "Server.")};
+            return failedAnswer(at, "Der Server " + at.host() + " leitet auf " + next.host() +
+                                        QString::fromUtf8(" um; Geburtstage folgt nur "
+                                                          "Umleitungen auf demselben Server."));
         if (redirect == maxRedirects)
-            return {0,  {}, {},
-                    {}, at, "Der Server " + at.host() + QString::fromUtf8(" leitet endlos um.")};
+            return failedAnswer(at, "Der Server " + at.host() + " leitet endlos um.");
         at = next;
     }
 }
@@ -107,7 +108,8 @@ HttpAnswer HttpClient::sendOnce(const QByteArray& method, const QUrl& url,
     bool tooLarge = false;
     QObject::connect(reply, &QNetworkReply::readyRead, [&] {
         answer.body += reply->readAll();
-        if (answer.body.size() > maxAnswerBytes) {
+        if (answer.body.size() > maxAnswerBytes ||
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxAnswerBytes) {
             tooLarge = true;
             reply->abort();
         }
@@ -128,13 +130,9 @@ HttpAnswer HttpClient::sendOnce(const QByteArray& method, const QUrl& url,
         error = QNetworkReply::RemoteHostClosedError;
     delete reply;
     if (tooLarge)
-        return {0,
-                {},
-                {},
-                {},
-                url,
-                QString::fromUtf8("Die Antwort von ") + url.host() +
-                    QString::fromUtf8(" ist größer als 32 MB und wurde abgebrochen.")};
+        return failedAnswer(url,
+                            QString::fromUtf8("Die Antwort von ") + url.host() +
+                                QString::fromUtf8(" ist größer als 32 MB und wurde abgebrochen."));
     if (answer.status == 401)
         answer.failure = access.user.isEmpty()
                              ? "Der Server " + url.host() +
