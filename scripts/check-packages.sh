@@ -124,6 +124,9 @@ start_from_menu example.quendrix.Geburtstage "Nicht vergessen|Geburtstage"
 list=$HOME/Documents/Geburtstage/Geburtstage.ini
 grep -aq '>/usr/lib/geburtstage/noten.jpg' "$list" ||
     fail "the first start did not seed $list from the installed sample"
+# Servers are reached by the helper alone; the window never loads the network libraries.
+! grep -q libQt6Network "/proc/$(xdotool getwindowpid "$window")/maps" ||
+    fail "the Geburtstage window loaded libQt6Network"
 switch_autostart_on Geburtstage Geburtstage example.quendrix.Geburtstage "Nicht vergessen|Geburtstage" \
     key --clearmodifiers alt+d Down Down Down Return
 end_program
@@ -137,6 +140,9 @@ printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Erika Mustermann\r\nBDAY:1964-08-12\r\n
     >"$scratch/kontakte.vcf"
 Geburtstage --import "$scratch/kontakte.vcf"
 grep -aq 'Erika Mustermann #1964' "$list" || fail "--import did not reach $list"
+refused=$(Geburtstage --import http://192.0.2.1/kontakte/ 2>&1) &&
+    fail "--import from a plain http server elsewhere was not refused"
+grep -q 'https://' <<<"$refused" || fail "--import with a server address did not reach its helper: $refused"
 
 echo "== remove"
 remove

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libx11-dev
-    libjpeg62-turbo-dev libsdl2-mixer-dev libsqlite3-dev libical-dev libgtest-dev
+    libjpeg62-turbo-dev libsdl2-mixer-dev libsqlite3-dev libical-dev libsecret-1-dev libgtest-dev
     fonts-liberation qt6-translations-l10n
     xvfb xauth x11-utils jwm xdotool imagemagick
 )
@@ -19,6 +19,7 @@ else
         libbenchmark-dev faketime desktop-file-utils
         dbus-daemon dbus-session-bus-common procps
         clang libclang-rt-14-dev clang-format
+        radicale openssl gnome-keyring
     )
 fi
 packages+=("$@")

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QSet>
 
+#include <functional>
+
 namespace geburtstage {
 
 namespace {
@@ -92,6 +94,49 @@ QString calendarSummary(const QString& rawText) {
     return result.simplified();
 }
 
+icalcomponent* newCalendar(const IcalLibrary& ical) {
+    icalcomponent* calendar = ical.component_new_vcalendar();
+    ical.component_add_property(calendar, ical.property_new_version("2.0"));
+    ical.component_add_property(calendar, ical.property_new_prodid("-//Quendrix//Geburtstage//DE"));
+    ical.component_add_property(calendar, ical.property_new_calscale("GREGORIAN"));
+    return calendar;
+}
+
+QByteArray textOf(const IcalLibrary& ical, icalcomponent* calendar) {
+    char* text = ical.component_as_ical_string_r(calendar);
+    QByteArray result(text);
+    ical.memory_free_buffer(text);
+    ical.component_free(calendar);
+    return result;
+}
+
+// Each dated entry once, as an event, handed to take with its UID; gives the lines
+// passed over.
+int forEachEvent(const IcalLibrary& ical, const QStringList& mainList, const QDateTime& stamp,
+                 const std::function<void(const QByteArray&, icalcomponent*)>& take) {
+    const icaltimetype icalStamp = ical.time_from_timet_with_zone(stamp.toSecsSinceEpoch(), 0,
+                                                                  ical.timezone_get_utc_timezone());
+    int skipped = 0;
+    QSet<QByteArray> written;
+    for (const QString& entry : mainList) {
+        const QDate date = entryDate(entry);
+        const QString rawText = readPanelEntry(entry).rawText;
+        const QString summary = calendarSummary(rawText);
+        if (!date.isValid() || summary.isEmpty()) {
+            ++skipped;
+            continue;
+        }
+        const QByteArray uid = entryUid(date, rawText);
+        if (written.contains(uid)) {
+            ++skipped;
+            continue;
+        }
+        written.insert(uid);
+        take(uid, birthdayEvent(ical, date, summary, uid, icalStamp));
+    }
+    return skipped;
+}
+
 } // namespace
 
 CalendarExport calendarOf(const QStringList& mainList, const QDateTime& stamp) {
@@ -102,36 +147,30 @@ CalendarExport calendarOf(const QStringList& mainList, const QDateTime& stamp) {
         return result;
     }
     const IcalLibrary& ical = *library;
-    icalcomponent* calendar = ical.component_new_vcalendar();
-    ical.component_add_property(calendar, ical.property_new_version("2.0"));
-    ical.component_add_property(calendar, ical.property_new_prodid("-//Quendrix//Geburtstage//DE"));
-    ical.component_add_property(calendar, ical.property_new_calscale("GREGORIAN"));
-    const icaltimetype icalStamp = ical.time_from_timet_with_zone(stamp.toSecsSinceEpoch(), 0,
-                                                                  ical.timezone_get_utc_timezone());
+    icalcomponent* calendar = newCalendar(ical);
+    result.skipped =
+        forEachEvent(ical, mainList, stamp, [&](const QByteArray&, icalcomponent* event) {
+            ical.component_add_component(calendar, event);
+            ++result.events;
+        });
+    result.text = textOf(ical, calendar);
+    return result;
+}
 
-    QSet<QByteArray> written;
-    for (const QString& entry : mainList) {
-        const QDate date = entryDate(entry);
-        const QString rawText = readPanelEntry(entry).rawText;
-        const QString summary = calendarSummary(rawText);
-        if (!date.isValid() || summary.isEmpty()) {
-            ++result.skipped;
-            continue;
-        }
-        const QByteArray uid = entryUid(date, rawText);
-        if (written.contains(uid)) {
-            ++result.skipped;
-            continue;
-        }
-        written.insert(uid);
-        ical.component_add_component(calendar, birthdayEvent(ical, date, summary, uid, icalStamp));
-        ++result.events;
+CalendarEvents calendarEventsOf(const QStringList& mainList, const QDateTime& stamp) {
+    CalendarEvents result;
+    const IcalLibrary* library = icalLibrary();
+    if (!library) {
+        result.failure = icalLibraryLoadError();
+        return result;
     }
-
-    char* text = ical.component_as_ical_string_r(calendar);
-    result.text = QByteArray(text);
-    ical.memory_free_buffer(text);
-    ical.component_free(calendar);
+    const IcalLibrary& ical = *library;
+    result.skipped =
+        forEachEvent(ical, mainList, stamp, [&](const QByteArray& uid, icalcomponent* event) {
+            icalcomponent* calendar = newCalendar(ical);
+            ical.component_add_component(calendar, event);
+            result.events.append({uid, textOf(ical, calendar)});
+        });
     return result;
 }
 

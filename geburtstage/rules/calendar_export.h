@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QStringList>
 
 namespace geburtstage {
@@ -17,5 +18,18 @@ struct CalendarExport {
 // An entry starts in the leap year 2000 so that 29 February is a valid start; it
 // then recurs only in leap years, as the panels show it only then.
 CalendarExport calendarOf(const QStringList& mainList, const QDateTime& stamp);
+
+// The same events each in a calendar of its own, as a calendar server keeps them:
+// one resource per UID.
+struct CalendarEvent {
+    QByteArray uid;
+    QByteArray text;
+};
+struct CalendarEvents {
+    QList<CalendarEvent> events;
+    int skipped = 0;
+    QString failure;
+};
+CalendarEvents calendarEventsOf(const QStringList& mainList, const QDateTime& stamp);
 
 } // namespace geburtstage

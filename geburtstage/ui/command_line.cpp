@@ -7,7 +7,7 @@
 #include "base/read_file.h"
 #include "base/system_error_text.h"
 #include "event_list_document.h"
-#include "import_inbox.h"
+#include "list_commands.h"
 #include "platform/single_instance.h"
 #include "rules/calendar_export.h"
 #include "rules/event_list.h"
@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace geburtstage {
 
@@ -38,92 +40,52 @@ const QString helpText =
     "  --export DATEI.ics   schreibt jeden Eintrag mit Datum als jährlichen Termin in\n"
     "                       eine Kalenderdatei (iCalendar); „-“ schreibt ihn auf die\n"
     "                       Standardausgabe\n"
+    "  --import https://SERVER/PFAD/   nimmt sie aus einem Adressbuch auf dem Server\n"
+    "                       (CardDAV); nur der Server genügt, wenn er sein Adressbuch\n"
+    "                       selbst nennt\n"
+    "  --export https://SERVER/PFAD/   stellt die Termine in einen Kalender auf dem\n"
+    "                       Server (CalDAV) und hält sie dort auf dem Stand\n"
+    "  --user NAME          meldet sich am Server als NAME an; das Passwort wird\n"
+    "                       erfragt (ohne Terminal: die erste Zeile der Eingabe)\n"
+    "  --remember           merkt sich das Passwort im Schlüsselbund der Sitzung\n"
+    "  --ca-file DATEI      vertraut zusätzlich den Zertifikaten der Datei (PEM)\n"
+    "  --sync               wiederholt den letzten Import und Export mit Servern\n"
     "  -h, --help           zeigt diese Hilfe\n";
 
 const QString toStandardOutput = "-";
-// A running copy that has taken the lines writes them at once, unless a dialog is open.
-constexpr int answerWaitMs = 30000;
+// Servers are reached by a program of their own, so the window never loads the
+// network libraries.
+const char* const serverProgram = "geburtstage-dav";
 
-QString counted(qsizetype count, const char* one, const char* many) {
-    return QString::number(count) + " " + QString::fromUtf8(count == 1 ? one : many);
+bool isServerAddress(const QString& argument) {
+    return argument.startsWith("https://", Qt::CaseInsensitive) ||
+           argument.startsWith("http://", Qt::CaseInsensitive);
 }
 
-QString quoted(const QString& path) {
-    return QString::fromUtf8("„") + path + QString::fromUtf8("“");
+bool needsServer(const QStringList& options) {
+    for (const QString& option : options)
+        if (option == "--sync" || option == "--user" || option == "--remember" ||
+            option == "--ca-file" || isServerAddress(option))
+            return true;
+    return false;
 }
 
-// An installed program keeps its sample list beside it.
-QString programFolder() {
-    return QCoreApplication::applicationDirPath() + "/";
-}
-
-int failed(QTextStream& err, const QString& why) {
-    err << "Geburtstage: " << why << Qt::endl;
-    return 1;
-}
-
-// The days in calendar order, each once.
-QString noRoomText(const QStringList& noRoom) {
-    QStringList days = QStringList(noRoom);
-    days.removeDuplicates();
-    std::sort(days.begin(), days.end(), [](const QString& a, const QString& b) {
-        return a.mid(3, 2) + a.left(2) < b.mid(3, 2) + b.left(2);
-    });
-    return counted(noRoom.size(), "Eintrag passt nicht mehr in die Zeile seines Tages",
-                   "Einträge passen nicht mehr in die Zeilen ihrer Tage") +
-           " (" + days.join(", ") + ")";
-}
-
-QString summary(const VCardImport& cards, int added, int alreadyThere, const QStringList& noRoom) {
-    QString text = "Import: " + counted(added, "Eintrag neu", "Einträge neu") + ", " +
-                   QString::number(alreadyThere) + " schon in der Liste, " +
-                   counted(cards.withoutDate, "Kontakt ohne Datum", "Kontakte ohne Datum") + ", " +
-                   counted(cards.unreadable, "Zeile nicht lesbar", "Zeilen nicht lesbar");
-    if (!noRoom.isEmpty())
-        text += ", " + noRoomText(noRoom);
-    return text;
-}
-
-// The running copy holds the list and writes it; it answers once the lines are in
-// the file, or says why not.
-int handOver(const VCardImport& cards, QTextStream& out, QTextStream& err) {
-    const WindowAnswer delivery = askWindow(infoJubelboteTitle, importLinesMessage,
-                                            importLinesData(cards.lines), answerWaitMs);
-    const std::optional<ImportAnswer> answer = delivery.outcome == WindowAnswer::Outcome::Answered
-                                                   ? importAnswerFromData(delivery.answer)
-                                                   : std::nullopt;
-    if (delivery.outcome == WindowAnswer::Outcome::NotDelivered)
-        return failed(err, "Das laufende Geburtstage nimmt nichts an; die Einträge sind nicht "
-                           "übergeben.");
-    if (delivery.outcome == WindowAnswer::Outcome::NotTaken)
-        return failed(err, QString::fromUtf8("Das laufende Geburtstage antwortet nicht. Die "
-                                             "Einträge sind ihm geschickt; ob es sie aufnimmt, "
-                                             "ist nicht bekannt."));
-    if (!answer)
-        return failed(err, QString::fromUtf8("Das laufende Geburtstage hat die Einträge "
-                                             "erhalten, aber nicht bestätigt, dass sie in der "
-                                             "Liste stehen."));
-    switch (answer->kind) {
-    case ImportAnswer::Kind::Failed:
-        return failed(err, QString::fromUtf8("Das laufende Geburtstage hat die Einträge nicht "
-                                             "aufgenommen: ") +
-                               answer->failure + ".");
-    case ImportAnswer::Kind::Waiting:
-        out << "Import: "
-            << counted(cards.lines.size(), "Eintrag an das laufende Geburtstage übergeben",
-                       "Einträge an das laufende Geburtstage übergeben")
-            << ", " << counted(cards.withoutDate, "Kontakt ohne Datum", "Kontakte ohne Datum")
-            << ", " << counted(cards.unreadable, "Zeile nicht lesbar", "Zeilen nicht lesbar")
-            << QString::fromUtf8("; dort ist ein Dialog offen, sie kommen in die Liste, "
-                                 "sobald er geschlossen ist.")
-            << Qt::endl;
-        return 0;
-    case ImportAnswer::Kind::Written:
-        break;
-    }
-    out << summary(cards, answer->added, answer->alreadyThere, answer->noRoom)
-        << QString::fromUtf8(", an das laufende Geburtstage übergeben.") << Qt::endl;
-    return 0;
+// Replaces this process, so the terminal, the input and the exit code are the
+// helper's own.
+int runServerProgram(const QStringList& options, QTextStream& err) {
+    const QByteArray path =
+        QFile::encodeName(QCoreApplication::applicationDirPath() + "/" + serverProgram);
+    std::vector<QByteArray> arguments{path};
+    for (const QString& option : options)
+        arguments.push_back(option.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    err.flush();
+    ::execv(path.constData(), argv.data());
+    return failed(err, quoted(QFile::decodeName(path)) +
+                           " kann nicht gestartet werden: " + germanSystemError(errno) + ".");
 }
 
 int importFile(const QString& path, QTextStream& out, QTextStream& err) {
@@ -135,26 +97,7 @@ int importFile(const QString& path, QTextStream& out, QTextStream& err) {
         readVCards(file.bytes, {QDate::currentDate(), QTimeZone::systemTimeZone()});
     if (!cards.isVCard)
         return failed(err, quoted(path) + " ist keine vCard-Datei.");
-    if (!cards.lines.isEmpty() && findWindow(infoJubelboteTitle))
-        return handOver(cards, out, err);
-
-    const EventListDocument document(programFolder());
-    if (!document.seedingFailure().isEmpty())
-        err << "Geburtstage: " << document.seedingFailure() << Qt::endl;
-    const ListImport imported = importIntoList(document.IniDatei(), cards.lines);
-    if (imported.outcome == ListImport::Outcome::Unreadable)
-        return failed(err, quoted(document.IniDatei()) + " kann nicht gelesen werden: " +
-                               imported.why + ". Es wurde nichts geschrieben.");
-    if (imported.outcome == ListImport::Outcome::Unwritable)
-        return failed(err, quoted(document.IniDatei()) +
-                               " kann nicht geschrieben werden: " + imported.why + ".");
-    // A copy started meanwhile may have read the list before it was written; the
-    // lines make it read the list again and add nothing twice.
-    if (imported.merge.added > 0 && findWindow(infoJubelboteTitle))
-        postWindowData(infoJubelboteTitle, importLinesMessage, importLinesData(cards.lines));
-    out << summary(cards, imported.merge.added, imported.merge.alreadyThere, imported.merge.noRoom)
-        << "." << Qt::endl;
-    return 0;
+    return importCards(cards, out, err);
 }
 
 // The same file, however it is reached: a link or another name of it.
@@ -171,22 +114,9 @@ int exportFile(const QString& path, QTextStream& out, QTextStream& err) {
     if (path != toStandardOutput && isSameFile(path, iniDatei))
         return failed(err, quoted(path) +
                                " ist die Liste selbst; der Kalender muss in eine andere Datei.");
-    ReadFile list;
-    {
-        const FileLock lock(iniDatei, FileLock::Kind::Shared);
-        if (!lock.held())
-            return failed(err, quoted(iniDatei) + " kann nicht gelesen werden: " +
-                                   germanSystemError(lock.error()) + ".");
-        list = readWholeFile(iniDatei);
-    }
-    if (!list.ok && list.error == ENOENT)
-        return failed(err, "Es gibt noch keine Liste " + quoted(iniDatei) +
-                               "; es wurde nichts geschrieben.");
-    if (!list.ok)
-        return failed(err, quoted(iniDatei) + " kann nicht gelesen werden: " +
-                               germanSystemError(list.error) + ".");
-    EventList entries;
-    readEventLines(entries, decodeLines(list.bytes));
+    const ListEntries entries = readListEntries();
+    if (!entries.failure.isEmpty())
+        return failed(err, entries.failure);
     const CalendarExport calendar = calendarOf(entries.mainList, QDateTime::currentDateTimeUtc());
     if (!calendar.failure.isEmpty())
         return failed(err, QString::fromUtf8("Kalender ohne libical nicht möglich: ") +
@@ -222,6 +152,8 @@ bool isCommandLineOption(const QString& option) {
 
 int runCommandLine(const QStringList& options, QTextStream& out, QTextStream& err) {
     const QString option = options.value(0);
+    if (needsServer(options))
+        return runServerProgram(options, err);
     if (option == "--help" || option == "-h") {
         if (options.size() > 1)
             return wrongOptions(option + " nimmt nichts weiter.", err);

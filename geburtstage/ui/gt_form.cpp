@@ -238,7 +238,10 @@ void TGTForm::hideEvent(QHideEvent* event) {
 
 void TGTForm::AnzeigeTimerTimer() {
     AnzeigeTimer->stop();
+    const DateTimeValue gestern = HeuteDatum;
     HeuteDatum = dateOnly(clock.now());
+    if (HeuteDatum > gestern && newDay)
+        newDay();
     if (HeuteDatum > NaechsteAnzeige && desktop.ready()) {
         anzeigen(true);
         NaechsteAnzeige = HeuteDatum + oneMinute;

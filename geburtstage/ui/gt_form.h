@@ -77,6 +77,9 @@ public:
     std::optional<int> LetzteSekunde;
     bool Vordergrund = false;
 
+    // Called once on each change of the day while the program runs, not at its start.
+    std::function<void()> newDay = nullptr;
+
     // Whether the desktop shows a notification area; without one the window waits
     // minimised on the task bar instead.
     std::function<bool()> trayAreaAvailable = &QSystemTrayIcon::isSystemTrayAvailable;

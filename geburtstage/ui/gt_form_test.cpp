@@ -276,6 +276,21 @@ TEST_F(GTFormTest, StartingTheDisplayTimerShowsTheFirstDisplay) {
     EXPECT_DOUBLE_EQ(form->NaechsteAnzeige, makeDateTime(2025, 6, 11) + oneMinute);
 }
 
+TEST_F(GTFormTest, TheNewDayIsAnnouncedOnceAfterTheDayChangesAndNotAtTheStart) {
+    writeList({entry(1, "Morgen")});
+    auto form = start();
+    int newDays = 0;
+    form->newDay = [&] { ++newDays; };
+    form->startAnzeigeTimer();
+    QTimer* timer = form->findChild<QTimer*>("AnzeigeTimer");
+    fire(timer);
+    EXPECT_EQ(newDays, 0);
+    clock.set(makeDateTime(2025, 6, 12, 0, 0, 5));
+    fire(timer);
+    fire(timer);
+    EXPECT_EQ(newDays, 1);
+}
+
 TEST_F(GTFormTest, ASecondCopyTellsTheFirstToComeForwardAndEnds) {
     writeList({entry(0, "Heute")});
     const auto claim = claimOrWake(infoJubelboteTitle);

@@ -9,6 +9,7 @@
 #include "help_form.h"
 #include "import_inbox.h"
 #include "platform/sound.h"
+#include "server_sync_start.h"
 #include "test_form.h"
 #include "widgets/session_end.h"
 
@@ -35,6 +36,7 @@ ProgramWindows::ProgramWindows(WindowMessageReceiver& channel)
     dialogs.HelpForm = [this] { openHelpForm(); };
     dialogs.AboutBox = [this] { openAboutBox(); };
     GTForm->setDialogs(dialogs);
+    GTForm->newDay = [] { startServerSync(EventListDocument::dataFolder()); };
     QObject::connect(&clockWatch, &WallClockWatch::clockWasSet, GTForm.get(),
                      &TGTForm::clockWasSet);
     routeSessionEnd(*GTForm, [this] { GTForm->FormCloseQuery(); });

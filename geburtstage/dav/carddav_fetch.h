@@ -1,0 +1,20 @@
+#pragma once
+
+#include "dav/http_client.h"
+
+#include <QByteArray>
+#include <QUrl>
+
+namespace geburtstage {
+
+struct FetchedCards {
+    QByteArray vcards; // every card of every address book found, one after another
+    int cards = 0;
+    QString failure; // in German; nothing is to be taken then
+};
+
+// Reads the address books the address leads to: each with one addressbook-query
+// report, or, where the server has none, its listing and a GET per card.
+FetchedCards fetchVCards(HttpClient& client, const QUrl& start);
+
+} // namespace geburtstage

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "dav/http_client.h"
+#include "dav/multistatus.h"
+
+#include <QList>
+#include <QUrl>
+
+namespace geburtstage {
+
+// A PROPFIND or REPORT whose answer must be a multistatus; failure says in German
+// what came back instead.
+struct DavQuery {
+    Multistatus answer;
+    QUrl url; // where the answer came from, after redirects
+    int status = 0;
+    QString failure;
+};
+DavQuery davQuery(HttpClient& client, const QByteArray& method, const QUrl& url, int depth,
+                  const QByteArray& body);
+
+enum class CollectionKind { AddressBook, Calendar };
+
+struct FoundCollections {
+    QList<QUrl> urls;
+    QString failure;
+};
+
+// The address books or calendars an address leads to: the collection itself, those
+// of the home it names or of the user's principal, and for a bare server what its
+// /.well-known/ address leads to.
+FoundCollections findCollections(HttpClient& client, const QUrl& start, CollectionKind kind);
+
+} // namespace geburtstage

@@ -1,0 +1,353 @@
+#include "keyring_session.h"
+#include "radicale_server.h"
+
+#include "testing/temp_home.h"
+
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Finished {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+const QByteArray addressBookType =
+    "<?xml version=\"1.0\"?><d:mkcol xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\">"
+    "<d:set><d:prop><d:resourcetype><d:collection/><c:addressbook/></d:resourcetype></d:prop>"
+    "</d:set></d:mkcol>";
+
+const QByteArray card30 = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:a1\r\nN:Alt;Anna;;;\r\nFN:Anna Alt\r\n"
+                          "BDAY:1980-03-14\r\nEND:VCARD\r\n";
+const QByteArray card40 = "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:b2\r\nFN:Bernd Braun\r\n"
+                          "BDAY:--0521\r\nANNIVERSARY:20050709\r\nEND:VCARD\r\n";
+const QByteArray cardUndated =
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:c3\r\nN:Clausen;Carla;;;\r\nFN:Carla Clausen\r\n"
+    "TEL:+49 30 123\r\nEND:VCARD\r\n";
+
+const QByteArray foreignEvent =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Jemand//DE\r\n"
+    "BEGIN:VEVENT\r\nUID:zahnarzt@example.org\r\nDTSTAMP:20250101T000000Z\r\n"
+    "DTSTART;VALUE=DATE:20250611\r\nSUMMARY:Zahnarzt\r\nEND:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+// The program with the password as the first line of its input, the data folder
+// below a fresh home; the event loop runs meanwhile, for servers of the test.
+class ServerCommandTest : public testing::Test {
+protected:
+    TempHome home;
+    QString list = home.path() + "/Documents/Geburtstage/Geburtstage.ini";
+
+    Finished run(const QStringList& options, const QByteArray& input = "geheim\n") {
+        QProcess process;
+        process.setWorkingDirectory(home.path());
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+        process.start(GEBURTSTAGE_PROGRAM, options);
+        process.write(input);
+        process.closeWriteChannel();
+        loop.exec();
+        Finished finished;
+        finished.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        finished.out = QString::fromUtf8(process.readAllStandardOutput());
+        finished.err = QString::fromUtf8(process.readAllStandardError());
+        return finished;
+    }
+    void writeList(const QByteArray& dayLines) const {
+        writeTestFile(list, "Song1=\r\nSong2=\r\nCountdown=30.12.1899 00:00:00 \r\n" + dayLines);
+    }
+    QByteArray listBytes() const {
+        QFile file(list);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+class RadicaleTest : public ServerCommandTest {
+protected:
+    RadicaleServer server{RadicaleServer::Transport::Http};
+
+    void SetUp() override {
+        if (!server.failure().isEmpty())
+            GTEST_SKIP() << server.failure().toStdString();
+    }
+    void fillAddressBook() {
+        ASSERT_EQ(server.request("MKCOL", "/anna/kontakte/", addressBookType, "application/xml"),
+                  201);
+        for (const auto& [name, card] :
+             {std::pair{"a1", card30}, {"b2", card40}, {"c3", cardUndated}})
+            ASSERT_EQ(server.request("PUT", QString("/anna/kontakte/") + name + ".vcf", card,
+                                     "text/vcard"),
+                      201);
+    }
+    QString url(const QString& path) const {
+        return server.base().replace("://", "://anna@") + path;
+    }
+};
+
+TEST_F(RadicaleTest, ImportFromTheBareServerTakesEveryDatedCardOnce) {
+    fillAddressBook();
+    writeList("01.01. Neujahr\r\n");
+
+    const Finished first = run({"--import", url("/")});
+    EXPECT_EQ(first.code, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out.trimmed(),
+              QString::fromUtf8("Import: 3 Einträge neu, 0 schon in der Liste, "
+                                "1 Kontakt ohne Datum, 0 Zeilen nicht lesbar."));
+    const QByteArray taken = listBytes();
+    EXPECT_TRUE(taken.contains("14.03. Anna Alt #1980"));
+    EXPECT_TRUE(taken.contains("21.05. Bernd Braun"));
+    EXPECT_TRUE(taken.contains("09.07. Hochzeitstag Bernd Braun #2005"));
+    EXPECT_TRUE(taken.contains("01.01. Neujahr"));
+
+    const Finished second = run({"--import", url("/anna/kontakte/")});
+    EXPECT_EQ(second.code, 0) << second.err.toStdString();
+    EXPECT_TRUE(
+        second.out.startsWith(QString::fromUtf8("Import: 0 Einträge neu, 3 schon in der Liste")))
+        << second.out.toStdString();
+    EXPECT_EQ(listBytes(), taken);
+}
+
+TEST_F(RadicaleTest, ExportKeepsItsOwnEventsCurrentAndLeavesOthersAlone) {
+    ASSERT_EQ(server.request("MKCALENDAR", "/anna/kalender/"), 201);
+    ASSERT_EQ(server.request("PUT", "/anna/kalender/zahnarzt.ics", foreignEvent, "text/calendar"),
+              201);
+    writeList("14.03. Anna Alt #1980\r\n21.05. Bernd Braun\r\n");
+    const Finished created = run({"--export", url("/anna/kalender/")});
+    ASSERT_EQ(created.code, 0) << created.err.toStdString();
+    EXPECT_TRUE(created.out.contains("2 Termine neu")) << created.out.toStdString();
+    EXPECT_EQ(server.itemsOf("anna/kalender").values().filter("SUMMARY:Anna Alt").size(), 1);
+
+    writeList("14.03. Anna Alt-Berg #1980\r\n01.12. Dora Dietz\r\n");
+    const Finished updated = run({"--export", url("/anna/kalender/")});
+    ASSERT_EQ(updated.code, 0) << updated.err.toStdString();
+    const QStringList items = server.itemsOf("anna/kalender").values();
+    EXPECT_EQ(items.size(), 3);
+    EXPECT_EQ(items.filter("SUMMARY:Anna Alt-Berg").size(), 1);
+    EXPECT_EQ(items.filter("SUMMARY:Dora Dietz").size(), 1);
+    EXPECT_EQ(items.filter("SUMMARY:Bernd Braun").size(), 0);
+    EXPECT_EQ(items.filter("SUMMARY:Zahnarzt").size(), 1);
+    EXPECT_TRUE(updated.out.contains("2 Termine neu, 0 geändert, 2 gelöscht"))
+        << updated.out.toStdString();
+
+    const Finished again = run({"--export", url("/anna/kalender/")});
+    EXPECT_TRUE(again.out.contains("0 Termine neu, 0 geändert, 0 gelöscht, 2 unverändert"))
+        << again.out.toStdString();
+
+    // Changed on the server since: no longer this program's to delete.
+    const QMap<QString, QString> published = server.itemsOf("anna/kalender");
+    const QString dora = published.key(items.filter("SUMMARY:Dora Dietz").value(0));
+    QString edited = published.value(dora);
+    edited.replace("SUMMARY:Dora Dietz", "SUMMARY:Dora Dietz (Feier bei Anna)");
+    ASSERT_EQ(server.request("PUT", "/anna/kalender/" + dora, edited.toUtf8(), "text/calendar"),
+              201);
+    writeList("14.03. Anna Alt-Berg #1980\r\n");
+    const Finished keptEdited = run({"--export", url("/anna/kalender/")});
+    EXPECT_EQ(keptEdited.code, 0) << keptEdited.err.toStdString();
+    EXPECT_TRUE(keptEdited.out.contains("1 auf dem Server inzwischen anders"))
+        << keptEdited.out.toStdString();
+    EXPECT_EQ(server.itemsOf("anna/kalender").values().filter("Feier bei Anna").size(), 1);
+
+    writeList("; alles gelöscht\r\n");
+    const Finished emptied = run({"--export", url("/anna/kalender/")});
+    EXPECT_EQ(emptied.code, 1);
+    EXPECT_EQ(server.itemsOf("anna/kalender").size(), 3);
+}
+
+TEST_F(RadicaleTest, AWrongPasswordWritesNothing) {
+    fillAddressBook();
+    writeList("01.01. Neujahr\r\n");
+    const QByteArray before = listBytes();
+    const Finished refused = run({"--import", url("/anna/kontakte/")}, "falsch\n");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains("nimmt Benutzername oder Passwort nicht an"))
+        << refused.err.toStdString();
+    EXPECT_EQ(listBytes(), before);
+}
+
+TEST_F(RadicaleTest, SyncRepeatsTheLastImportAndExportAndLogsWhatFails) {
+    fillAddressBook();
+    ASSERT_EQ(server.request("MKCALENDAR", "/anna/kalender/"), 201);
+    writeList("01.01. Neujahr\r\n");
+    ASSERT_EQ(run({"--import", url("/anna/kontakte/")}).code, 0);
+    ASSERT_EQ(run({"--export", url("/anna/kalender/")}).code, 0);
+    ASSERT_EQ(server.request(
+                  "PUT", "/anna/kontakte/d4.vcf",
+                  "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:d4\r\nN:Dietz;Dora;;;\r\nFN:Dora Dietz\r\n"
+                  "BDAY:1999-12-01\r\n"
+                  "END:VCARD\r\n",
+                  "text/vcard"),
+              201);
+
+    const Finished synced = run({"--sync"}, "geheim\n");
+    EXPECT_EQ(synced.code, 0) << synced.err.toStdString();
+    EXPECT_TRUE(listBytes().contains("01.12. Dora Dietz #1999"));
+    EXPECT_EQ(server.itemsOf("anna/kalender").values().filter("SUMMARY:Dora Dietz").size(), 1);
+
+    const QString log = home.path() + "/Documents/Geburtstage/Abgleich.log";
+    EXPECT_FALSE(QFile::exists(log));
+    const Finished failed = run({"--sync"}, "");
+    EXPECT_EQ(failed.code, 1);
+    QFile written(log);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().trimmed().split('\n');
+    EXPECT_EQ(lines.size(), 2);
+    EXPECT_TRUE(
+        lines.value(0).contains("--import " + url("/anna/kontakte/").remove("anna@").toUtf8()))
+        << lines.value(0).constData();
+}
+
+TEST_F(RadicaleTest, ARememberedPasswordComesFromTheKeyringAndNeverFromAFile) {
+    KeyringSession keyring;
+    if (!keyring.failure().isEmpty())
+        GTEST_SKIP() << "no keyring: " << keyring.failure().toStdString();
+    ASSERT_EQ(server.request("MKCALENDAR", "/anna/kalender/"), 201);
+    writeList("14.03. Anna Alt #1980\r\n");
+
+    const Finished remembered = run({"--export", url("/anna/kalender/"), "--remember"});
+    EXPECT_EQ(remembered.code, 0) << remembered.err.toStdString();
+    EXPECT_TRUE(remembered.err.isEmpty()) << remembered.err.toStdString();
+    const Finished again = run({"--export", url("/anna/kalender/")}, "");
+    EXPECT_EQ(again.code, 0) << again.err.toStdString();
+    const Finished synced = run({"--sync"}, "");
+    EXPECT_EQ(synced.code, 0) << synced.err.toStdString();
+
+    QDirIterator files(home.path() + "/Documents", QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("geheim")) << file.fileName().toStdString();
+    }
+}
+
+TEST_F(ServerCommandTest, HttpsIsCheckedAgainstTheCertificatesGiven) {
+    RadicaleServer server(RadicaleServer::Transport::Https);
+    if (!server.failure().isEmpty())
+        GTEST_SKIP() << server.failure().toStdString();
+    ASSERT_EQ(server.request("MKCOL", "/anna/kontakte/", addressBookType, "application/xml"), 201);
+    ASSERT_EQ(server.request("PUT", "/anna/kontakte/a1.vcf", card30, "text/vcard"), 201);
+    writeList("01.01. Neujahr\r\n");
+    const QString book = server.base() + "/anna/kontakte/";
+
+    const Finished unverified = run({"--import", book, "--user", "anna"});
+    EXPECT_EQ(unverified.code, 1);
+    EXPECT_TRUE(unverified.err.contains("Zertifikat")) << unverified.err.toStdString();
+    EXPECT_FALSE(listBytes().contains("Anna Alt"));
+
+    const Finished trusted =
+        run({"--import", book, "--user", "anna", "--ca-file", server.certificateFile()});
+    EXPECT_EQ(trusted.code, 0) << trusted.err.toStdString();
+    EXPECT_TRUE(listBytes().contains("14.03. Anna Alt #1980"));
+}
+
+TEST_F(ServerCommandTest, PlainHttpGoesOnlyToThisComputer) {
+    const Finished refused = run({"--import", "http://192.0.2.1/kontakte/"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains("https://")) << refused.err.toStdString();
+}
+
+// A server of the test that answers the discovery as an address book and the
+// report with what the case gives.
+class BadAnswerServer {
+public:
+    explicit BadAnswerServer(QByteArray reportAnswer) : answer(std::move(reportAnswer)) {
+        server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection())
+                QObject::connect(socket, &QTcpSocket::readyRead,
+                                 [this, socket] { answerOn(socket); });
+        });
+    }
+    QString url() const {
+        return "http://127.0.0.1:" + QString::number(server.serverPort()) + "/kontakte/";
+    }
+
+private:
+    QTcpServer server;
+    QByteArray answer;
+    QByteArray received;
+
+    void answerOn(QTcpSocket* socket) {
+        received += socket->readAll();
+        const qsizetype headerEnd = received.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        const qsizetype length = received.mid(received.indexOf("Content-Length: ") + 16)
+                                     .split('\r')
+                                     .value(0)
+                                     .toLongLong();
+        if (received.size() < headerEnd + 4 + length)
+            return;
+        const bool discovery = received.startsWith("PROPFIND");
+        received.clear();
+        if (!discovery) {
+            socket->write(answer);
+            socket->disconnectFromHost();
+            return;
+        }
+        const QByteArray book =
+            "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\" "
+            "xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><d:response><d:href>/kontakte/</d:href>"
+            "<d:propstat><d:prop><d:resourcetype><d:collection/><c:addressbook/></d:resourcetype>"
+            "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>"
+            "</d:multistatus>";
+        socket->write(
+            "HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: " +
+            QByteArray::number(book.size()) + "\r\n\r\n" + book);
+    }
+};
+
+QByteArray reply(const QByteArray& head, const QByteArray& body, qsizetype declared = -1) {
+    return head +
+           "\r\nContent-Length: " + QByteArray::number(declared < 0 ? body.size() : declared) +
+           "\r\n\r\n" + body;
+}
+
+TEST_F(ServerCommandTest, BadAnswersEndWithAMessageAndWriteNothing) {
+    const QByteArray cards =
+        "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\" "
+        "xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><d:response><d:href>/kontakte/a.vcf"
+        "</d:href><d:propstat><d:prop><c:address-data>" +
+        card30 +
+        "</c:address-data></d:prop><d:status>HTTP/1.1 200 OK</d:status>"
+        "</d:propstat></d:response></d:multistatus>";
+    const struct {
+        const char* name;
+        QByteArray answer;
+        const char* message;
+    } cases[] = {
+        {"stopped mid-way",
+         reply("HTTP/1.1 207 Multi-Status", cards.left(cards.size() / 2), cards.size()),
+         "mitten in der Antwort"},
+        {"truncated XML", reply("HTTP/1.1 207 Multi-Status", cards.left(cards.size() - 20)),
+         "unvollständig"},
+        {"HTML error page",
+         reply("HTTP/1.1 500 Internal Server Error\r\nContent-Type: text/html",
+               "<html><body>Fehler</body></html>"),
+         "nicht als WebDAV-Server (HTTP 500)"},
+        {"redirect elsewhere", reply("HTTP/1.1 301 Moved\r\nLocation: https://example.org/k/", ""),
+         "example.org"},
+        {"50 MB", reply("HTTP/1.1 207 Multi-Status", QByteArray(50 * 1024 * 1024, ' ') + cards),
+         "größer als 32 MB"},
+    };
+    writeList("01.01. Neujahr\r\n");
+    const QByteArray before = listBytes();
+    for (const auto& c : cases) {
+        BadAnswerServer server(c.answer);
+        const Finished done = run({"--import", server.url()});
+        EXPECT_EQ(done.code, 1) << c.name;
+        EXPECT_TRUE(done.err.contains(QString::fromUtf8(c.message)))
+            << c.name << ": " << done.err.toStdString();
+        EXPECT_EQ(listBytes(), before) << c.name;
+    }
+}
+
+} // namespace

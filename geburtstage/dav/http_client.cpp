@@ -1,0 +1,157 @@
+#include "dav/http_client.h"
+
+#include <QAuthenticator>
+#include <QBuffer>
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+
+namespace geburtstage {
+
+namespace {
+
+constexpr int maxRedirects = 5;
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool sameServer(const QUrl& a, const QUrl& b) {
+    return a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(a.scheme() == "https" ? 443 : 80) == b.port(b.scheme() == "https" ? 443 : 80);
+}
+
+QString networkFailure(QNetworkReply::NetworkError error, const QUrl& url) {
+    const QString host = url.host();
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return "Der Server " + host + " nimmt keine Verbindung an.";
+    case QNetworkReply::HostNotFoundError:
+        return "Den Server " + host + " gibt es nicht (Name unbekannt).";
+    case QNetworkReply::RemoteHostClosedError:
+        return "Der Server " + host + " hat die Verbindung mitten in der Antwort beendet.";
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return "Der Server " + host + " antwortet nicht.";
+    case QNetworkReply::SslHandshakeFailedError:
+        return "Das Zertifikat von " + host +
+               QString::fromUtf8(" ist nicht zu prüfen; die Verbindung wurde nicht aufgebaut. Für "
+                                 "eine eigene Zertifizierungsstelle gibt es --ca-file.");
+    default:
+        return "Die Verbindung zu " + host + " ist gescheitert.";
+    }
+}
+
+HttpAnswer failedAnswer(const QUrl& url, const QString& why) {
+    HttpAnswer answer;
+    answer.url = url;
+    answer.failure = why;
+    return answer;
+}
+
+} // namespace
+
+HttpClient::HttpClient(const ServerAccess& given)
+    : access(given), tls(QSslConfiguration::defaultConfiguration()) {
+    if (!access.caFile.isEmpty()) {
+        const QList<QSslCertificate> extra = QSslCertificate::fromPath(access.caFile);
+        if (extra.isEmpty())
+            failure = QString::fromUtf8("„") + access.caFile +
+                      QString::fromUtf8("“ enthält kein lesbares Zertifikat (PEM).");
+        tls.addCaCertificates(extra);
+    }
+    network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    // Asked once per request: a second time means the server refused the password.
+    QObject::connect(&network, &QNetworkAccessManager::authenticationRequired,
+                     [this](QNetworkReply* reply, QAuthenticator* authenticator) {
+                         if (access.user.isEmpty() || reply->property("asked").toBool())
+                             return;
+                         reply->setProperty("asked", true);
+                         authenticator->setUser(access.user);
+                         authenticator->setPassword(access.password);
+                     });
+}
+
+HttpAnswer HttpClient::send(const QByteArray& method, const QUrl& url, const HttpHeaders& headers,
+                            const QByteArray& body) {
+    QUrl at = url;
+    for (int redirect = 0;; ++redirect) {
+        HttpAnswer answer = sendOnce(method, at, headers, body);
+        if (!answer.failure.isEmpty() || !isRedirect(answer.status))
+            return answer;
+        const QUrl next = at.resolved(QUrl::fromEncoded(answer.location));
+        if (!sameServer(at, next) || !refusedAddress(next).isEmpty())
+            return failedAnswer(at, "Der Server " + at.host() + " leitet auf " + next.host() +
+                                        QString::fromUtf8(" um; Geburtstage folgt nur "
+                                                          "Umleitungen auf demselben Server."));
+        if (redirect == maxRedirects)
+            return failedAnswer(at, "Der Server " + at.host() + " leitet endlos um.");
+        at = next;
+    }
+}
+
+HttpAnswer HttpClient::sendOnce(const QByteArray& method, const QUrl& url,
+                                const HttpHeaders& headers, const QByteArray& body) {
+    HttpAnswer answer;
+    answer.url = url;
+    QNetworkRequest request(url);
+    request.setSslConfiguration(tls);
+    request.setTransferTimeout(timeoutMs);
+    request.setHeader(QNetworkRequest::UserAgentHeader, "Geburtstage");
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    QBuffer upload;
+    upload.setData(body);
+    upload.open(QIODevice::ReadOnly);
+    QNetworkReply* reply = network.sendCustomRequest(request, method, &upload);
+    bool tooLarge = false;
+    QObject::connect(reply, &QNetworkReply::readyRead, [&] {
+        answer.body += reply->readAll();
+        if (answer.body.size() > maxAnswerBytes ||
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxAnswerBytes) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    if (!tooLarge)
+        answer.body += reply->readAll();
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.etag = reply->rawHeader("ETag");
+    answer.location = reply->rawHeader("Location");
+    QNetworkReply::NetworkError error = reply->error();
+    const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+    // Qt takes a connection closed early as the end of the answer.
+    if (declared.isValid() && answer.body.size() < declared.toLongLong() && !tooLarge)
+        error = QNetworkReply::RemoteHostClosedError;
+    delete reply;
+    if (tooLarge)
+        return failedAnswer(url,
+                            QString::fromUtf8("Die Antwort von ") + url.host() +
+                                QString::fromUtf8(" ist größer als 32 MB und wurde abgebrochen."));
+    if (answer.status == 401)
+        answer.failure = access.user.isEmpty()
+                             ? "Der Server " + url.host() +
+                                   QString::fromUtf8(" verlangt eine Anmeldung: bitte mit --user "
+                                                     "NAME aufrufen.")
+                             : "Der Server " + url.host() +
+                                   QString::fromUtf8(" nimmt Benutzername oder Passwort nicht "
+                                                     "an.");
+    else if (answer.status == 0 ||
+             (error != QNetworkReply::NoError && (error < QNetworkReply::ContentAccessDenied ||
+                                                  error == QNetworkReply::ProtocolFailure)))
+        answer.failure = networkFailure(error, url);
+    if (!answer.failure.isEmpty())
+        answer.status = 0;
+    return answer;
+}
+
+QUrl resolvedHref(const QUrl& base, const QString& href) {
+    return base.resolved(QUrl::fromEncoded(href.toUtf8()));
+}
+
+} // namespace geburtstage

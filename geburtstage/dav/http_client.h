@@ -1,0 +1,55 @@
+#pragma once
+
+#include "dav/server_access.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QPair>
+#include <QSslConfiguration>
+#include <QString>
+#include <QUrl>
+
+namespace geburtstage {
+
+struct HttpAnswer {
+    int status = 0; // the HTTP status; 0 when there was no complete answer
+    QByteArray body;
+    QByteArray etag;     // the ETag header, quotes kept
+    QByteArray location; // where a redirect points
+    QUrl url;            // where the answer came from, after redirects
+    QString failure;     // why there is no answer, in German; empty when there is one
+};
+
+using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+// Requests one after another to the server of an access, each waited for. HTTPS is
+// checked against the system's certificates and the access's CA file; redirects are
+// followed only on the same server; an answer larger than maxAnswerBytes, or a
+// server silent for timeoutMs, ends the request with a failure.
+class HttpClient {
+public:
+    static constexpr qint64 maxAnswerBytes = 32 * 1024 * 1024;
+    static constexpr int timeoutMs = 30000;
+
+    explicit HttpClient(const ServerAccess& access);
+    // Why the client cannot work (the CA file unreadable); empty when it can.
+    const QString& setupFailure() const { return failure; }
+
+    HttpAnswer send(const QByteArray& method, const QUrl& url, const HttpHeaders& headers = {},
+                    const QByteArray& body = {});
+
+private:
+    ServerAccess access;
+    QString failure;
+    QSslConfiguration tls;
+    QNetworkAccessManager network;
+
+    HttpAnswer sendOnce(const QByteArray& method, const QUrl& url, const HttpHeaders& headers,
+                        const QByteArray& body);
+};
+
+// The address an href of a multistatus answer names, relative to the request's.
+QUrl resolvedHref(const QUrl& base, const QString& href);
+
+} // namespace geburtstage

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+// A private session bus with a gnome-keyring-daemon whose login keyring is open,
+// named in DBUS_SESSION_BUS_ADDRESS for as long as it lives. The keyring files lie
+// below the current HOME.
+class KeyringSession {
+public:
+    KeyringSession();
+    ~KeyringSession();
+    KeyringSession(const KeyringSession&) = delete;
+    KeyringSession& operator=(const KeyringSession&) = delete;
+
+    // Empty when the keyring answers, else why not.
+    const QString& failure() const { return why; }
+
+private:
+    QProcess bus;
+    QProcess keyring;
+    QByteArray oldAddress;
+    QString why;
+};

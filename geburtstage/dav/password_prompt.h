@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace geburtstage {
+
+// Asks for the password on the terminal without showing what is typed; without a
+// terminal takes the first line of standard input, as "sudo -S" does. Empty when
+// nothing came.
+QString askPassword(const QString& prompt);
+
+} // namespace geburtstage

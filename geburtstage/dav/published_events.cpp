@@ -1,0 +1,47 @@
+#include "dav/published_events.h"
+
+#include "base/atomic_file.h"
+#include "base/read_file.h"
+
+#include <QCryptographicHash>
+
+namespace geburtstage {
+
+QString publishedEventsFile(const QString& dataFolder, const QUrl& calendar) {
+    const QByteArray address =
+        calendar.adjusted(QUrl::RemoveUserInfo | QUrl::StripTrailingSlash).toEncoded();
+    return dataFolder + "Kalender-" +
+           QCryptographicHash::hash(address, QCryptographicHash::Sha1).toHex().left(16) + ".txt";
+}
+
+PublishedEvents readPublishedEvents(const QString& file) {
+    PublishedEvents events;
+    const ReadFile read = readWholeFile(file);
+    if (!read.ok)
+        return events;
+    for (const QByteArray& line : read.bytes.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(' ');
+        if (fields.size() == 3 && !fields.at(0).isEmpty())
+            events.insert(fields.at(0),
+                          {fields.at(1) == "-" ? QByteArray() : fields.at(1), fields.at(2)});
+    }
+    return events;
+}
+
+QString writePublishedEvents(const QString& file, const PublishedEvents& events) {
+    QByteArray text;
+    for (auto it = events.cbegin(); it != events.cend(); ++it)
+        text += it.key() + ' ' + (it->etag.isEmpty() ? QByteArray("-") : it->etag) + ' ' +
+                it->fingerprint + '\n';
+    return writeFileAtomically(file, text);
+}
+
+QByteArray eventFingerprint(const QByteArray& eventText) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QByteArray& line : eventText.split('\n'))
+        if (!line.startsWith("DTSTAMP"))
+            hash.addData(line);
+    return hash.result().toHex();
+}
+
+} // namespace geburtstage

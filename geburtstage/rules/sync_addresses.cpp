@@ -1,0 +1,50 @@
+#include "rules/sync_addresses.h"
+
+#include "base/atomic_file.h"
+#include "base/file_lock.h"
+#include "base/read_file.h"
+#include "base/system_error_text.h"
+
+namespace geburtstage {
+
+QString syncAddressesFile(const QString& dataFolder) {
+    return dataFolder + "Abgleich.txt";
+}
+
+QList<SyncAddress> readSyncAddresses(const QString& file) {
+    QList<SyncAddress> addresses;
+    const ReadFile read = readWholeFile(file);
+    if (!read.ok)
+        return addresses;
+    for (const QString& line : QString::fromUtf8(read.bytes).split('\n')) {
+        const QStringList fields = line.split('\t');
+        if (fields.size() == 4 && (fields.at(0) == "--import" || fields.at(0) == "--export"))
+            addresses.append({fields.at(0), fields.at(1), fields.at(2), fields.at(3)});
+    }
+    return addresses;
+}
+
+QString rememberSyncAddress(const QString& file, const SyncAddress& address) {
+    for (const QString& field : {address.url, address.user, address.caFile})
+        if (field.contains('\t') || field.contains('\n') || field.contains('\r'))
+            return {};
+    const FileLock lock(file, FileLock::Kind::Exclusive);
+    if (!lock.held())
+        return germanSystemError(lock.error());
+    QList<SyncAddress> addresses = readSyncAddresses(file);
+    bool replaced = false;
+    for (SyncAddress& kept : addresses)
+        if (kept.option == address.option) {
+            kept = address;
+            replaced = true;
+        }
+    if (!replaced)
+        addresses.append(address);
+    QByteArray text;
+    for (const SyncAddress& kept : addresses)
+        text +=
+            QStringList{kept.option, kept.url, kept.user, kept.caFile}.join('\t').toUtf8() + '\n';
+    return writeFileAtomically(file, text);
+}
+
+} // namespace geburtstage
