@@ -74,7 +74,7 @@ weigh() {
         LD_PRELOAD="$faketime_library" FAKETIME="@$(date +%F) 23:59:40" \
         FAKETIME_DONT_FAKE_MONOTONIC=1 exec "$root/$dir/bin/$program") &
     pid=$!
-    "$root/$dir/bench/bare-window" &
+    XDG_RUNTIME_DIR="$place/runtime" "$root/$dir/bench/bare-window" &
     bare=$!
     sleep 12
     before=$(rss_mb "$pid")
