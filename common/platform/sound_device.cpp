@@ -5,7 +5,26 @@
 
 #include <QtGlobal>
 
+#include <dlfcn.h>
 #include <malloc.h>
+
+namespace {
+
+// ALSA keeps the configuration it parsed for as long as it is loaded; SDL's probe
+// for a sound card would leave it behind at every sound once ALSA is unloaded.
+// Only while no ALSA device is open.
+void freeAlsaConfiguration() {
+    void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!alsa)
+        return;
+    using FreeGlobal = int (*)();
+    if (auto freeGlobal =
+            reinterpret_cast<FreeGlobal>(::dlsym(alsa, "snd_config_update_free_global")))
+        freeGlobal();
+    ::dlclose(alsa);
+}
+
+} // namespace
 
 SoundDevice::SoundDevice() = default;
 
@@ -82,6 +101,7 @@ void SoundDevice::unload() {
         loaded->MixQuit();
         loaded->Quit();
     }
+    freeAlsaConfiguration();
     library.reset();
     // The decoders' and SDL's freed heap would otherwise stay with the process.
     ::malloc_trim(0);
