@@ -12,5 +12,6 @@
 // The resident kilobytes of each mapping of a file now, by its start address.
 std::map<std::uintptr_t, long> residentFileMappings();
 // Asks the kernel to reclaim the file pages of each mapping of a file that is new
-// or holds more than it did before.
+// or holds more than it did before. Call it on the thread that alone loads and
+// unloads libraries and maps files (the GUI thread), so no mapping changes under it.
 void pageOutFileMappingsGrownSince(const std::map<std::uintptr_t, long>& before);
