@@ -1,5 +1,6 @@
 #include "platform/bring_forward.h"
 #include "platform/file_size_limit.h"
+#include "platform/system_sound.h"
 #include "ui/about_box.h"
 #include "ui/command_line.h"
 #include "ui/gt_pictures.h"
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     if (!channel)
         return 0;
     app.setWindowIcon(programIcon());
-    ProgramWindows windows(*channel);
+    SystemSound sound;
+    ProgramWindows windows(*channel, sound);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [&windows] { windows.programEnds(); });
     windows.start();
     return app.exec();

@@ -2,7 +2,7 @@
 #include "platform/bring_forward.h"
 #include "platform/exact_wake.h"
 #include "platform/file_size_limit.h"
-#include "platform/sound.h"
+#include "platform/system_sound.h"
 #include "platform/wall_clock_watch.h"
 #include "rules/data_files.h"
 #include "ui/about_box.h"
@@ -30,9 +30,10 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     SystemClock clock;
     SystemMessageBoxes messages("Wecker");
+    SystemSound sound;
 
     wecker::AlarmTableDocument table(wecker::tablePath(wecker::weckerDataFolder()));
-    wecker::TWeckForm WeckForm(clock, systemMusicPlayer(), messages, table);
+    wecker::TWeckForm WeckForm(clock, sound.music(), messages, table);
     messages.setWindow(&WeckForm);
     QObject::connect(
         &WeckForm, &wecker::TWeckForm::programEnded, &app, [] { QCoreApplication::exit(0); },

@@ -24,3 +24,9 @@ void* LibraryOnDemand::symbol(const char* name) {
         failure = lastError();
     return found;
 }
+
+void LibraryOnDemand::unload() {
+    if (handle)
+        ::dlclose(handle);
+    handle = nullptr;
+}

@@ -3,8 +3,8 @@
 #include <QString>
 
 // A shared library opened when a feature first needs it rather than loaded before
-// every start, and kept open for the rest of the run. Its functions are looked up
-// by name; the first failure's reason is kept.
+// every start, and kept open for the rest of the run unless unload() lets it go.
+// Its functions are looked up by name; the first failure's reason is kept.
 class LibraryOnDemand {
 public:
     explicit LibraryOnDemand(const char* fileName);
@@ -17,6 +17,8 @@ public:
     }
     // Why opening or a look-up failed; empty while nothing failed.
     const QString& error() const { return failure; }
+    // Closes the library: every function looked up in it is gone with it.
+    void unload();
 
 private:
     void* handle;

@@ -26,8 +26,8 @@ public:
     virtual ~MusicPlayer() = default;
     // Closes what was open first. The format is found from the content, not from
     // the name. False when the file cannot be opened as audio; errorText() then
-    // holds the library's reason (an English text, never empty) and mode() is
-    // NotOpen.
+    // holds the reason, a German sentence for the user (never empty), and mode()
+    // is NotOpen.
     virtual bool open(const QString& path) = 0;
     virtual QString errorText() const = 0;
     // Plays the open file once and returns at once. Nothing happens when no file
@@ -37,11 +37,3 @@ public:
     virtual void stop() = 0;
     virtual void close() = 0;
 };
-
-// The real players on SDL2_mixer. Without a sound device they fall back to SDL's
-// dummy driver, so everything still works, silently. The device is opened only
-// while something plays, so an idle program does not wake the CPU; it is closed
-// from the GUI thread's event loop. Call them from the GUI thread only, with a
-// QCoreApplication.
-ClipPlayer& systemClipPlayer();
-MusicPlayer& systemMusicPlayer();

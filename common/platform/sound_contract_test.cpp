@@ -1,5 +1,5 @@
-#include "platform/sound.h"
 #include "platform/sound_sdl.h"
+#include "platform/system_sound.h"
 #include "testing/fake_sound.h"
 #include "testing/pcm_wave.h"
 #include "testing/wait_for.h"
@@ -36,13 +36,14 @@ public:
         clips().stopClip();
         EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
     }
-    MusicPlayer& music() override { return systemMusicPlayer(); }
-    ClipPlayer& clips() override { return systemClipPlayer(); }
+    MusicPlayer& music() override { return sound.music(); }
+    ClipPlayer& clips() override { return sound.clips(); }
     QString playableFile() override { return write(pcmWave(0.5, true)); }
     QString unplayableFile() override { return write("kein Klang"); }
     bool clipSounds() override { return sound_sdl::clipPlaying(); }
 
 private:
+    SystemSound sound;
     QTemporaryDir dir;
     int files = 0;
 

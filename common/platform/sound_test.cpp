@@ -1,5 +1,8 @@
-#include "platform/sound.h"
+#include "platform/clip_source.h"
+#include "platform/sdl_mixer_library.h"
+#include "platform/sound_failure.h"
 #include "platform/sound_sdl.h"
+#include "platform/system_sound.h"
 #include "testing/fake_sound.h"
 #include "testing/pcm_wave.h"
 #include "testing/wait_for.h"
@@ -13,6 +16,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <dlfcn.h>
 #include <functional>
 
 namespace {
@@ -85,15 +89,20 @@ int sdlThreads() {
     return count;
 }
 
-// Restores SDL_AUDIODRIVER and starts SDL afresh on the next sound.
+// Whether the sound library is in the process now.
+bool mixerLoaded() {
+    void* handle = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        ::dlclose(handle);
+    return handle != nullptr;
+}
+
+// Restores SDL_AUDIODRIVER, which SDL reads again at each sound.
 class DriverScope {
 public:
     DriverScope()
-        : saved(qgetenv("SDL_AUDIODRIVER")), wasSet(qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) {
-        sound_sdl::shutdown();
-    }
+        : saved(qgetenv("SDL_AUDIODRIVER")), wasSet(qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) {}
     ~DriverScope() {
-        sound_sdl::shutdown();
         if (wasSet)
             qputenv("SDL_AUDIODRIVER", saved);
         else
@@ -110,8 +119,9 @@ using Mode = MusicPlayer::Mode;
 class SoundTest : public testing::Test {
 protected:
     QTemporaryDir dir;
-    MusicPlayer& music = systemMusicPlayer();
-    ClipPlayer& clips = systemClipPlayer();
+    SystemSound sound;
+    MusicPlayer& music = sound.music();
+    ClipPlayer& clips = sound.clips();
 
     QString file(const QString& name) const { return dir.filePath(name); }
 
@@ -159,22 +169,30 @@ TEST_F(SoundTest, Mp3StreamsPlayBareOrInsideWave) {
     EXPECT_EQ(music.mode(), Mode::Playing);
 }
 
-TEST_F(SoundTest, TextFileNamedMp3DoesNotOpen) {
-    QFile text(file("lied.mp3"));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("Das ist kein Lied, nur ein Text.\n");
-    text.close();
-    EXPECT_FALSE(music.open(file("lied.mp3")));
-    EXPECT_FALSE(music.errorText().isEmpty());
-    EXPECT_EQ(music.mode(), Mode::NotOpen);
-    music.play();
-    EXPECT_EQ(music.mode(), Mode::NotOpen);
-}
-
-TEST_F(SoundTest, MissingFileDoesNotOpen) {
-    EXPECT_FALSE(music.open(file("fehlt.mp3")));
-    EXPECT_FALSE(music.errorText().isEmpty());
-    EXPECT_EQ(music.mode(), Mode::NotOpen);
+// What the user reads under "kann nicht abgespielt werden".
+TEST_F(SoundTest, RefusedFilesSayWhyInGerman) {
+    QFile ogg(QStringLiteral(":/clips/Anfang.ogg"));
+    ASSERT_TRUE(ogg.open(QIODevice::ReadOnly));
+    writeFile(file("abgebrochen.ogg"), ogg.read(200));
+    writeFile(file("text.wav"), "Das ist kein Lied, nur ein Text.\n");
+    writeFile(file("leer.wav"), "");
+    writeFile(file("kaputt.wav"), pcmWave(1.0).left(30));
+    const struct {
+        const char* name;
+        SoundFailure reason;
+    } cases[] = {
+        {"text.wav", SoundFailure::FormatUnknown}, {"abgebrochen.ogg", SoundFailure::FileDamaged},
+        {"kaputt.wav", SoundFailure::FileDamaged}, {"leer.wav", SoundFailure::FileEmpty},
+        {"fehlt.wav", SoundFailure::FileMissing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(music.open(file(c.name)));
+        EXPECT_EQ(music.errorText(), soundFailureText(c.reason));
+        EXPECT_EQ(music.mode(), Mode::NotOpen);
+        music.play();
+        EXPECT_EQ(music.mode(), Mode::NotOpen);
+    }
 }
 
 TEST_F(SoundTest, FailedOpenClosesTheFileBefore) {
@@ -231,6 +249,7 @@ TEST_F(SoundTest, ShortFileStopsByItselfAndTheDeviceCloses) {
     EXPECT_TRUE(waitFor([this] { return music.mode() == Mode::Stopped; }));
     EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
     EXPECT_EQ(sdlThreads(), 0) << "an idle program keeps no audio thread";
+    EXPECT_FALSE(mixerLoaded()) << "nor the sound library";
     // Still open as far as the caller is concerned: it plays again from the start.
     EXPECT_EQ(music.mode(), Mode::Stopped);
     music.play();
@@ -349,12 +368,8 @@ TEST_F(SoundTest, CutClipIsCutInTheOutput) {
     EXPECT_LT(loud, 1.5);
 }
 
-// What the disk driver wrote, without the silence before and after the sound.
-QByteArray soundWritten(const QString& output) {
-    QFile raw(output);
-    if (!raw.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = raw.readAll();
+// The samples without the silence before and after the sound.
+QByteArray withoutSilenceAround(const QByteArray& bytes) {
     qsizetype first = 0;
     qsizetype end = bytes.size();
     while (first < end && bytes[first] == 0)
@@ -364,26 +379,54 @@ QByteArray soundWritten(const QString& output) {
     return bytes.mid(first, end - first);
 }
 
-// The first play starts from the clip's head and hands over to the whole clip on
-// the audio thread; the second comes whole from the cache. Both must write the same
-// samples: a gap or a step at the seam would differ.
+// What the disk driver wrote, without the silence before and after the sound.
+QByteArray soundWritten(const QString& output) {
+    QFile raw(output);
+    if (!raw.open(QIODevice::ReadOnly))
+        return {};
+    return withoutSilenceAround(raw.readAll());
+}
+
+// The whole clip decoded at once, in the format the players open the device in.
+QByteArray wholeClip(const QString& resource) {
+    QFile clip(resource);
+    if (!clip.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = clip.readAll();
+    SdlMixerLibrary library;
+    const SdlMixer* sdl = library.functions();
+    if (!sdl || sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return {};
+    QByteArray samples;
+    if (sdl->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0) {
+        if (Mix_Chunk* chunk = decodeClip(*sdl, bytes)) {
+            samples = QByteArray(reinterpret_cast<const char*>(chunk->abuf), chunk->alen);
+            sdl->FreeChunk(chunk);
+        }
+        sdl->CloseAudio();
+    }
+    sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    sdl->Quit();
+    return samples;
+}
+
+// The first play starts from the clip's head and hands over to the whole clip: a
+// gap or a step at the seam would make the output differ from the whole clip.
 TEST_F(SoundTest, ClipStartedFromItsHeadSoundsAsTheWholeClip) {
     DriverScope scope;
     const QString output = file("ausgabe.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
     qputenv("SDL_DISKAUDIODELAY", "10"); // four times as fast as heard
-    QByteArray written[2];
-    for (QByteArray& sound : written) {
-        clips.playClip("Anfang"); // 6 s
-        ASSERT_TRUE(sound_sdl::clipPlaying());
-        EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
-        sound = soundWritten(output);
-    }
+    clips.playClip("Anfang");            // 6 s
+    ASSERT_TRUE(sound_sdl::clipPlaying());
+    EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
     qunsetenv("SDL_DISKAUDIODELAY");
     qunsetenv("SDL_DISKAUDIOFILE");
-    EXPECT_GT(written[0].size(), 44100 * 4 * 5);
-    EXPECT_TRUE(written[0] == written[1]);
+    const QByteArray written = soundWritten(output);
+    const QByteArray whole = withoutSilenceAround(wholeClip(":/clips/Anfang.ogg"));
+    EXPECT_GT(written.size(), 44100 * 4 * 5);
+    EXPECT_TRUE(written == whole);
 }
 
 // The fakes the window tests use follow the same rules.

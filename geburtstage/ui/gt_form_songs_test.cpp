@@ -1,8 +1,8 @@
 #include "gt_form.h"
 
 #include "gt_form_fixture.h"
-#include "platform/sound.h"
 #include "platform/sound_sdl.h"
+#include "platform/system_sound.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,15 +161,11 @@ protected:
     RealSongTest() {
         clock.set(makeDateTime(2025, 6, 11, 9, 30));
         writeList({});
-        form =
-            std::make_unique<TGTForm>(openDocument(), clock, desktop, systemClipPlayer(), player);
-    }
-    ~RealSongTest() override {
-        form.reset();
-        sound_sdl::shutdown();
+        form = std::make_unique<TGTForm>(openDocument(), clock, desktop, sound.clips(), player);
     }
 
-    MusicPlayer& player = systemMusicPlayer();
+    SystemSound sound;
+    MusicPlayer& player = sound.music();
     std::unique_ptr<TGTForm> form;
 };
 

@@ -8,19 +8,18 @@
 #include "gt_form.h"
 #include "help_form.h"
 #include "import_inbox.h"
-#include "platform/sound.h"
+#include "platform/system_sound.h"
 #include "server_sync_start.h"
 #include "test_form.h"
 #include "widgets/session_end.h"
 
 namespace geburtstage {
 
-ProgramWindows::ProgramWindows(WindowMessageReceiver& channel)
+ProgramWindows::ProgramWindows(WindowMessageReceiver& channel, SystemSound& sound)
     : document(std::make_unique<EventListDocument>()) {
     if (!document->seedingFailure().isEmpty())
         messages.showMessage(document->seedingFailure());
-    GTForm = std::make_unique<TGTForm>(*document, clock, desktop, systemClipPlayer(),
-                                       systemMusicPlayer());
+    GTForm = std::make_unique<TGTForm>(*document, clock, desktop, sound.clips(), sound.music());
     AboutBox = std::make_unique<TAboutBox>(channel);
     importInbox = std::make_unique<ImportInbox>(channel, *document);
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class SystemSound;
 class WindowMessageReceiver;
 
 namespace geburtstage {
@@ -30,7 +31,8 @@ class ProgramWindows {
 public:
     // The channel is this copy's, claimed under the About window's title; the
     // About window and the import inbox each take their own kind of frame from it.
-    explicit ProgramWindows(WindowMessageReceiver& channel);
+    // The sound outlives the windows.
+    ProgramWindows(WindowMessageReceiver& channel, SystemSound& sound);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;

@@ -1,13 +1,15 @@
-// How late the first sound of a run is heard, now that the sound library is loaded
-// on the first sound. SDL's disk driver writes one buffer of what a device would
-// play and then waits as long as that buffer would sound; a watching thread notes
-// when the first loud sample is written. It is heard that moment plus its place in
-// its buffer. Each run is a fresh process, as a ring or a birthday is the first
-// sound of a program that has been waiting in the tray:
+// How late a sound is heard, now that the sound library is loaded for each sound.
+// SDL's disk driver writes one buffer of what a device would play and then waits
+// as long as that buffer would sound; a watching thread notes when the first loud
+// sample is written. It is heard that moment plus its place in its buffer. Each
+// run is a fresh process, as a ring or a birthday is the first sound of a program
+// that has been waiting in the tray; the run then waits until the sound has
+// ended and everything loaded for it is let go, and times the next sound, as the
+// next day's:
 //     first_sound_bench clip     a built-in clip, as on the day of a birthday
 //     first_sound_bench music    a sound file, as on an alarm
-#include "platform/sound.h"
 #include "platform/sound_sdl.h"
+#include "platform/system_sound.h"
 #include "testing/pcm_wave.h"
 
 #include <QCoreApplication>
@@ -75,6 +77,37 @@ private:
     }
 };
 
+struct Heard {
+    double callMs = 0;
+    double heardMs = -1;
+};
+
+// Starts the sound, waits until it is heard, silences it and waits until the
+// device and the libraries are let go again.
+Heard timeSound(SystemSound& sound, bool clip, const QString& song, const QString& output) {
+    QFile::remove(output);
+    Heard result;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        OutputWatch watch(output, clock);
+        if (clip) {
+            sound.clips().playClip("GEBURTSTAG");
+        } else {
+            if (!sound.music().open(song))
+                return result;
+            sound.music().play();
+        }
+        result.callMs = double(clock.nsecsElapsed()) / 1e6;
+        spinUntil([&watch] { return watch.heardMs() >= 0; });
+        result.heardMs = watch.heardMs();
+    }
+    sound.clips().stopClip();
+    sound.music().close();
+    spinUntil([] { return !sound_sdl::deviceOpen(); });
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -90,27 +123,11 @@ int main(int argc, char** argv) {
         return 1;
     file.close();
 
-    QElapsedTimer clock;
-    clock.start();
-    double heardMs = -1;
-    double callMs = 0;
-    {
-        OutputWatch watch(output, clock);
-        if (clip) {
-            systemClipPlayer().playClip("GEBURTSTAG");
-        } else {
-            if (!systemMusicPlayer().open(song))
-                return 1;
-            systemMusicPlayer().play();
-        }
-        callMs = double(clock.nsecsElapsed()) / 1e6;
-        spinUntil([&watch] { return watch.heardMs() >= 0; });
-        heardMs = watch.heardMs();
-    }
-    systemClipPlayer().stopClip();
-    systemMusicPlayer().close();
-    spinUntil([] { return !sound_sdl::deviceOpen(); });
-    std::printf("%s: play call %.1f ms, heard after %.1f ms\n", clip ? "clip" : "music", callMs,
-                heardMs);
-    return heardMs < 0 ? 1 : 0;
+    SystemSound sound;
+    const Heard first = timeSound(sound, clip, song, output);
+    const Heard next = timeSound(sound, clip, song, output);
+    std::printf("%s: first sound: play call %.1f ms, heard after %.1f ms; "
+                "next sound: play call %.1f ms, heard after %.1f ms\n",
+                clip ? "clip" : "music", first.callMs, first.heardMs, next.callMs, next.heardMs);
+    return first.heardMs < 0 || next.heardMs < 0 ? 1 : 0;
 }
