@@ -1,6 +1,7 @@
 #include "weck_form_fixture.h"
 
 #include "rules/alarm_table.h"
+#include "testing/next_message_box.h"
 
 #include <QApplication>
 #include <QFile>
@@ -232,12 +233,9 @@ TEST_F(EditFormTest, AFailedWriteOnOkKeepsTheWindowOpenWithItsEditsAndReadsNothi
 TEST_F(EditFormTest, AfterTheWriteErrorBoxTheEditorHasTheKeyboardAgain) {
     QDir().mkpath(daten);
     writeLineFile(daten + "Weckzeit.ini", {"", "1111111 09:00 Kaffee"});
-    SystemMessageBoxes boxes("Wecker");
-    AlarmTableDocument table(daten + "Weckzeit.ini");
-    TWeckForm weckForm(clock, player, boxes, table);
-    boxes.setWindow(&weckForm);
-    TEditForm editor(table, boxes);
-    weckForm.setEditForm(&editor);
+    RealBoxWindows windows(*this);
+    TWeckForm& weckForm = windows.weckForm;
+    TEditForm& editor = windows.editor;
     weckForm.show();
     weckForm.WeckzeitItemClick();
     QApplication::setActiveWindow(&editor);
@@ -247,20 +245,10 @@ TEST_F(EditFormTest, AfterTheWriteErrorBoxTheEditorHasTheKeyboardAgain) {
     ASSERT_TRUE(QFile::remove(daten + "Weckzeit.ini"));
     ASSERT_TRUE(QDir().mkdir(daten + "Weckzeit.ini"));
 
-    QString boxText;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        closer.stop();
-        boxText = box->text();
-        box->accept();
-    });
-    closer.start(10);
+    NextMessageBox box;
     editor.findChild<QPushButton*>("EditOKBitBtn")->click();
 
-    ASSERT_TRUE(boxText.startsWith("Schreibfehler "));
+    ASSERT_TRUE(box.text.startsWith("Schreibfehler "));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &editor; }));
     EXPECT_TRUE(field->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), "y");

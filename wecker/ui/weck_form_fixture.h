@@ -11,6 +11,7 @@
 #include "testing/recorded_messages.h"
 #include "testing/temp_home.h"
 #include "weck_form.h"
+#include "widgets/message_box.h"
 
 #include <QDir>
 #include <QFrame>
@@ -99,6 +100,21 @@ public:
 
 private:
     QString previousDirectory = QDir::currentPath();
+};
+
+// The main window and the editor on the table in the data folder, with the real
+// message boxes, which belong to the main window as main wires them.
+struct RealBoxWindows {
+    explicit RealBoxWindows(WeckFormFixture& fixture)
+        : table(fixture.daten + "Weckzeit.ini"),
+          weckForm(fixture.clock, fixture.player, boxes, table), editor(table, boxes) {
+        boxes.setWindow(&weckForm);
+        weckForm.setEditForm(&editor);
+    }
+    SystemMessageBoxes boxes{"Wecker"};
+    AlarmTableDocument table;
+    TWeckForm weckForm;
+    TEditForm editor;
 };
 
 } // namespace wecker

@@ -1,5 +1,7 @@
 #include "weck_form_fixture.h"
 
+#include "testing/next_message_box.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
@@ -207,39 +209,21 @@ TEST_F(WeckFormTest, SoundProblemsLeaveTheRingWithoutSound) {
 TEST_F(WeckFormTest, SoundBoxIsCentredOnTheScreenAndGivesTheFocusBackToOK) {
     writeUnplayableSound("Kaputt.wav");
     writeLineFile(daten + "Weckzeit.ini", {"", "1111111 09:00 Kaputt>Kaputt.wav"});
-    SystemMessageBoxes boxes("Wecker");
-    AlarmTableDocument table(daten + "Weckzeit.ini");
-    TWeckForm weckForm(clock, player, boxes, table);
-    boxes.setWindow(&weckForm);
-    TEditForm editor(table, boxes);
-    weckForm.setEditForm(&editor);
+    RealBoxWindows windows(*this);
+    TWeckForm& weckForm = windows.weckForm;
     weckForm.show();
     weckForm.activateWindow();
 
-    QWidget* boxParent = nullptr;
-    QRect boxGeometry;
-    QString boxText;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        closer.stop();
-        boxParent = box->parentWidget();
-        boxGeometry = box->frameGeometry();
-        boxText = box->text();
-        box->accept();
-    });
-    closer.start(10);
+    NextMessageBox box;
     clock.set(monday(9, 0, 0));
     weckForm.WeckTimerTimer();
 
-    EXPECT_EQ(boxText.section('\n', 0, 0),
+    EXPECT_EQ(box.text.section('\n', 0, 0),
               "Die Datei " + sound("Kaputt.wav") + " kann nicht abgespielt werden.");
-    EXPECT_EQ(boxParent, &weckForm);
+    EXPECT_EQ(box.parent.data(), &weckForm);
     const QPoint middle = weckForm.screen()->availableGeometry().center();
-    EXPECT_LE((boxGeometry.center() - middle).manhattanLength(), 1)
-        << boxGeometry.center().x() << "," << boxGeometry.center().y();
+    EXPECT_LE((box.frame.center() - middle).manhattanLength(), 1)
+        << box.frame.center().x() << "," << box.frame.center().y();
     EXPECT_TRUE(weckForm.findChild<QFrame*>("WeckPanel")->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &weckForm; }));
     EXPECT_EQ(QApplication::focusWidget(), weckForm.findChild<QPushButton*>("OKBitBtn"));
