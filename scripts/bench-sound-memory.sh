@@ -20,16 +20,7 @@ fi
 ninja -C "$dir" Geburtstage Wecker bare-window >&2
 faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
 
-work=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-jwm >/dev/null 2>&1 &
-wm=$!
-sleep 1
+source scripts/bench-display.sh
 
 rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 sounding() { grep -qs '^SDL' /proc/"$1"/task/*/comm; }

@@ -18,16 +18,7 @@ dir=build-release
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 ninja -C "$dir" Geburtstage Wecker bare-window bare-tray start-watch >&2
 
-work=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-jwm >/dev/null 2>&1 &
-wm=$!
-sleep 1
+source scripts/bench-display.sh
 
 programs=(bare-window bare-tray Geburtstage Wecker)
 command_of() {
