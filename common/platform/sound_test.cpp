@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -358,7 +357,8 @@ TEST_F(SoundTest, CutClipIsCutInTheOutput) {
     qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
     clips.playClip("LangerTon"); // 3 s of tone
     ASSERT_TRUE(sound_sdl::clipPlaying());
-    QThread::msleep(200);
+    // Some of the tone is out before the short clip cuts it.
+    ASSERT_TRUE(waitFor([&] { return loudSeconds(output) > 0.1; }));
     clips.playClip("KURZ"); // 0.2 s
     EXPECT_TRUE(waitFor([] { return !sound_sdl::deviceOpen(); }));
     qunsetenv("SDL_DISKAUDIOFILE");
