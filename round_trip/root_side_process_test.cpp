@@ -56,6 +56,9 @@ TEST(RootSideProcess, EachProgramServesItsOwnStepsOnItsStandardInput) {
             setup.channel.perform(makeFolders(Top::ProgramFiles, {"Quendrix", "Geburtstage"})));
         EXPECT_FALSE(
             setup.channel.perform(removeTree(Top::ProgramFiles, {"Quendrix", "Geburtstage"})));
+        EXPECT_TRUE(setup.channel.perform(setMachineText(MachineEntry::Uninstall, "Geburtstage",
+                                                         "UninstallString",
+                                                         target + "/Uninstall Geburtstage")));
         EXPECT_EQ(setup.finish(), 0);
     }
     EXPECT_TRUE(QDir(target).exists());
@@ -64,6 +67,10 @@ TEST(RootSideProcess, EachProgramServesItsOwnStepsOnItsStandardInput) {
         ASSERT_TRUE(removal.channel.isOpen());
         EXPECT_FALSE(
             removal.channel.perform(makeFolders(Top::ProgramFiles, {"Quendrix", "Wecker"})));
+        EXPECT_FALSE(
+            removal.channel.perform(removeTree(Top::ProgramFiles, {"Quendrix", "Geburtstage"})))
+            << "no product named yet";
+        EXPECT_TRUE(removal.channel.perform(nameProduct("Geburtstage")));
         EXPECT_TRUE(
             removal.channel.perform(removeTree(Top::ProgramFiles, {"Quendrix", "Geburtstage"})));
         EXPECT_EQ(removal.finish(), 0);
