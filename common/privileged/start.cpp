@@ -71,25 +71,39 @@ RootChannel startThroughPkexec() {
     return channel;
 }
 
-std::optional<RootChannel> forkRootSide(Purpose purpose) {
+// With an invoking user a failed split ends the program; without one the window is
+// root's anyway and goes on without a root side.
+std::optional<RootChannel> failedSplit(bool forUser, int error, std::string& failure) {
+    if (!forUser)
+        return RootChannel();
+    failure =
+        std::string("could not start its root side apart from the window: ") + std::strerror(error);
+    return std::nullopt;
+}
+
+std::optional<RootChannel> forkRootSide(Purpose purpose, std::string& failure) {
     const std::optional<invoking_user::User> user = invoking_user::find();
     int pair[2];
     if (!makePair(pair))
-        return RootChannel();
+        return failedSplit(user.has_value(), errno, failure);
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pair[0]);
         ::_exit(serveAsRoot(pair[1], purpose));
     }
-    ::close(pair[1]);
     if (child < 0) {
+        const int error = errno;
         ::close(pair[0]);
-        return RootChannel();
+        ::close(pair[1]);
+        return failedSplit(user.has_value(), error, failure);
     }
+    ::close(pair[1]);
     RootChannel channel = RootChannel::connect(pair[0]);
     if (user) {
-        if (!invoking_user::becomeForGood(*user))
+        if (!invoking_user::becomeForGood(*user)) {
+            failure = "could not take the identity of the user who started it";
             return std::nullopt;
+        }
         invoking_user::adopt(*user);
     }
     return channel;
@@ -104,10 +118,10 @@ std::optional<int> serveIfRootSide(int argc, char** argv, Purpose purpose) {
     return serveAsRoot(STDIN_FILENO, purpose);
 }
 
-std::optional<RootChannel> startRootSide(Purpose purpose) {
+std::optional<RootChannel> startRootSide(Purpose purpose, std::string& failure) {
     if (::geteuid() != 0)
         return startThroughPkexec();
-    return forkRootSide(purpose);
+    return forkRootSide(purpose, failure);
 }
 
 } // namespace privileged
