@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace privileged {
@@ -401,6 +404,60 @@ TEST(RootSide, UninstallRemovesOnlyWhatTheEntryLeadsTo) {
     EXPECT_TRUE(QFile::exists(system + "/opt/Quendrix/Wecker/Uninstall"));
     EXPECT_TRUE(
         RegistryKey::openReadOnly(Hive::LocalMachine, store_keys::uninstallEntry("Wecker")));
+}
+
+// What the removal in a mount namespace of its own found, as the child's exit code.
+enum MountedFinding {
+    NoMountNamespace = 77,
+    MountedFileGone = 1,
+    BoundFileGone = 2,
+    OwnFileStayed = 4,
+};
+
+// In a private mount namespace: a tmpfs and a bind of the user's folder inside I.
+// The removal of I takes I's own files and leaves both mounts' files alone.
+int removeAroundMounts(const Machine& machine) {
+    const QString folder = machine.system + "/opt/Quendrix/Geburtstage";
+    const QByteArray daten = QFile::encodeName(folder + "/Daten");
+    const QByteArray gebunden = QFile::encodeName(folder + "/Gebunden");
+    const QByteArray geheim = QFile::encodeName(machine.home.path() + "/geheim");
+    QDir().mkpath(folder + "/Daten");
+    QDir().mkpath(folder + "/Gebunden");
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", daten.constData(), "tmpfs", 0, "size=64k") != 0 ||
+        ::mount(geheim.constData(), gebunden.constData(), nullptr, MS_BIND, nullptr) != 0)
+        return NoMountNamespace;
+    writeTestFile(folder + "/Daten/wichtig", "wichtig");
+    RootSide removal(RootTops::current(), Purpose::Removal);
+    removal.perform(nameProduct("Geburtstage"));
+    removal.perform(removeTree(Top::ProgramFiles, {"Quendrix", "Geburtstage"}));
+    int found = 0;
+    if (!QFile::exists(folder + "/Daten/wichtig"))
+        found |= MountedFileGone;
+    if (!QFile::exists(folder + "/Gebunden/schluessel"))
+        found |= BoundFileGone;
+    if (QFile::exists(folder + "/Geburtstage"))
+        found |= OwnFileStayed;
+    return found;
+}
+
+TEST(RootSide, TreeRemovalStaysOnTheFileSystemOfItsTop) {
+    TempHome home;
+    const Machine machine(home);
+    writeTestFile(machine.system + "/opt/Quendrix/Geburtstage/Geburtstage", "programm");
+    writeUninstallEntry("Geburtstage", "Geburtstage", "Geburtstage");
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(removeAroundMounts(machine));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == NoMountNamespace)
+        GTEST_SKIP() << "no mount namespace of our own here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the tmpfs's file gone, 2: the bound file gone, "
+                                         "4: I's own file stayed";
+    EXPECT_TRUE(QFile::exists(home.path() + "/geheim/schluessel"));
 }
 
 TEST(RootSide, WritesAndRemovesTheEntriesOfTheMachineStore) {
