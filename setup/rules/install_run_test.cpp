@@ -111,6 +111,39 @@ TEST(InstallRun, LinkEntryWithOneSemicolonMakesNothing) {
               QStringList{"Wecker.desktop"});
 }
 
+// A shortcut that cannot be written (a folder with a file stands in its place)
+// fails the run as a failed copy does; the other shortcuts are still made.
+TEST(InstallRun, AShortcutThatCannotBeWrittenIsAnError) {
+    const struct {
+        const char* what;
+        QString blocked;
+        QString made;
+    } cases[] = {
+        {"the menu entry", "/Quendrix/Wecker/Wecker.desktop", "/Quendrix/Wecker/Hilfe.desktop"},
+        {"an extra menu entry", "/Quendrix/Wecker/Hilfe.desktop",
+         "/Quendrix/Wecker/Wecker.desktop"},
+        {"the desktop shortcut", "desktop", "/Quendrix/Wecker/Wecker.desktop"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        TempHome home;
+        PackageFolder package(home);
+        package.add("Wecker");
+        package.add("Uninstall");
+        const QString blocked = row.blocked == "desktop" ? folders::desktop() + "/Wecker.desktop"
+                                                         : folders::commonPrograms() + row.blocked;
+        QDir().mkpath(blocked);
+        QFile(blocked + "/darin").open(QIODevice::WriteOnly);
+        RecordedProgress progress;
+
+        EXPECT_FALSE(runStepByStep(choiceFor(wecker({"Hilfe>Hilfe.txt;;Hilfe"})), progress));
+        EXPECT_EQ(progress.shown,
+                  (QStringList{"Wecker", "Uninstall", "Set registry", "Create link", "Error"}));
+        EXPECT_TRUE(QFile::exists(folders::commonPrograms() + row.made));
+        EXPECT_TRUE(uninstallEntryExists());
+    }
+}
+
 TEST(InstallRun, NameWithoutBaseIsRefusedBeforeAnything) {
     TempHome home;
     PackageFolder package(home);
