@@ -227,6 +227,11 @@ int Fd::release() {
     return handed;
 }
 
+bool isAvailable() {
+    const Fd root = openTop("/");
+    return root.isOpen() && openFolder(root.get(), {}).isOpen();
+}
+
 Fd openTop(const std::string& path) {
     if (path.empty())
         return Fd();

@@ -35,6 +35,10 @@ private:
     int fd = -1;
 };
 
+// Whether the kernel resolves names beneath a top as this layer needs (openat2,
+// Linux 5.6); an older kernel or a seccomp profile refuses it.
+bool isAvailable();
+
 // The top as the system resolves its path: a top is trusted as it stands.
 Fd openTop(const std::string& path);
 

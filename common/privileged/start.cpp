@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sys/socket.h>
@@ -20,6 +21,11 @@ namespace {
 
 const char rootSideArgument[] = "--root-side";
 
+// Every step is contained by openat2; without it the root side does nothing.
+const char kernelRequirement[] =
+    "Setup und Uninstall brauchen Linux 5.6 oder neuer: openat2 wird verweigert.\n"
+    "Setup and Uninstall need Linux 5.6 or later: openat2 is refused.\n";
+
 bool isSeqPacketSocket(int fd) {
     struct stat info {};
     int type = 0;
@@ -31,6 +37,10 @@ bool isSeqPacketSocket(int fd) {
 // The tops are taken from the environment the root side was started with; then
 // that environment goes, so nothing of the user's can reach it later.
 int serveAsRoot(int socket, Purpose purpose) {
+    if (!beneath::isAvailable()) {
+        std::fputs(kernelRequirement, stderr);
+        return 1;
+    }
     const RootTops tops = RootTops::current();
     ::clearenv();
     if (::chdir("/") != 0)

@@ -23,6 +23,8 @@ namespace privileged {
 
 // In the root side's own process (started by the window side through pkexec):
 // serves standard input and gives the exit code. Empty in every other process.
+// Where the kernel refuses openat2, either root side ends at once with a message
+// on standard error, before it says that it is ready.
 std::optional<int> serveIfRootSide(int argc, char** argv, Purpose purpose);
 
 // Starts the root side and gives the window side's end. Empty when this process,
