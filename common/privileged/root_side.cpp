@@ -54,6 +54,7 @@ bool isInMakersMenu(const beneath::Names& names) {
 }
 
 bool isInstallStep(const Step& step) {
+    // The removal's sweep passes over hidden names: such a file would stay, and T with it.
     if (step.top == Top::ProgramFiles && !noneHidden(step.names))
         return false;
     switch (step.action) {
