@@ -11,7 +11,7 @@
 //     EXPECT_EQ(music.calls, QStringList({"open /x/song.mp3", "play"}));
 //     music.finish();                       // the song reaches its end
 
-#include "platform/sound.h"
+#include "sound/sound.h"
 
 #include <QSet>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "edit_form.h"
 
 #include "gt_form.h"
-#include "gt_form_fixture.h"
+#include "testing/gt_form_fixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "weck_form_fixture.h"
+#include "testing/weck_form_fixture.h"
 
 #include "about_box.h"
-#include "platform/bring_forward.h"
-#include "platform/folders.h"
-#include "platform/registry.h"
+#include "desktop/bring_forward.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
 #include "testing/wait_for.h"
 
 #include <QCoreApplication>
