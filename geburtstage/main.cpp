@@ -1,3 +1,4 @@
+#include "base/command_line_option.h"
 #include "platform/bring_forward.h"
 #include "platform/file_size_limit.h"
 #include "platform/system_sound.h"

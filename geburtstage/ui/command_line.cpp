@@ -146,10 +146,6 @@ int wrongOptions(const QString& why, QTextStream& err) {
 
 } // namespace
 
-bool isCommandLineOption(const QString& option) {
-    return option.startsWith("--") || option == "-h";
-}
-
 int runCommandLine(const QStringList& options, QTextStream& out, QTextStream& err) {
     const QString option = options.value(0);
     if (needsServer(options))
