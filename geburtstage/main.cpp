@@ -1,3 +1,4 @@
+#include "base/command_line_option.h"
 #include "base/file_size_limit.h"
 #include "desktop/bring_forward.h"
 #include "sound/system_sound.h"

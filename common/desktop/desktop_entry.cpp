@@ -1,6 +1,7 @@
 #include "desktop/desktop_entry.h"
 
 #include "base/atomic_file.h"
+#include "desktop/desktop_entry_reading.h"
 
 #include <QFile>
 
@@ -21,6 +22,14 @@ bool isDropped(QChar c) {
 void addLine(QString& text, const char* key, const QString& value) {
     if (!withoutControlCharacters(value).isEmpty())
         text += QString::fromLatin1(key) + "=" + escapedEntryValue(value) + "\n";
+}
+
+// The program an entry starts: what a session checks before starting it.
+QString programOf(const DesktopEntry& entry, const QString& exec) {
+    if (entry.commandLine.isEmpty())
+        return withoutControlCharacters(entry.program);
+    const std::optional<QStringList> words = execArguments(exec);
+    return words ? words->first() : QString();
 }
 
 } // namespace
@@ -90,6 +99,10 @@ QByteArray desktopEntryText(const DesktopEntry& entry) {
     addLine(text, "Comment", entry.comment);
     addLine(text, "Icon", entry.icon);
     text += "Exec=" + escapedEntryValue(exec) + "\n";
+    // A login after the program was removed skips the user's entry instead of
+    // failing to start it.
+    if (entry.autostart)
+        addLine(text, "TryExec", programOf(entry, exec));
     addLine(text, "Path", entry.workingFolder);
     text += "Terminal=false\n";
     if (entry.autostart)

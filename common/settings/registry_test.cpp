@@ -270,6 +270,7 @@ TEST(Registry, RunValueIsAnAutostartEntry) {
                                           "Version=1.0\n"
                                           "Name=Geburtstage\n"
                                           "Exec=/opt/Quendrix/Geburtstage/Geburtstage\n"
+                                          "TryExec=/opt/Quendrix/Geburtstage/Geburtstage\n"
                                           "Terminal=false\n"
                                           "X-GNOME-Autostart-enabled=true\n"));
     EXPECT_EQ(run->valueType("GEBURTSTAGE"), ValueType::String);
@@ -301,12 +302,15 @@ TEST(Registry, RunValueOfAProgramPathWithBlanksStartsThatProgram) {
     EXPECT_TRUE(entry.contains("Exec=\"" + QFile::encodeName(home.path()) +
                                "/Meine Programme/Geb\\\\$urt\\\\`stage\"\n"))
         << entry.constData();
+    EXPECT_TRUE(entry.contains("TryExec=" + QFile::encodeName(program) + "\n"))
+        << entry.constData();
     EXPECT_EQ(run->readString("Geburtstage"), program);
 
     // A command line with arguments stays as it was given.
     ASSERT_TRUE(run->writeString("Wecker", "wecker --leise"));
-    EXPECT_TRUE(
-        readBytes(folders::userAutostart() + "/Wecker.desktop").contains("Exec=wecker --leise\n"));
+    const QByteArray commandLine = readBytes(folders::userAutostart() + "/Wecker.desktop");
+    EXPECT_TRUE(commandLine.contains("\nExec=wecker --leise\nTryExec=wecker\n"))
+        << commandLine.constData();
     EXPECT_EQ(run->readString("Wecker"), QString("wecker --leise"));
 }
 
@@ -358,10 +362,12 @@ TEST(Registry, RunValueDataCannotAddLinesOrKeys) {
     ASSERT_TRUE(run->writeString("PemosWecker", data));
     const QByteArray bytes = readBytes(folders::userAutostart() + "/PemosWecker.desktop");
     const QList<QByteArray> lines = bytes.split('\n');
-    ASSERT_EQ(lines.size(), 8) << bytes.constData(); // seven lines and the final newline
+    ASSERT_EQ(lines.size(), 9) << bytes.constData(); // eight lines and the final newline
     // Not a command line by the rules (an unquoted line break), so one quoted word.
     EXPECT_EQ(lines[4], QByteArray("Exec=\"  /opt/a b\\nHidden=true\\r\\n[Other]\\tX=1 "
                                    "\\\\\\\\ 100%% \""));
+    EXPECT_EQ(lines[5], QByteArray("TryExec=\\s\\s/opt/a b\\nHidden=true\\r\\n[Other]\\tX=1 "
+                                   "\\\\ 100%\\s"));
     EXPECT_EQ(run->readString("PemosWecker"), data);
     EXPECT_EQ(run->valueNames(), QStringList{"PemosWecker"});
 
