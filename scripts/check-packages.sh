@@ -29,11 +29,12 @@ if installed; then
     exit 1
 fi
 scratch=$(mktemp -d)
-# Package and state, one a line: "installed", or "config" for one removed with its
+# Package and state, one a line: "installed" (also while its triggers wait, as
+# another install can leave them), or "config" for one removed with its
 # configuration kept.
 package_states() {
     dpkg-query -W -f='${binary:Package} ${db:Status-Abbrev}\n' |
-        awk '$2 ~ /^.i/ { print $1, "installed" } $2 ~ /^.c/ { print $1, "config" }' | sort
+        awk '$2 ~ /^.c/ { print $1, "config"; next } $2 !~ /^.n/ { print $1, "installed" }' | sort
 }
 package_states >"$scratch/packages-before"
 # What the install added is removed, nothing else: a package whose configuration
