@@ -4,7 +4,7 @@
 #include "root_side.h"
 
 #include "base/posix_path.h"
-#include "platform/install_layout.h"
+#include "contained_files/install_layout.h"
 
 #include <QFile>
 
@@ -61,7 +61,7 @@ bool InstallScope::admitProduct(const std::string& name) {
 // The product's menu folder and its entries, and the shortcuts of the older
 // layout in the folder named like the product directly in the menu.
 bool InstallScope::admitMenuStep(const Step& step) {
-    const beneath::Names& names = step.names;
+    const contained_tree::Names& names = step.names;
     switch (step.action) {
     case Action::MakeFolders:
         return names.size() == 2 && names[0] == makerFolder && admitProduct(names[1]);

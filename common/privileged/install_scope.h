@@ -24,7 +24,7 @@ public:
 
 private:
     QString programFiles;
-    std::optional<beneath::Names> programFolder;
+    std::optional<contained_tree::Names> programFolder;
     std::optional<std::string> product;
     std::optional<std::string> appPathKey;
     std::optional<std::string> uninstallKey;

@@ -2,8 +2,8 @@
 
 #include "root_side.h"
 
-#include "platform/registry_store.h"
-#include "platform/store_keys.h"
+#include "settings/registry_store.h"
+#include "settings/store_keys.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 #include "steps.h"
 
 #include "base/posix_path.h"
-#include "platform/install_layout.h"
+#include "contained_files/install_layout.h"
 
 #include <QFile>
 
@@ -17,8 +17,8 @@ const std::string makerFolder = install_layout::makerFolder;
 
 // The folder part of the entry's command line, as the window side reads it, as
 // names below the program files: never the program files or the maker's folder.
-std::optional<beneath::Names> installFolderOf(const QString& programFiles,
-                                              const QString& uninstallString) {
+std::optional<contained_tree::Names> installFolderOf(const QString& programFiles,
+                                                     const QString& uninstallString) {
     const QString folder = uninstallString.left(uninstallString.lastIndexOf('/') + 1);
     const std::optional<QStringList> names = posix_path::namesFrom(programFiles, folder);
     if (!names || names->isEmpty() || *names == QStringList{install_layout::makerFolder})
@@ -53,7 +53,7 @@ bool RemovalScope::admit(const Step& step) {
                isAtOrBelow(step.names, *installFolder);
     case Action::RemoveFile:
         if (step.top == Top::SystemAutostart)
-            return product && step.names == beneath::Names{*product + ".desktop"};
+            return product && step.names == contained_tree::Names{*product + ".desktop"};
         return step.top == Top::ProgramFiles && installFolder &&
                isStrictlyBelow(step.names, *installFolder);
     default:
@@ -80,11 +80,12 @@ bool RemovalScope::nameProduct(const std::string& key) {
 bool RemovalScope::admitMenuStep(const Step& step) const {
     if (!product)
         return false;
-    const beneath::Names folder{makerFolder, *product};
+    const contained_tree::Names folder{makerFolder, *product};
     if (step.action == Action::RemoveFilesBelow)
         return step.names == folder;
     return step.action == Action::RemoveEmptyFolder &&
-           (step.names == folder || step.names == beneath::Names{makerFolder, *product, *product});
+           (step.names == folder ||
+            step.names == contained_tree::Names{makerFolder, *product, *product});
 }
 
 } // namespace privileged

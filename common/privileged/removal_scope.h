@@ -23,7 +23,7 @@ private:
     std::string programFiles;
     std::string machineStore;
     std::optional<std::string> name;
-    std::optional<beneath::Names> installFolder;
+    std::optional<contained_tree::Names> installFolder;
     std::optional<std::string> product;
 
     bool nameProduct(const std::string& key);

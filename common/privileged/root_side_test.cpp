@@ -2,9 +2,9 @@
 
 #include "steps.h"
 
-#include "platform/folders.h"
-#include "platform/registry.h"
-#include "platform/store_keys.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 #include "testing/tree_snapshot.h"
@@ -55,7 +55,7 @@ void writeUninstallEntry(const QString& key, const QString& product, const QStri
                        folders::programFiles() + "/Quendrix/" + folder + "/Uninstall " + key);
 }
 
-Step withNames(Step step, const beneath::Names& names) {
+Step withNames(Step step, const contained_tree::Names& names) {
     step.names = names;
     return step;
 }

@@ -1,6 +1,6 @@
 #include "start.h"
 
-#include "platform/invoking_user.h"
+#include "contained_files/invoking_user.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +37,7 @@ bool isSeqPacketSocket(int fd) {
 // The tops are taken from the environment the root side was started with; then
 // that environment goes, so nothing of the user's can reach it later.
 int serveAsRoot(int socket, Purpose purpose) {
-    if (!beneath::isAvailable()) {
+    if (!contained_tree::isAvailable()) {
         std::fputs(kernelRequirement, stderr);
         return 1;
     }

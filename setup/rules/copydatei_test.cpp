@@ -1,8 +1,8 @@
 #include "copydatei.h"
 #include "steps.h"
 
-#include "platform/file_size_limit.h"
-#include "platform/folders.h"
+#include "base/file_size_limit.h"
+#include "desktop/folders.h"
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 
@@ -51,7 +51,7 @@ struct CopyFolders {
         QDir().mkpath(packagePath);
         root.channel().perform(
             privileged::makeFolders(privileged::Top::ProgramFiles, {"Quendrix", "Ziel"}));
-        package = beneath::openTop(packagePath.toStdString());
+        package = contained_tree::openTop(packagePath.toStdString());
     }
     // The destination as the names it has below the target, split at each "/" as
     // they come, so that no check of the window side stands in the way.
@@ -61,7 +61,7 @@ struct CopyFolders {
     }
     QString packagePath;
     QString targetPath;
-    beneath::Fd package;
+    contained_tree::Fd package;
     RootSideThread root;
 };
 
