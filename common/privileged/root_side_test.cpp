@@ -412,10 +412,13 @@ enum MountedFinding {
     MountedFileGone = 1,
     BoundFileGone = 2,
     OwnFileStayed = 4,
+    MountedFolderGone = 8,
+    RefusedStepDone = 16,
 };
 
 // In a private mount namespace: a tmpfs and a bind of the user's folder inside I.
-// The removal of I takes I's own files and leaves both mounts' files alone.
+// The removal of I, and of files named one by one (as DATEI lines of I name them),
+// takes I's own files and leaves both mounts' files and folders alone.
 int removeAroundMounts(const Machine& machine) {
     const QString folder = machine.system + "/opt/Quendrix/Geburtstage";
     const QByteArray daten = QFile::encodeName(folder + "/Daten");
@@ -429,10 +432,20 @@ int removeAroundMounts(const Machine& machine) {
         ::mount(geheim.constData(), gebunden.constData(), nullptr, MS_BIND, nullptr) != 0)
         return NoMountNamespace;
     writeTestFile(folder + "/Daten/wichtig", "wichtig");
-    RootSide removal(RootTops::current(), Purpose::Removal);
-    removal.perform(nameProduct("Geburtstage"));
-    removal.perform(removeTree(Top::ProgramFiles, {"Quendrix", "Geburtstage"}));
+    QDir().mkpath(folder + "/Daten/Leer");
+    RootSideThread removal(Purpose::Removal);
+    RootChannel& root = removal.channel();
     int found = 0;
+    if (!root.perform(nameProduct("Geburtstage")) ||
+        root.perform(
+            removeFile(Top::ProgramFiles, {"Quendrix", "Geburtstage", "Daten", "wichtig"})) ||
+        root.perform(
+            removeFile(Top::ProgramFiles, {"Quendrix", "Geburtstage", "Gebunden", "schluessel"})) ||
+        root.perform(removeTree(Top::ProgramFiles, {"Quendrix", "Geburtstage", "Daten", "Leer"})))
+        found |= RefusedStepDone;
+    root.perform(removeTree(Top::ProgramFiles, {"Quendrix", "Geburtstage"}));
+    if (!QFileInfo::exists(folder + "/Daten/Leer"))
+        found |= MountedFolderGone;
     if (!QFile::exists(folder + "/Daten/wichtig"))
         found |= MountedFileGone;
     if (!QFile::exists(folder + "/Gebunden/schluessel"))
@@ -442,7 +455,7 @@ int removeAroundMounts(const Machine& machine) {
     return found;
 }
 
-TEST(RootSide, TreeRemovalStaysOnTheFileSystemOfItsTop) {
+TEST(RootSide, RemovalStaysOnTheFileSystemOfItsTop) {
     TempHome home;
     const Machine machine(home);
     writeTestFile(machine.system + "/opt/Quendrix/Geburtstage/Geburtstage", "programm");
@@ -456,7 +469,8 @@ TEST(RootSide, TreeRemovalStaysOnTheFileSystemOfItsTop) {
     if (WEXITSTATUS(status) == NoMountNamespace)
         GTEST_SKIP() << "no mount namespace of our own here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the tmpfs's file gone, 2: the bound file gone, "
-                                         "4: I's own file stayed";
+                                         "4: I's own file stayed, 8: the tmpfs's folder gone, "
+                                         "16: a step on a mount inside I was done";
     EXPECT_TRUE(QFile::exists(home.path() + "/geheim/schluessel"));
 }
 
