@@ -225,6 +225,40 @@ TEST(RootSide, EachProgramAsksOnlyForItsOwnSteps) {
     }
 }
 
+// The store holds paths and names as text: a program folder or product whose bytes
+// are no UTF-8 would be written as another name ("\xff" as U+FFFD, whose bytes
+// name another folder), and a later removal would reach that one. Such names are
+// refused before anything is made.
+TEST(RootSide, SetupPinsOnlyNamesTheStoreCanHoldAsTheyAre) {
+    const struct {
+        std::string name;
+        bool sound;
+    } cases[] = {
+        {"Geb\xff", false},         {"Geb\xc3", false},           {"Geb\xc0\xaf", false},
+        {"Geb\xed\xa0\x80", false}, {"Geburtstag\xc3\xa9", true}, {"Geb\xef\xbf\xbd", true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        TempHome home;
+        const TreeSnapshot before = snapshotTree(home.path());
+        RootSideThread root(Purpose::Install);
+        const QString name = QString::fromUtf8(row.name);
+        const QString t = folders::programFiles() + "/Quendrix/" + name + "/";
+        EXPECT_EQ(root.channel().perform(
+                      withNames(makeFolders(Top::ProgramFiles, {}), {"Quendrix", row.name})),
+                  row.sound);
+        EXPECT_EQ(root.channel().perform(setMachineText(MachineEntry::Uninstall, "G",
+                                                        "UninstallString", t + "Uninstall G")),
+                  row.sound);
+        EXPECT_EQ(
+            root.channel().perform(withNames(makeFolders(Top::Menu, {}), {"Quendrix", row.name})),
+            row.sound);
+        if (!row.sound) {
+            EXPECT_EQ(changedOutside(before, snapshotTree(home.path()), {}), QStringList());
+        }
+    }
+}
+
 // One step of a conversation with a root side, and whether it is done.
 struct Asked {
     const char* what;
