@@ -528,6 +528,53 @@ TEST(RootSide, WritesAndRemovesTheEntriesOfTheMachineStore) {
         setMachineText(MachineEntry::Uninstall, "Geburtstage", "DisplayName", "x")));
 }
 
+// The machine store decides what a removal reaches, so it counts only when nobody
+// but root could have written anything in it: a database or journal of another
+// owner's, or one that others may write, could hold a planted entry (here one
+// leading to another maker's folder).
+TEST(RootSide, OnlyAStoreOfRootsAloneIsTrusted) {
+    const struct {
+        const char* what;
+        const char* file;
+        uid_t owner;
+        mode_t mode;
+        bool trusted;
+    } cases[] = {
+        {"the store as Setup leaves it", "registry.db", 0, 0644, true},
+        {"a database of another owner's", "registry.db", 65534, 0644, false},
+        {"a database others may write", "registry.db", 0, 0666, false},
+        {"a database its group may write", "registry.db", 0, 0664, false},
+        {"a journal of another owner's", "registry.db-journal", 65534, 0644, false},
+        {"a journal others may write", "registry.db-journal", 0, 0666, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        TempHome home;
+        const QString system = home.systemRoot();
+        writeTestFile(system + "/opt/Anderer/prog", "prog");
+        auto entry =
+            RegistryKey::openForWriting(Hive::LocalMachine, store_keys::uninstallEntry("G"), true);
+        ASSERT_TRUE(entry);
+        entry->writeString("DisplayName", "Quendrix G");
+        entry->writeString("UninstallString", folders::programFiles() + "/Anderer/Uninstall G");
+        entry.reset();
+        const QByteArray file = QFile::encodeName(folders::machineStore() + "/" + row.file);
+        if (!QFile::exists(QFile::decodeName(file)))
+            writeTestFile(QFile::decodeName(file), "");
+        ASSERT_EQ(::chown(file.constData(), row.owner, 0), 0);
+        ASSERT_EQ(::chmod(file.constData(), row.mode), 0);
+        RootSideThread install(Purpose::Install);
+        RootSideThread removal(Purpose::Removal);
+        EXPECT_EQ(install.channel().perform(
+                      setMachineText(MachineEntry::Uninstall, "H", "DisplayName", "Quendrix H")),
+                  row.trusted);
+        EXPECT_EQ(removal.channel().perform(nameProduct("G")), row.trusted);
+        EXPECT_EQ(removal.channel().perform(removeTree(Top::ProgramFiles, {"Anderer"})),
+                  row.trusted);
+        EXPECT_EQ(QFile::exists(system + "/opt/Anderer/prog"), !row.trusted);
+    }
+}
+
 } // namespace
 
 } // namespace privileged
