@@ -363,6 +363,14 @@ TEST(RootSide, SetupServesOneProduct) {
              writeMenuEntry({"Quendrix", "Geburtstage", "Geburtstage.desktop"}, "[Desktop Entry]"),
              true},
             {"a second T", makeFolders(Top::ProgramFiles, {"Quendrix", "Neu"}), false},
+            {"another program's tree", removeTree(Top::ProgramFiles, {"Quendrix", "Wecker"}),
+             false},
+            {"a file in T removed",
+             removeFile(Top::ProgramFiles, {"Quendrix", "Geburtstage", "Geburtstage"}), false},
+            {"an autostart entry", removeFile(Top::SystemAutostart, {"Wecker.desktop"}), false},
+            {"another program's entry removed",
+             deleteMachineEntry(MachineEntry::Uninstall, "Wecker"), false},
+            {"another product named", nameProduct("Wecker"), false},
         });
     ::close(file);
     EXPECT_TRUE(QFile::exists(t + "Geburtstage"));
@@ -438,6 +446,55 @@ TEST(RootSide, UninstallRemovesOnlyWhatTheEntryLeadsTo) {
     EXPECT_TRUE(QFile::exists(system + "/opt/Quendrix/Wecker/Uninstall"));
     EXPECT_TRUE(
         RegistryKey::openReadOnly(Hive::LocalMachine, store_keys::uninstallEntry("Wecker")));
+}
+
+// Whatever an entry's command line holds, it leads to no folder but one below the
+// maker's or another program folder: never the program files, the maker's folder,
+// a link or anything outside; another program's folder stays.
+TEST(RootSide, AnEntryLeadsToNoFolderThatIsNoProgramFolder) {
+    TempHome home;
+    const Machine machine(home);
+    const QString system = machine.system;
+    const QString programFiles = folders::programFiles();
+    writeTestFile(system + "/opt/Quendrix/Wecker/Uninstall", "uninstall");
+    QFile::link(system + "/etc", system + "/opt/Quendrix/Verweis");
+    const QString commandLines[] = {
+        "/Uninstall G",
+        "Uninstall G",
+        "",
+        programFiles + "/Uninstall G",
+        programFiles + "/./Uninstall G",
+        programFiles + "/Quendrix/Uninstall G",
+        programFiles + "//Quendrix//Uninstall G",
+        programFiles + "/Quendrix/./Uninstall G",
+        programFiles + "/Quendrix/../Quendrix/Uninstall G",
+        programFiles + "/Quendrix\\Uninstall G",
+        programFiles + "/Quendrix/Verweis/Uninstall G",
+        system + "/etc/Uninstall G",
+    };
+    const contained_tree::Names targets[] = {
+        {}, {"Quendrix"}, {"Quendrix", "Verweis"}, {"Quendrix", "Verweis", "passwd"}};
+    for (const QString& commandLine : commandLines) {
+        SCOPED_TRACE(commandLine.toStdString());
+        auto entry =
+            RegistryKey::openForWriting(Hive::LocalMachine, store_keys::uninstallEntry("G"), true);
+        ASSERT_TRUE(entry);
+        entry->writeString("DisplayName", "Quendrix G");
+        entry->writeString("UninstallString", commandLine);
+        entry.reset();
+        const TreeSnapshot before = snapshotTree(home.path());
+        RootSideThread removal(Purpose::Removal);
+        ASSERT_TRUE(removal.channel().perform(nameProduct("G")));
+        for (const contained_tree::Names& names : targets) {
+            EXPECT_FALSE(
+                removal.channel().perform(withNames(removeTree(Top::ProgramFiles, {}), names)));
+            EXPECT_FALSE(
+                removal.channel().perform(withNames(removeFile(Top::ProgramFiles, {}), names)));
+        }
+        EXPECT_FALSE(
+            removal.channel().perform(removeTree(Top::ProgramFiles, {"Quendrix", "Wecker"})));
+        EXPECT_EQ(changedOutside(before, snapshotTree(home.path()), {}), QStringList());
+    }
 }
 
 // What the removal in a mount namespace of its own found, as the child's exit code.
