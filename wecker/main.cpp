@@ -2,6 +2,7 @@
 #include "platform/bring_forward.h"
 #include "platform/exact_wake.h"
 #include "platform/file_size_limit.h"
+#include "platform/freedesktop_notification.h"
 #include "platform/system_sound.h"
 #include "platform/wall_clock_watch.h"
 #include "rules/data_files.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     SystemClock clock;
     SystemMessageBoxes messages("Wecker");
     SystemSound sound;
+    FreedesktopNotification notification("Wecker", "example.quendrix.Wecker",
+                                         QImage(":/wecker/pictures/WeckerSymbol.png"));
 
     wecker::AlarmTableDocument table(wecker::tablePath(wecker::weckerDataFolder()));
     wecker::TWeckForm WeckForm(clock, sound.music(), messages, table);
@@ -52,6 +55,7 @@ int main(int argc, char** argv) {
     routeSessionEnd(WeckForm, [&WeckForm] { WeckForm.FormCloseQuery(); });
     ExactWake exactWake;
     WeckForm.setExactWake(&exactWake);
+    WeckForm.setNotification(&notification);
     WallClockWatch clockWatch;
     QObject::connect(&clockWatch, &WallClockWatch::clockWasSet, &WeckForm,
                      &wecker::TWeckForm::clockWasSet);

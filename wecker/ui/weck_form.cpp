@@ -5,6 +5,7 @@
 #include "base/date_text.h"
 #include "base/wall_clock_schedule.h"
 #include "data_folder.h"
+#include "platform/desktop_notification.h"
 #include "platform/exact_wake.h"
 #include "platform/sound.h"
 #include "platform/start_command.h"
@@ -307,6 +308,7 @@ void TWeckForm::ring(const AlarmEntry& entry) {
     WeckPanel->show();
     HinweisLabel->setText(entry.message);
     Image2->show();
+    notifyRing(entry);
     traceNextPaint(WeckPanel, "ring");
     // The alarm is on the screen before the sound's synchronous open.
     repaint();
@@ -318,6 +320,18 @@ void TWeckForm::ring(const AlarmEntry& entry) {
     activateWindow();
     OKBitBtn->setFocus();
     KlingelTimer->start();
+}
+
+// The desktop shows the ring also where the window cannot come to the front; its
+// action is the panel's OK.
+void TWeckForm::notifyRing(const AlarmEntry& entry) {
+    if (!notification)
+        return;
+    const Notice notice{"Wecker", entry.message, Notice::Urgency::Critical, "Wecker stoppen"};
+    notification->show(notice, [this] {
+        if (!WeckPanel->isHidden())
+            AusItemClick();
+    });
 }
 
 void TWeckForm::playSound(const QString& path) {
@@ -335,6 +349,8 @@ void TWeckForm::klingelaus() {
     WeckTimer->stop();
     HideTimer->stop();
     KlingelTimer->stop();
+    if (notification)
+        notification->withdraw();
     const MusicPlayer::Mode mode = player.mode();
     if (mode == MusicPlayer::Mode::Playing || mode == MusicPlayer::Mode::Paused)
         player.stop();

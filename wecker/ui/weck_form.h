@@ -8,6 +8,7 @@
 #include <functional>
 
 class Clock;
+class DesktopNotification;
 class ExactWake;
 class MessageBoxes;
 class MusicPlayer;
@@ -44,6 +45,10 @@ public:
     // rings at its minute's very start.
     void setExactWake(ExactWake* wake) { exactWake = wake; }
     void setTrayAreaCheck(std::function<bool()> check) { trayAreaAvailable = std::move(check); }
+    // Tells the desktop of each ring beside the window; its action stops the ring.
+    void setNotification(DesktopNotification* desktopNotification) {
+        notification = desktopNotification;
+    }
 
     // True once the window was closed and the end of the program has run.
     bool programHasEnded() const { return ended; }
@@ -113,6 +118,7 @@ private:
     MessageBoxes& messages;
     AlarmTableDocument& document;
     ExactWake* exactWake = nullptr;
+    DesktopNotification* notification = nullptr;
     QWidget* editForm = nullptr;
     QWidget* helpForm = nullptr;
     QWidget* aboutBox = nullptr;
@@ -138,6 +144,7 @@ private:
     void tickAtOnce();
     void ring(const AlarmEntry& entry);
     void playSound(const QString& soundName);
+    void notifyRing(const AlarmEntry& entry);
     void minimiseApplication();
     void showCommandWindow(QWidget* window);
     void showAutostartState();

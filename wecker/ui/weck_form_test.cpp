@@ -1,5 +1,6 @@
 #include "weck_form_fixture.h"
 
+#include "testing/fake_notification.h"
 #include "testing/next_message_box.h"
 
 #include <QApplication>
@@ -11,7 +12,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace wecker {
 namespace {
@@ -165,6 +169,48 @@ TEST_F(WeckFormTest, KlingelausStopsSoundAndBellButKeepsTheMessage) {
     EXPECT_FALSE(find<QTimer>("WeckTimer")->isActive());
     EXPECT_TRUE(ringing());
     EXPECT_EQ(find<QLabel>("HinweisLabel")->text(), "Kaffee");
+}
+
+TEST_F(WeckFormTest, ARingIsNotifiedAndItsActionStopsTheRingLikeOK) {
+    startWith({"", "1111111 09:00 Kaffee & Kuchen <3>Kaffee.wav"});
+    FakeNotification notification;
+    form->setNotification(&notification);
+    tickAt(monday(9, 0, 0));
+    ASSERT_TRUE(notification.shown);
+    EXPECT_EQ(notification.shown->summary, "Wecker");
+    EXPECT_EQ(notification.shown->body, "Kaffee & Kuchen <3");
+    EXPECT_EQ(notification.shown->urgency, Notice::Urgency::Critical);
+    EXPECT_EQ(notification.shown->actionLabel, "Wecker stoppen");
+
+    notification.pickAction();
+    EXPECT_FALSE(ringing());
+    EXPECT_TRUE(form->isVisible()) << "as after OK: the panel goes, the window stays";
+    EXPECT_EQ(player.calls, QStringList({"open " + sound("Kaffee.wav"), "play", "stop", "close"}));
+    EXPECT_FALSE(notification.shown);
+    EXPECT_TRUE(find<QTimer>("WeckTimer")->isActive()) << "the tick goes on";
+    notification.pickAction();
+    EXPECT_TRUE(form->isVisible()) << "an action of a withdrawn notice is no second OK";
+}
+
+TEST_F(WeckFormTest, EveryWayOfStoppingTheRingWithdrawsItsNotice) {
+    const std::vector<std::pair<const char*, std::function<void(TWeckForm&)>>> ways = {
+        {"OK", [](TWeckForm& f) { f.findChild<QPushButton*>("OKBitBtn")->click(); }},
+        {"Weckzeiten", [](TWeckForm& f) { f.WeckzeitItemClick(); }},
+        {"hiding", [](TWeckForm& f) { f.HideTimerTimer(); }},
+        {"end", [](TWeckForm& f) { f.close(); }},
+    };
+    for (const auto& [name, stop] : ways) {
+        SCOPED_TRACE(name);
+        startWith({"", "1111111 09:00 Kaffee"});
+        FakeNotification notification;
+        form->setNotification(&notification);
+        tickAt(monday(9, 0, 0));
+        ASSERT_TRUE(notification.shown);
+        stop(*form);
+        EXPECT_FALSE(notification.shown);
+        EXPECT_EQ(notification.withdrawals, 1);
+        editForm->hide();
+    }
 }
 
 TEST_F(WeckFormTest, BellSwingsThroughFourFrames) {
