@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "platform/desktop_state.h"
+#include "platform/freedesktop_notification.h"
 #include "platform/wall_clock_watch.h"
 #include "widgets/message_box.h"
 
@@ -47,6 +48,7 @@ private:
     SystemMessageBoxes messages;
     SystemDesktopState desktop;
     WallClockWatch clockWatch;
+    FreedesktopNotification notification;
     std::unique_ptr<EventListDocument> document;
     std::unique_ptr<TGTForm> GTForm;
     std::unique_ptr<TAboutBox> AboutBox;
