@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class Clock;
 class DesktopNotification;
@@ -88,6 +89,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* Image0;
@@ -111,6 +113,7 @@ private:
     QTimer* WeckTimer;
     QTimer* KlingelTimer;
     QTimer* HideTimer;
+    QTimer* SoundTimer;
     QSystemTrayIcon* TrayIcon;
 
     const Clock& clock;
@@ -128,6 +131,11 @@ private:
     // The moment the last tick read.
     DateTimeValue lastTick = 0;
     int bellFrame = 0;
+    // The ring's sound, waiting for the panel to reach the screen; the ring it
+    // belongs to.
+    std::optional<QString> soundAfterPaint;
+    quint64 rings = 0;
+    bool panelPainted = false;
     bool ended = false;
 
     void FormCreate();
@@ -144,6 +152,7 @@ private:
     void tickAtOnce();
     void ring(const AlarmEntry& entry);
     void playSound(const QString& soundName);
+    void startSoundAfterPaint();
     void notifyRing(const AlarmEntry& entry);
     void minimiseApplication();
     void showCommandWindow(QWidget* window);

@@ -2,8 +2,10 @@
 
 #include "testing/fake_notification.h"
 #include "testing/next_message_box.h"
+#include "testing/wait_for.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -211,6 +213,37 @@ TEST_F(WeckFormTest, EveryWayOfStoppingTheRingWithdrawsItsNotice) {
         EXPECT_EQ(notification.withdrawals, 1);
         editForm->hide();
     }
+}
+
+TEST_F(WeckFormTest, TheSoundStartsOnlyOnceThePanelIsPainted) {
+    startWith({"", "1111111 09:00 Kaffee>Kaffee.wav"});
+    form->show();
+    QCoreApplication::processEvents();
+    const int* paints = countPanelPaints();
+    int paintsAtOpen = -1;
+    player.onOpen = [&] { paintsAtOpen = *paints; };
+    // As a window the display has not exposed yet.
+    find<QFrame>("WeckPanel")->setUpdatesEnabled(false);
+    tickAt(monday(9, 0, 0));
+    EXPECT_TRUE(player.calls.isEmpty());
+    find<QFrame>("WeckPanel")->setUpdatesEnabled(true);
+    ASSERT_TRUE(waitFor([&] { return player.isPlaying(); }));
+    EXPECT_GE(paintsAtOpen, 1);
+    EXPECT_EQ(form->focusWidget(), find<QPushButton>("OKBitBtn"));
+}
+
+TEST_F(WeckFormTest, OKBeforeThePaintLeavesTheSoundUnplayed) {
+    startWith({"", "1111111 09:00 Kaffee>Kaffee.wav"});
+    form->show();
+    QCoreApplication::processEvents();
+    find<QFrame>("WeckPanel")->setUpdatesEnabled(false);
+    tickAt(monday(9, 0, 0));
+    ASSERT_TRUE(find<QTimer>("SoundTimer")->isActive()) << "no paint: the sound waits";
+    form->AusItemClick();
+    find<QFrame>("WeckPanel")->setUpdatesEnabled(true);
+    EXPECT_FALSE(find<QTimer>("SoundTimer")->isActive());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(player.calls.isEmpty());
 }
 
 TEST_F(WeckFormTest, BellSwingsThroughFourFrames) {
