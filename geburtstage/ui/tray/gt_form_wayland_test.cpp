@@ -1,0 +1,68 @@
+// The birthday reminder's main paths on a Wayland compositor: natively and through
+// XWayland, each run with a tray watcher and a notification server on its bus.
+
+#include "../gt_form.h"
+#include "../gt_form_fixture.h"
+#include "../gt_pictures.h"
+#include "platform/freedesktop_notification.h"
+#include "testing/dunst_server.h"
+#include "testing/tray_panel.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace geburtstage {
+namespace {
+
+class OnWeston : public testing::Test, public GTFormFixture {
+protected:
+    OnWeston() {
+        clock.set(makeDateTime(2025, 6, 11, 23, 59, 50));
+        writeList({entry(-1, "Gestern"), entry(1, "Anna #1990")});
+        form = makeGTForm();
+        form->setNotification(&notification);
+        timer = form->findChild<QTimer*>("AnzeigeTimer");
+        timer->start();
+    }
+
+    bool onScreen() const {
+        return form->isVisible() && form->windowHandle() && form->windowHandle()->isExposed();
+    }
+
+    FreedesktopNotification notification{"Geburtstage", "example.quendrix.Geburtstage",
+                                         programPicture().toImage()};
+    DunstServer dunst;
+    std::unique_ptr<TGTForm> form;
+    QTimer* timer = nullptr;
+};
+
+TEST_F(OnWeston, ThePlatformIsTheOneAsked) {
+    EXPECT_EQ(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
+}
+
+TEST_F(OnWeston, StartTrayComeBackNewDayAndShowThroughTheNotification) {
+    fire(timer);
+    ASSERT_TRUE(waitFor([&] { return onScreen(); })) << "started";
+    TrayPanel panel;
+    form->insymbol();
+    ASSERT_FALSE(form->isVisible());
+    ASSERT_TRUE(waitFor([&] { return panel.items().size() == 1; })) << "in the tray";
+    ASSERT_TRUE(panel.click(panel.items().constFirst(), "Activate"));
+    ASSERT_TRUE(waitFor([&] { return onScreen(); })) << "back from the tray";
+    form->insymbol();
+
+    clock.advanceSeconds(15);
+    fire(timer);
+    ASSERT_TRUE(waitFor([&] { return onScreen(); })) << "the new day's panels";
+    EXPECT_TRUE(form->findChild<QGroupBox*>("HeuteGroupBox")->isVisible());
+    ASSERT_TRUE(waitFor([&] { return dunst.displayed() == 1; }));
+    form->insymbol();
+    ASSERT_TRUE(dunst.pickAction());
+    EXPECT_TRUE(waitFor([&] { return onScreen(); })) << "shown by the notification";
+}
+
+} // namespace
+} // namespace geburtstage

@@ -1,0 +1,69 @@
+// The alarm clock's main paths on a Wayland compositor: natively and through
+// XWayland, each run with a tray watcher and a notification server on its bus.
+
+#include "../weck_form_fixture.h"
+#include "platform/freedesktop_notification.h"
+#include "testing/dunst_server.h"
+#include "testing/tray_panel.h"
+#include "testing/wait_for.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QSystemTrayIcon>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace wecker {
+namespace {
+
+class OnWeston : public testing::Test, public WeckFormFixture {
+protected:
+    OnWeston() {
+        startWith({"MDMDFSS Zeit: Meldung>Sound  h+0", "1111111 09:00 Kaffee>Kaffee.wav"});
+        form->setTrayAreaCheck(&QSystemTrayIcon::isSystemTrayAvailable);
+        form->setNotification(&notification);
+        form->show();
+    }
+    ~OnWeston() override { form->setNotification(nullptr); }
+
+    bool onScreen() const {
+        return form->isVisible() && form->windowHandle() && form->windowHandle()->isExposed();
+    }
+
+    FreedesktopNotification notification{"Wecker", "example.quendrix.Wecker",
+                                         QImage(":/wecker/pictures/WeckerSymbol.png")};
+    DunstServer dunst;
+};
+
+TEST_F(OnWeston, ThePlatformIsTheOneAsked) {
+    EXPECT_EQ(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
+}
+
+TEST_F(OnWeston, StartTrayComeBackRingAndStopThroughTheNotification) {
+    ASSERT_TRUE(waitFor([&] { return onScreen(); })) << "started";
+    TrayPanel panel;
+    form->HideTimerTimer();
+    ASSERT_TRUE(waitFor([&] { return !form->isVisible(); })) << "to the tray";
+    ASSERT_TRUE(waitFor([&] { return panel.items().size() == 1; }));
+    ASSERT_TRUE(panel.click(panel.items().constFirst(), "Activate"));
+    ASSERT_TRUE(waitFor([&] { return onScreen(); })) << "back from the tray";
+    form->AusItemClick();
+    ASSERT_TRUE(waitFor([&] { return !form->isVisible(); }));
+
+    const int* paints = countPanelPaints();
+    int paintsAtOpen = -1;
+    player.onOpen = [&] { paintsAtOpen = *paints; };
+    tickAt(monday(9, 0, 0));
+    ASSERT_TRUE(ringing());
+    ASSERT_TRUE(waitFor([&] { return onScreen() && player.isPlaying(); }));
+    EXPECT_GE(paintsAtOpen, 1) << "the panel before the sound";
+    ASSERT_TRUE(waitFor([&] { return dunst.displayed() == 1; }));
+    ASSERT_TRUE(dunst.pickAction());
+    ASSERT_TRUE(waitFor([&] { return !ringing(); }));
+    EXPECT_TRUE(waitFor([&] { return dunst.displayed() == 0; }));
+    ASSERT_EQ(dunst.history().size(), 1u);
+    EXPECT_EQ(dunst.history().front().urgency, "critical");
+}
+
+} // namespace
+} // namespace wecker
