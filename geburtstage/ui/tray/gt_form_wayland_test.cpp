@@ -8,8 +8,11 @@
 #include "testing/dunst_server.h"
 #include "testing/tray_panel.h"
 
+#include <QDate>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -62,6 +65,41 @@ TEST_F(OnWeston, StartTrayComeBackNewDayAndShowThroughTheNotification) {
     form->insymbol();
     ASSERT_TRUE(dunst.pickAction());
     EXPECT_TRUE(waitFor([&] { return onScreen(); })) << "shown by the notification";
+}
+
+// The built program as a session starts it: Qt's platform of its own choice (X
+// where XWayland offers it) and its own notification client, on a list with an
+// entry today and tomorrow (should the day change on the way).
+TEST_F(OnWeston, TheProgramNotifiesTheDayAndItsEndWithdrawsTheNotice) {
+    form.reset();
+    const QDate today = QDate::currentDate();
+    writeList({today.toString("dd.MM.") + " Programmtest",
+               today.addDays(1).toString("dd.MM.") + " Programmtest"});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(prog);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(GEBURTSTAGE_PROGRAM, {});
+    ASSERT_TRUE(program.waitForStarted());
+
+    ASSERT_TRUE(waitFor([&] { return dunst.displayed() == 1; }));
+    const QStringList offered = dunst.menu();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered.constFirst().startsWith("#Anzeigen (Nicht vergessen "));
+    if (qEnvironmentVariableIsSet("DISPLAY")) {
+        EXPECT_EQ(QProcess::execute("xdotool", {"search", "--name", "Nicht vergessen"}), 0)
+            << "an X window on XWayland";
+    }
+
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(dunst.displayed(), 0);
+    ASSERT_EQ(dunst.history().size(), 1u);
+    EXPECT_EQ(dunst.history().front().body, "Programmtest");
+    EXPECT_EQ(dunst.history().front().urgency, "normal");
 }
 
 } // namespace

@@ -7,8 +7,11 @@
 #include "testing/tray_panel.h"
 #include "testing/wait_for.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSystemTrayIcon>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -24,7 +27,10 @@ protected:
         form->setNotification(&notification);
         form->show();
     }
-    ~OnWeston() override { form->setNotification(nullptr); }
+    ~OnWeston() override {
+        if (form)
+            form->setNotification(nullptr);
+    }
 
     bool onScreen() const {
         return form->isVisible() && form->windowHandle() && form->windowHandle()->isExposed();
@@ -63,6 +69,42 @@ TEST_F(OnWeston, StartTrayComeBackRingAndStopThroughTheNotification) {
     EXPECT_TRUE(waitFor([&] { return dunst.displayed() == 0; }));
     ASSERT_EQ(dunst.history().size(), 1u);
     EXPECT_EQ(dunst.history().front().urgency, "critical");
+}
+
+// The built program as a session starts it: Qt's platform of its own choice (X
+// where XWayland offers it), its own notification client; an alarm in the minute of
+// its start rings at its first tick.
+TEST_F(OnWeston, TheProgramRingsWithItsNotificationAndItsEndWithdrawsIt) {
+    form.reset();
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList table{"MDMDFSS Zeit: Meldung>Sound  h+0"};
+    for (const QDateTime& minute : {now, now.addSecs(60)})
+        table << "1111111 " + minute.toString("HH:mm") + " Programmtest>Kaffee.wav";
+    writeLineFile(daten + "Weckzeit.ini", table);
+    QProcess wecker;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    wecker.setProcessEnvironment(environment);
+    wecker.setWorkingDirectory(prog);
+    wecker.setProcessChannelMode(QProcess::ForwardedChannels);
+    wecker.start(WECKER_PROGRAM, {});
+    ASSERT_TRUE(wecker.waitForStarted());
+
+    ASSERT_TRUE(waitFor([&] { return dunst.displayed() == 1; }));
+    const QStringList offered = dunst.menu();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered.constFirst().startsWith("#Wecker stoppen (Wecker) ["));
+    if (qEnvironmentVariableIsSet("DISPLAY")) {
+        EXPECT_EQ(QProcess::execute("xdotool", {"search", "--name", "Pemos Wecker"}), 0)
+            << "an X window on XWayland";
+    }
+
+    wecker.terminate();
+    ASSERT_TRUE(wecker.waitForFinished(30000));
+    EXPECT_EQ(wecker.exitCode(), 0);
+    EXPECT_EQ(dunst.displayed(), 0) << "withdrawn at the end";
+    ASSERT_EQ(dunst.history().size(), 1u);
+    EXPECT_EQ(dunst.history().front().body, "Programmtest");
 }
 
 } // namespace
