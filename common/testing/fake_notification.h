@@ -9,7 +9,7 @@
 //     EXPECT_EQ(notification.shown->actionLabel, "Anzeigen");
 //     notification.pickAction();
 
-#include "platform/desktop_notification.h"
+#include "desktop/desktop_notification.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "gt_form.h"
 
-#include "gt_form_fixture.h"
 #include "testing/fake_notification.h"
+#include "testing/gt_form_fixture.h"
 
 #include <QGroupBox>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/clock.h"
-#include "platform/desktop_state.h"
-#include "platform/freedesktop_notification.h"
-#include "platform/wall_clock_watch.h"
+#include "clock/wall_clock_watch.h"
+#include "desktop/desktop_state.h"
+#include "desktop/freedesktop_notification.h"
 #include "widgets/message_box.h"
 
 #include <memory>

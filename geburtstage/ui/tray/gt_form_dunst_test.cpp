@@ -2,10 +2,10 @@
 // display and session bus, and answered through it.
 
 #include "../gt_form.h"
-#include "../gt_form_fixture.h"
 #include "../gt_pictures.h"
-#include "platform/freedesktop_notification.h"
+#include "desktop/freedesktop_notification.h"
 #include "testing/dunst_server.h"
+#include "testing/gt_form_fixture.h"
 
 #include <QGroupBox>
 #include <QTimer>

@@ -2,10 +2,10 @@
 // XWayland, each run with a tray watcher and a notification server on its bus.
 
 #include "../gt_form.h"
-#include "../gt_form_fixture.h"
 #include "../gt_pictures.h"
-#include "platform/freedesktop_notification.h"
+#include "desktop/freedesktop_notification.h"
 #include "testing/dunst_server.h"
+#include "testing/gt_form_fixture.h"
 #include "testing/tray_panel.h"
 
 #include <QDate>

@@ -1,10 +1,10 @@
 // The ring's notification, shown by the notification server dunst on a private X
 // display and session bus, and answered through it.
 
-#include "../weck_form_fixture.h"
-#include "platform/freedesktop_notification.h"
+#include "desktop/freedesktop_notification.h"
 #include "testing/dunst_server.h"
 #include "testing/wait_for.h"
+#include "testing/weck_form_fixture.h"
 
 #include <QImage>
 #include <QPushButton>

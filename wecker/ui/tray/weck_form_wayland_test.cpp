@@ -1,11 +1,11 @@
 // The alarm clock's main paths on a Wayland compositor: natively and through
 // XWayland, each run with a tray watcher and a notification server on its bus.
 
-#include "../weck_form_fixture.h"
-#include "platform/freedesktop_notification.h"
+#include "desktop/freedesktop_notification.h"
 #include "testing/dunst_server.h"
 #include "testing/tray_panel.h"
 #include "testing/wait_for.h"
+#include "testing/weck_form_fixture.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
