@@ -1,4 +1,4 @@
-#include "platform/folders.h"
+#include "desktop/folders.h"
 #include "testing/temp_home.h"
 #include "testing/tree_snapshot.h"
 #include "testing/xvfb_display.h"

@@ -1,7 +1,7 @@
 #include "setup_form.h"
 #include "start_folders.h"
 
-#include "platform/file_size_limit.h"
+#include "base/file_size_limit.h"
 #include "start.h"
 #include "widgets/display_platform.h"
 #include "widgets/qt_texts.h"

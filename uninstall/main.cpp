@@ -1,7 +1,7 @@
 #include "rules/start_data.h"
 #include "ui/uninstall_form.h"
 
-#include "platform/file_size_limit.h"
+#include "base/file_size_limit.h"
 #include "start.h"
 #include "widgets/display_platform.h"
 #include "widgets/qt_texts.h"

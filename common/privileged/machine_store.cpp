@@ -1,7 +1,7 @@
 #include "machine_store.h"
 
-#include "platform/registry_store.h"
-#include "platform/store_keys.h"
+#include "settings/registry_store.h"
+#include "settings/store_keys.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 
 #include "steps.h"
 
-#include "platform/folders.h"
+#include "desktop/folders.h"
 #include "testing/temp_home.h"
 #include "testing/tree_snapshot.h"
 
@@ -38,7 +38,7 @@ struct Machine {
     QString system;
 };
 
-Step withNames(Step step, const beneath::Names& names) {
+Step withNames(Step step, const contained_tree::Names& names) {
     step.names = names;
     return step;
 }

@@ -1,6 +1,6 @@
 #include "start.h"
 
-#include "platform/invoking_user.h"
+#include "contained_files/invoking_user.h"
 
 #include <QFile>
 #include <QFileInfo>

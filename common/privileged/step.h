@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/beneath.h"
+#include "contained_files/contained_tree.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,7 +35,7 @@ struct Step {
     Action action = Action::MakeFolders;
     // File steps: where, below which top.
     Top top = Top::ProgramFiles;
-    beneath::Names names;
+    contained_tree::Names names;
     // CopyFile: a program (the program file or the uninstaller), installed to run.
     bool program = false;
     // CopyFile: the package's file, opened by the window side; it travels beside

@@ -11,7 +11,7 @@
 // would get for it.
 namespace privileged {
 
-beneath::Names encodedNames(const QStringList& names);
+contained_tree::Names encodedNames(const QStringList& names);
 
 Step makeFolders(Top top, const QStringList& names);
 Step copyFile(const QStringList& names, int file, bool program);

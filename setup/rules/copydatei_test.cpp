@@ -1,7 +1,7 @@
 #include "copydatei.h"
 
-#include "platform/file_size_limit.h"
-#include "platform/folders.h"
+#include "base/file_size_limit.h"
+#include "desktop/folders.h"
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 
@@ -49,7 +49,7 @@ struct CopyFolders {
           root(privileged::Purpose::Install) {
         QDir().mkpath(packagePath);
         QDir().mkpath(targetPath);
-        package = beneath::openTop(packagePath.toStdString());
+        package = contained_tree::openTop(packagePath.toStdString());
     }
     // The destination as the names it has below the target, split at each "/" as
     // they come, so that no check of the window side stands in the way.
@@ -59,7 +59,7 @@ struct CopyFolders {
     }
     QString packagePath;
     QString targetPath;
-    beneath::Fd package;
+    contained_tree::Fd package;
     RootSideThread root;
 };
 

@@ -1,8 +1,8 @@
 #include "install_plan.h"
 
 #include "base/posix_path.h"
-#include "platform/install_layout.h"
-#include "platform/store_keys.h"
+#include "contained_files/install_layout.h"
+#include "settings/store_keys.h"
 
 namespace setup {
 

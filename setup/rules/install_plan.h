@@ -2,7 +2,7 @@
 
 #include "package_description.h"
 
-#include "platform/registry.h"
+#include "settings/registry.h"
 
 #include <QList>
 #include <QString>

@@ -5,10 +5,10 @@
 #include "steps.h"
 
 #include "base/posix_path.h"
-#include "platform/desktop_entry.h"
-#include "platform/folders.h"
-#include "platform/registry.h"
-#include "platform/store_keys.h"
+#include "desktop/desktop_entry.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
 
 namespace setup {
 
@@ -129,7 +129,7 @@ bool InstallRun::start() {
     }
     if (!ok)
         return finish();
-    package = beneath::openTop(".");
+    package = contained_tree::openTop(".");
     files = filesToCopy(choice.package);
     stage = Stage::Files;
     return copyNextFile();

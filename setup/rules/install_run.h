@@ -5,7 +5,7 @@
 
 #include "channel.h"
 
-#include "platform/beneath.h"
+#include "contained_files/contained_tree.h"
 
 #include <QList>
 #include <QString>
@@ -56,7 +56,7 @@ private:
     InstallProgress& progress;
     privileged::RootChannel& root;
     QString base;
-    beneath::Fd package;
+    contained_tree::Fd package;
     QStringList target; // T's names below the program files
     QList<FileCopy> files;
     qsizetype nextFile = 0;

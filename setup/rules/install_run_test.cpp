@@ -1,7 +1,7 @@
 #include "install_run.h"
 
-#include "platform/folders.h"
-#include "platform/registry.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 

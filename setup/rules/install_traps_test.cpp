@@ -2,7 +2,7 @@
 #include "package_description.h"
 #include "target_folder.h"
 
-#include "platform/folders.h"
+#include "desktop/folders.h"
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 #include "testing/tree_snapshot.h"

@@ -1,8 +1,8 @@
 #include "uninstall_form.h"
 
-#include "platform/folders.h"
-#include "platform/registry.h"
-#include "platform/store_keys.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
 #include "testing/control_ink.h"
 #include "testing/language.h"
 #include "testing/root_side_thread.h"
