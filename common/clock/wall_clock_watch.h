@@ -16,7 +16,8 @@ public:
     explicit WallClockWatch(QObject* parent = nullptr);
     ~WallClockWatch() override;
 
-    // False where the system cannot tell (no timerfd); nothing is ever signalled then.
+    // False where the system cannot tell (no timerfd, or a timer it refused to arm);
+    // nothing is signalled then.
     bool listening() const;
 
 signals:
