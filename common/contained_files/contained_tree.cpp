@@ -1,11 +1,14 @@
 #include "contained_files/contained_tree.h"
 
+#include "contained_files/mount_id.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <linux/openat2.h>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -18,6 +21,9 @@ namespace {
 constexpr size_t blockSize = 65536;
 constexpr unsigned long long contained =
     RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+// The sweeps also stay on the mount of their top: a file system mounted inside a
+// program's folder is none of the program's.
+constexpr unsigned long long oneFileSystem = contained | RESOLVE_NO_XDEV;
 
 std::string joined(const Names& names) {
     if (names.empty())
@@ -31,11 +37,12 @@ std::string joined(const Names& names) {
     return path;
 }
 
-int openat2Contained(int top, const std::string& path, int flags, mode_t mode) {
+int openat2Contained(int top, const std::string& path, int flags, mode_t mode,
+                     unsigned long long resolve = contained) {
     open_how how{};
     how.flags = static_cast<unsigned long long>(flags | O_CLOEXEC);
     how.mode = (flags & O_CREAT) ? mode : 0;
-    how.resolve = contained;
+    how.resolve = resolve;
     return static_cast<int>(::syscall(SYS_openat2, top, path.c_str(), &how, sizeof how));
 }
 
@@ -47,18 +54,17 @@ struct Place {
     std::string name;
 };
 
-Place placeOf(int top, const Names& names) {
+Place placeOf(int top, const Names& names, unsigned long long resolve = contained) {
     const std::string path = joined(names);
     const std::string::size_type slash = path.rfind('/');
-    Place place;
-    if (slash == std::string::npos) {
-        place.folder = open(top, {}, O_RDONLY | O_DIRECTORY);
-        place.name = path;
-    } else {
-        place.folder = Fd(openat2Contained(top, path.substr(0, slash), O_RDONLY | O_DIRECTORY, 0));
-        place.name = path.substr(slash + 1);
-    }
-    return place;
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    return {Fd(openat2Contained(top, folder, O_RDONLY | O_DIRECTORY, 0, resolve)),
+            path.substr(slash == std::string::npos ? 0 : slash + 1)};
+}
+
+bool unlinkBelow(int top, const Names& names, int flags, unsigned long long resolve) {
+    const Place place = placeOf(top, names, resolve);
+    return place.folder.isOpen() && ::unlinkat(place.folder.get(), place.name.c_str(), flags) == 0;
 }
 
 bool writeAll(int fd, const char* data, size_t size) {
@@ -128,11 +134,32 @@ struct Entry {
     bool isFolder = false;
 };
 
+// A sweep below a top, on the mount the top lies on.
+struct Sweep {
+    int top;
+    std::optional<std::uint64_t> mount;
+};
+
+Sweep sweepOf(int top) {
+    return {top, mountIdOf(top)};
+}
+
+// A folder of the sweep, reached without crossing a mount, and on the top's
+// mount by statx too; where the kernel gives no mount id, the resolution alone
+// decides.
+Fd openSweptFolder(const Sweep& sweep, const Names& folder) {
+    Fd opened(
+        openat2Contained(sweep.top, joined(folder), O_RDONLY | O_DIRECTORY, 0, oneFileSystem));
+    if (opened.isOpen() && sweep.mount && mountIdOf(opened.get()) != sweep.mount)
+        return Fd();
+    return opened;
+}
+
 // The entries of the folder by name, without those beginning with "."; a link is
 // never a folder here.
-std::vector<Entry> entriesOf(int top, const Names& folder) {
+std::vector<Entry> entriesOf(const Sweep& sweep, const Names& folder) {
     std::vector<Entry> entries;
-    Fd opened = openFolder(top, folder);
+    Fd opened = openSweptFolder(sweep, folder);
     DIR* dir = opened.isOpen() ? ::fdopendir(opened.get()) : nullptr;
     if (!dir)
         return entries;
@@ -151,25 +178,25 @@ std::vector<Entry> entriesOf(int top, const Names& folder) {
     return entries;
 }
 
-void collectFiles(int top, const Names& folder, std::vector<Names>& files) {
-    for (const Entry& entry : entriesOf(top, folder)) {
+void collectFiles(const Sweep& sweep, const Names& folder, std::vector<Names>& files) {
+    for (const Entry& entry : entriesOf(sweep, folder)) {
         Names below = folder;
         below.push_back(entry.name);
         if (entry.isFolder)
-            collectFiles(top, below, files);
+            collectFiles(sweep, below, files);
         else
             files.push_back(below);
     }
 }
 
-void collectFolders(int top, const Names& folder, std::vector<Names>& found) {
+void collectFolders(const Sweep& sweep, const Names& folder, std::vector<Names>& found) {
     found.push_back(folder);
-    for (const Entry& entry : entriesOf(top, folder)) {
+    for (const Entry& entry : entriesOf(sweep, folder)) {
         if (!entry.isFolder)
             continue;
         Names below = folder;
         below.push_back(entry.name);
-        collectFolders(top, below, found);
+        collectFolders(sweep, below, found);
     }
 }
 
@@ -198,6 +225,11 @@ int Fd::release() {
     const int handed = fd;
     fd = -1;
     return handed;
+}
+
+bool isAvailable() {
+    const Fd root = openTop("/");
+    return root.isOpen() && openFolder(root.get(), {}).isOpen();
 }
 
 Fd openTop(const std::string& path) {
@@ -249,31 +281,29 @@ bool replaceFile(int top, const Names& names, const std::string& bytes, mode_t m
 }
 
 bool removeFile(int top, const Names& names) {
-    const Place place = placeOf(top, names);
-    return place.folder.isOpen() && ::unlinkat(place.folder.get(), place.name.c_str(), 0) == 0;
+    return unlinkBelow(top, names, 0, contained);
 }
 
 bool removeEmptyFolder(int top, const Names& names) {
-    const Place place = placeOf(top, names);
-    return place.folder.isOpen() &&
-           ::unlinkat(place.folder.get(), place.name.c_str(), AT_REMOVEDIR) == 0;
+    return unlinkBelow(top, names, AT_REMOVEDIR, contained);
 }
 
 std::vector<Names> filesBelow(int top, const Names& folder) {
     std::vector<Names> files;
-    collectFiles(top, folder, files);
+    collectFiles(sweepOf(top), folder, files);
     return files;
 }
 
 std::vector<Names> foldersBelow(int top, const Names& folder) {
+    const Sweep sweep = sweepOf(top);
     std::vector<Names> found;
-    if (openFolder(top, folder).isOpen())
-        collectFolders(top, folder, found);
+    if (openSweptFolder(sweep, folder).isOpen())
+        collectFolders(sweep, folder, found);
     return found;
 }
 
 bool isMountRoot(int top, const Names& folder) {
-    const Fd opened = openFolder(top, folder);
+    const Fd opened = openSweptFolder(sweepOf(top), folder);
     struct stat self {};
     struct stat parent {};
     if (!opened.isOpen() || ::fstat(opened.get(), &self) != 0 ||
@@ -284,7 +314,7 @@ bool isMountRoot(int top, const Names& folder) {
 
 void removeFilesBelow(int top, const Names& folder) {
     for (const Names& file : filesBelow(top, folder))
-        removeFile(top, file);
+        unlinkBelow(top, file, 0, oneFileSystem);
 }
 
 bool removeTree(int top, const Names& folder) {
@@ -293,7 +323,7 @@ bool removeTree(int top, const Names& folder) {
     removeFilesBelow(top, folder);
     const std::vector<Names> found = foldersBelow(top, folder);
     for (auto it = found.crbegin(); it != found.crend(); ++it)
-        removeEmptyFolder(top, *it);
+        unlinkBelow(top, *it, AT_REMOVEDIR, oneFileSystem);
     return true;
 }
 

@@ -35,6 +35,10 @@ private:
     int fd = -1;
 };
 
+// Whether the kernel resolves names beneath a top as this layer needs (openat2,
+// Linux 5.6); an older kernel or a seccomp profile refuses it.
+bool isAvailable();
+
 // The top as the system resolves its path: a top is trusted as it stands.
 Fd openTop(const std::string& path);
 
@@ -59,12 +63,14 @@ bool removeEmptyFolder(int top, const Names& names);
 
 // Every file below the folder (a link counts as a file), depth first in name order,
 // and every folder from the folder itself down, each parent before its subfolders.
-// Names beginning with "." are passed over, and all below such a folder.
+// Names beginning with "." are passed over, and all below such a folder. These and
+// the removals built on them never leave the mount of the top: a folder on
+// another mount (mounted or bound there) is neither entered nor listed.
 std::vector<Names> filesBelow(int top, const Names& folder);
 std::vector<Names> foldersBelow(int top, const Names& folder);
 
-// Whether the folder is the root of a file system of its own (or unreachable):
-// such a folder is never removed.
+// Whether the folder is the root of a file system of its own, on another mount
+// than the top, or unreachable: such a folder is never removed.
 bool isMountRoot(int top, const Names& folder);
 
 // Removes every file of filesBelow, in its order; the folders stay.

@@ -54,10 +54,14 @@ bool isInMakersMenu(const contained_tree::Names& names) {
 }
 
 bool isInstallStep(const Step& step) {
+    // The removal's sweep passes over hidden names: such a file would stay, and T with it.
+    if (step.top == Top::ProgramFiles && !noneHidden(step.names))
+        return false;
     switch (step.action) {
     case Action::MakeFolders:
         return step.top == Top::ProgramFiles ? isProgramFolder(step.names)
-                                             : step.top == Top::Menu && !step.names.empty();
+                                             : step.top == Top::Menu && step.names.size() == 2 &&
+                                                   step.names[0] == makerFolder;
     case Action::CopyFile:
         return step.top == Top::ProgramFiles && isInProgramFolder(step.names);
     case Action::WriteMenuEntry:
@@ -86,6 +90,7 @@ bool isRemovalStep(const Step& step) {
     case Action::RemoveTree:
         return step.top == Top::ProgramFiles && isProgramFolder(step.names);
     case Action::DeleteMachineEntry:
+    case Action::NameProduct:
         return isSafeName(step.key);
     default:
         return false;
@@ -115,17 +120,17 @@ contained_tree::Fd openTop(const std::string& path, bool create) {
 }
 
 // Installed files are root's and get their mode from what they are: programs run,
-// the rest is read.
-mode_t installedMode(bool program, mode_t packageMode) {
-    return program || (packageMode & 0111) ? 0755 : 0644;
+// the rest is read, whatever bits the package gave them.
+mode_t installedMode(bool program) {
+    return program ? 0755 : 0644;
 }
 
 bool copyFile(int top, const Step& step) {
     struct stat info {};
     if (step.file < 0 || ::fstat(step.file, &info) != 0 || !S_ISREG(info.st_mode))
         return false;
-    return contained_tree::replaceFile(top, step.names, step.file,
-                                       installedMode(step.program, info.st_mode), &info.st_mtim);
+    return contained_tree::replaceFile(top, step.names, step.file, installedMode(step.program),
+                                       &info.st_mtim);
 }
 
 std::string pathOf(const QString& folder) {
@@ -156,11 +161,17 @@ bool isAllowed(const Step& step, Purpose purpose) {
     return purpose == Purpose::Install ? isInstallStep(step) : isRemovalStep(step);
 }
 
-RootSide::RootSide(RootTops tops, Purpose purpose) : tops(std::move(tops)), purpose(purpose) {}
+RootSide::RootSide(RootTops tops, Purpose purpose)
+    : tops(std::move(tops)), purpose(purpose), install(this->tops.programFiles),
+      removal(this->tops.programFiles, this->tops.machineStore) {}
 
 bool RootSide::perform(const Step& step) {
     if (!isAllowed(step, purpose))
         return false;
+    if (!(purpose == Purpose::Install ? install.admit(step) : removal.admit(step)))
+        return false;
+    if (step.action == Action::NameProduct)
+        return true;
     if (step.action == Action::SetMachineValue || step.action == Action::DeleteMachineEntry)
         return performStoreStep(step, tops.machineStore);
     return performFileStep(step);

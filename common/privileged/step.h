@@ -24,6 +24,7 @@ enum class Action : std::uint8_t {
     RemoveTree,         // files, then folders from the deepest up, the folder last
     SetMachineValue,    // one value of an entry in the machine store
     DeleteMachineEntry, // an entry of the machine store with all it holds
+    NameProduct,        // the one product a removal is about, by its entry's key
 };
 
 // The entries of the machine store the installers keep, by their key's parent.
@@ -44,7 +45,7 @@ struct Step {
     // WriteMenuEntry: the entry; SetMachineValue: the text of a Text value.
     std::string bytes;
     // Store steps: the entry, its key's name (a program file or a base name), and
-    // the value.
+    // the value; NameProduct: the key.
     MachineEntry entry = MachineEntry::AppPath;
     std::string key;
     std::string valueName;

@@ -85,4 +85,11 @@ Step deleteMachineEntry(MachineEntry entry, const QString& key) {
     return storeStep(Action::DeleteMachineEntry, entry, key);
 }
 
+Step nameProduct(const QString& key) {
+    Step step;
+    step.action = Action::NameProduct;
+    step.key = key.toStdString();
+    return step;
+}
+
 } // namespace privileged

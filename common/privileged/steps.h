@@ -25,5 +25,6 @@ Step setMachineText(MachineEntry entry, const QString& key, const QString& value
 Step setMachineNumber(MachineEntry entry, const QString& key, const QString& valueName,
                       quint32 number);
 Step deleteMachineEntry(MachineEntry entry, const QString& key);
+Step nameProduct(const QString& key);
 
 } // namespace privileged

@@ -1,4 +1,5 @@
 #include "copydatei.h"
+#include "steps.h"
 
 #include "base/file_size_limit.h"
 #include "desktop/folders.h"
@@ -48,7 +49,8 @@ struct CopyFolders {
           targetPath(folders::programFiles() + "/Quendrix/Ziel"),
           root(privileged::Purpose::Install) {
         QDir().mkpath(packagePath);
-        QDir().mkpath(targetPath);
+        root.channel().perform(
+            privileged::makeFolders(privileged::Top::ProgramFiles, {"Quendrix", "Ziel"}));
         package = contained_tree::openTop(packagePath.toStdString());
     }
     // The destination as the names it has below the target, split at each "/" as
@@ -95,8 +97,8 @@ TEST(Copydatei, ModesComeFromWhatTheFileIs) {
         bool program;
         mode_t installed;
     } cases[] = {
-        {0777, false, 0755}, {0777, true, 0755},  {0600, true, 0755},  {0644, true, 0755},
-        {0700, false, 0755}, {0666, false, 0644}, {0400, false, 0644}, {04755, false, 0755},
+        {0777, false, 0644}, {0777, true, 0755},  {0600, true, 0755},  {0644, true, 0755},
+        {0700, false, 0644}, {0666, false, 0644}, {0400, false, 0644}, {04755, false, 0644},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::to_string(row.packageMode) + (row.program ? " program" : ""));

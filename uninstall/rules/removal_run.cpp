@@ -123,6 +123,7 @@ void runRemoval(RootChannel& root, const StartData& data, bool daten,
                 const std::function<void()>& beforeInstallFolder) {
     if (!removalAllowed(data))
         return;
+    root.perform(privileged::nameProduct(data.name));
     removeRegistryEntries(root, data);
     cleanStartMenu(root, data);
 
