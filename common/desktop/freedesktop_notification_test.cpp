@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The notification client against a notification service of the test's own on a
 // private session bus: what it sends, and what of the service's answers it takes.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The notification server dunst that on_private_desktop.sh --dunst started, read

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a Wayland compositor of its own, weston with its headless
 # backend, through Qt's Wayland platform or, with --xwayland, as an X client of the
 # compositor's XWayland server. Meant inside on_private_desktop.sh, whose session

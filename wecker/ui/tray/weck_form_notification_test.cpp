@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ring's notification, shown by the notification server dunst on a private X
 // display and session bus, and answered through it.
 

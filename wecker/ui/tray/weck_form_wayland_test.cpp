@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The alarm clock's main paths on a Wayland compositor: natively and through
 // XWayland, each run with a tray watcher and a notification server on its bus.
 
