@@ -18,8 +18,8 @@ else
     packages+=(
         libbenchmark-dev faketime desktop-file-utils
         dbus-daemon dbus-session-bus-common procps
-        clang libclang-rt-14-dev clang-format
-        radicale openssl gnome-keyring
+        clang libclang-rt-14-dev clang-format reuse
+        radicale openssl gnome-keyring dunst weston xwayland qt6-wayland
     )
 fi
 packages+=("$@")
