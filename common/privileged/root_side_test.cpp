@@ -378,6 +378,47 @@ TEST(RootSide, SetupServesOneProduct) {
         machine.system + "/usr/local/share/applications/Quendrix/Geburtstage/Geburtstage.desktop"));
 }
 
+// A first step that names no program folder pins nothing, and a later sound one
+// still can; a link the kernel refuses pins its name, so the install fails closed
+// and nothing reaches the folder the link leads to.
+TEST(RootSide, TheFirstStepPinsNoFolderThatIsNoProgramFolder) {
+    const struct {
+        const char* what;
+        contained_tree::Names folder;
+        bool soundLater;
+    } cases[] = {
+        {"the program files", {}, true},
+        {"the maker's folder", {"Quendrix"}, true},
+        {"above the program files", {".."}, true},
+        {"the maker's folder by a way back", {"Quendrix", "G", ".."}, true},
+        {"a hidden folder", {"Quendrix", ".G"}, true},
+        {"a link to /etc", {"Verweis"}, false},
+        {"a folder below a link", {"Verweis", "G"}, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        TempHome home;
+        const Machine machine(home);
+        QFile::link(machine.system + "/etc", machine.system + "/opt/Verweis");
+        const int file = machine.packageFile();
+        contained_tree::Names passwd = row.folder;
+        passwd.push_back("passwd");
+        RootSideThread root(Purpose::Install);
+        converse(root.channel(), home,
+                 {
+                     {"the first folder", withNames(makeFolders(Top::ProgramFiles, {}), row.folder),
+                      false},
+                     {"a file in it", withNames(copyFile({}, file, false), passwd), false},
+                 });
+        EXPECT_EQ(root.channel().perform(makeFolders(Top::ProgramFiles, {"Quendrix", "G"})),
+                  row.soundLater);
+        ::close(file);
+        QFile passwdFile(machine.system + "/etc/passwd");
+        ASSERT_TRUE(passwdFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(passwdFile.readAll(), "root:x:0:0");
+    }
+}
+
 // Uninstall's root side removes one product: the one named first, and only what
 // its entry in the machine store leads to.
 TEST(RootSide, UninstallRemovesOnlyWhatTheEntryLeadsTo) {
