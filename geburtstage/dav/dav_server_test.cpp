@@ -1,23 +1,13 @@
 #include "keyring_session.h"
 #include "radicale_server.h"
-
-#include "testing/temp_home.h"
+#include "server_command_fixture.h"
 
 #include <QDirIterator>
-#include <QEventLoop>
-#include <QFile>
-#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Finished {
-    int code = -1;
-    QString out;
-    QString err;
-};
 
 const QByteArray addressBookType =
     "<?xml version=\"1.0\"?><d:mkcol xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\">"
@@ -37,38 +27,6 @@ const QByteArray foreignEvent =
     "BEGIN:VEVENT\r\nUID:zahnarzt@example.org\r\nDTSTAMP:20250101T000000Z\r\n"
     "DTSTART;VALUE=DATE:20250611\r\nSUMMARY:Zahnarzt\r\nEND:VEVENT\r\n"
     "END:VCALENDAR\r\n";
-
-// The program with the password as the first line of its input, the data folder
-// below a fresh home; the event loop runs meanwhile, for servers of the test.
-class ServerCommandTest : public testing::Test {
-protected:
-    TempHome home;
-    QString list = home.path() + "/Documents/Geburtstage/Geburtstage.ini";
-
-    Finished run(const QStringList& options, const QByteArray& input = "geheim\n") {
-        QProcess process;
-        process.setWorkingDirectory(home.path());
-        QEventLoop loop;
-        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-        QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-        process.start(GEBURTSTAGE_PROGRAM, options);
-        process.write(input);
-        process.closeWriteChannel();
-        loop.exec();
-        Finished finished;
-        finished.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        finished.out = QString::fromUtf8(process.readAllStandardOutput());
-        finished.err = QString::fromUtf8(process.readAllStandardError());
-        return finished;
-    }
-    void writeList(const QByteArray& dayLines) const {
-        writeTestFile(list, "Song1=\r\nSong2=\r\nCountdown=30.12.1899 00:00:00 \r\n" + dayLines);
-    }
-    QByteArray listBytes() const {
-        QFile file(list);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-};
 
 class RadicaleTest : public ServerCommandTest {
 protected:

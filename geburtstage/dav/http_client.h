@@ -23,10 +23,12 @@ struct HttpAnswer {
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
-// Requests one after another to the server of an access, each waited for. HTTPS is
-// checked against the system's certificates and the access's CA file; redirects are
-// followed only on the same server; an answer larger than maxAnswerBytes, or a
-// server silent for timeoutMs, ends the request with a failure.
+// Requests one after another to the origin of an access (scheme, host and port of
+// the address the user gave), each waited for. Every URL, whoever named it, passes
+// one gate: the origin or nothing, so the password goes nowhere else. HTTPS is
+// checked against the system's certificates and the access's CA file; an answer
+// larger than maxAnswerBytes, or a server silent for timeoutMs, ends the request
+// with a failure.
 class HttpClient {
 public:
     static constexpr qint64 maxAnswerBytes = 32 * 1024 * 1024;
@@ -41,10 +43,12 @@ public:
 
 private:
     ServerAccess access;
+    QUrl origin;
     QString failure;
     QSslConfiguration tls;
     QNetworkAccessManager network;
 
+    QString unauthorized(const QUrl& url) const;
     HttpAnswer sendOnce(const QByteArray& method, const QUrl& url, const HttpHeaders& headers,
                         const QByteArray& body);
 };
