@@ -158,9 +158,18 @@ int exportToServer(const ServerAccess& access, QTextStream& out, QTextStream& er
         << counted(done.added, "Termin neu", "Termine neu") << ", " << done.changed
         << QString::fromUtf8(" geändert, ") << done.deleted << QString::fromUtf8(" gelöscht, ")
         << done.unchanged << QString::fromUtf8(" unverändert");
+    if (done.adopted > 0)
+        out << ", " << done.adopted
+            << QString::fromUtf8(" schon genau so auf dem Server und übernommen");
+    if (done.deletedOnServer > 0)
+        out << ", " << done.deletedOnServer
+            << QString::fromUtf8(" auf dem Server gelöscht und nicht neu angelegt");
     if (done.leftAlone > 0)
         out << ", " << done.leftAlone
             << QString::fromUtf8(" auf dem Server inzwischen anders und nicht angerührt");
+    if (done.unversioned > 0)
+        out << ", " << done.unversioned
+            << QString::fromUtf8(" vom Server ohne ETag angenommen und künftig nicht angerührt");
     out << ", "
         << counted(events.skipped, "Zeile ohne Datum oder doppelt übergangen",
                    "Zeilen ohne Datum oder doppelt übergangen")

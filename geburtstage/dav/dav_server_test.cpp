@@ -2,6 +2,7 @@
 #include "radicale_server.h"
 #include "server_command_fixture.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -117,6 +118,38 @@ TEST_F(RadicaleTest, ExportKeepsItsOwnEventsCurrentAndLeavesOthersAlone) {
     const Finished emptied = run({"--export", url("/anna/kalender/")});
     EXPECT_EQ(emptied.code, 1);
     EXPECT_EQ(server.itemsOf("anna/kalender").size(), 3);
+}
+
+TEST_F(RadicaleTest, ASecondCopyTakesOverItsOwnEventsAndLeavesThoseDeletedOnTheServer) {
+    ASSERT_EQ(server.request("MKCALENDAR", "/anna/kalender/"), 201);
+    const QByteArray three = "14.03. Anna Alt #1980\r\n21.05. Bernd Braun\r\n01.12. Dora Dietz\r\n";
+    writeList(three);
+    ASSERT_EQ(run({"--export", url("/anna/kalender/")}).code, 0);
+    // The record lost, as on another computer.
+    for (const QString& record :
+         QDir(home.path() + "/Documents/Geburtstage").entryList({"Kalender-*.txt"}))
+        ASSERT_TRUE(QFile::remove(home.path() + "/Documents/Geburtstage/" + record));
+
+    const Finished second = run({"--export", url("/anna/kalender/")});
+    EXPECT_EQ(second.code, 0) << second.err.toStdString();
+    EXPECT_TRUE(second.out.contains(QString::fromUtf8(
+        "0 Termine neu, 0 geändert, 0 gelöscht, 0 unverändert, 3 schon genau so auf dem Server "
+        "und übernommen, 0 Zeilen")))
+        << second.out.toStdString();
+
+    const QMap<QString, QString> items = server.itemsOf("anna/kalender");
+    ASSERT_EQ(items.size(), 3);
+    const QString dora = items.key(items.values().filter("SUMMARY:Dora Dietz").value(0));
+    ASSERT_EQ(server.request("DELETE", "/anna/kalender/" + dora), 200);
+    writeList("14.03. Anna Alt #1980\r\n01.12. Dora Dietz\r\n");
+    const Finished third = run({"--export", url("/anna/kalender/")});
+    EXPECT_EQ(third.code, 0) << third.err.toStdString();
+    EXPECT_TRUE(third.out.contains(QString::fromUtf8(
+        "0 Termine neu, 0 geändert, 1 gelöscht, 1 unverändert, 1 auf dem Server gelöscht und "
+        "nicht neu angelegt, 0 Zeilen")))
+        << third.out.toStdString();
+    EXPECT_EQ(server.itemsOf("anna/kalender").values().filter("SUMMARY:Anna Alt").size(), 1);
+    EXPECT_EQ(server.itemsOf("anna/kalender").size(), 1);
 }
 
 TEST_F(RadicaleTest, AWrongPasswordWritesNothing) {

@@ -1,6 +1,7 @@
 #include "scripted_server.h"
 #include "server_command_fixture.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +73,92 @@ TEST_F(ServerCommandTest, ThePasswordGoesOnlyToTheServerTheUserNamed) {
     for (const ReceivedRequest& request : elsewhere.requests())
         EXPECT_FALSE(request.headers.contains("authorization")) << request.path.constData();
     EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
+// A calendar that changes what it stores and answers a PUT without an ETag, as
+// SabreDAV does; it tells the ETag later, or never.
+class RewritingCalendar {
+public:
+    explicit RewritingCalendar(bool tellsETag)
+        : tells(tellsETag), server(QHostAddress::LocalHost, [this](const ReceivedRequest& request) {
+              return answer(request);
+          }) {}
+    QString url() const { return server.base() + "/kal/"; }
+    const QList<ReceivedRequest>& requests() const { return server.requests(); }
+
+private:
+    bool tells;
+    QMap<QByteArray, std::pair<QByteArray, QByteArray>> items; // path: text, ETag
+    ScriptedServer server;
+
+    QByteArray etagProperty(const QByteArray& path) const {
+        const QByteArray etag = items.value(path).second;
+        return etag.isEmpty() ? QByteArray() : "<d:getetag>" + etag + "</d:getetag>";
+    }
+    QByteArray answer(const ReceivedRequest& request) {
+        const QByteArray& path = request.path;
+        if (request.method == "PROPFIND" && path == "/kal/") {
+            QList<std::pair<QByteArray, QByteArray>> listed{{"/kal/", calendarType}};
+            if (request.headers.value("depth") == "1")
+                for (const QByteArray& item : items.keys())
+                    listed.append({item, etagProperty(item)});
+            return multistatusAnswer(listed);
+        }
+        if (request.method == "PROPFIND" && items.contains(path))
+            return multistatusAnswer({{path, etagProperty(path)}});
+        if (request.method == "PUT") {
+            QByteArray text = request.body;
+            text.replace("END:VEVENT", "X-GEAENDERT:1\r\nEND:VEVENT");
+            items.insert(path, {text, tells ? "\"v1\"" : ""});
+            return httpAnswer("201 Created", "");
+        }
+        if (request.method == "GET" && items.contains(path))
+            return httpAnswer("200 OK", items.value(path).first);
+        if (request.method == "DELETE" && items.remove(path) > 0)
+            return httpAnswer("204 No Content", "");
+        return httpAnswer("404 Not Found", "");
+    }
+};
+
+TEST_F(ServerCommandTest, APutAnsweredWithoutAnETagIsNeverFollowedByAnUnconditionalWrite) {
+    const struct {
+        bool tellsETag;
+        const char* first;
+        const char* second;
+        int deletes;
+    } cases[] = {
+        {true, "2 Termine neu", "0 Termine neu, 0 ge\xc3\xa4ndert, 1 gel\xc3\xb6scht, 1 unver", 1},
+        {false, "2 vom Server ohne ETag angenommen und k\xc3\xbcnftig nicht anger\xc3\xbchrt",
+         "0 Termine neu, 0 ge\xc3\xa4ndert, 0 gel\xc3\xb6scht, 0 unver\xc3\xa4ndert, 1 auf dem "
+         "Server inzwischen anders",
+         0},
+    };
+    for (const auto& c : cases) {
+        RewritingCalendar calendar(c.tellsETag);
+        writeList("14.03. Anna Alt #1980\r\n21.05. Bernd Braun\r\n");
+        const Finished first = run({"--export", calendar.url()});
+        EXPECT_EQ(first.code, 0) << first.err.toStdString();
+        EXPECT_TRUE(first.out.contains(QString::fromUtf8(c.first))) << first.out.toStdString();
+        writeList("14.03. Anna Alt #1980\r\n");
+        const Finished second = run({"--export", calendar.url()});
+        EXPECT_EQ(second.code, 0) << second.err.toStdString();
+        EXPECT_TRUE(second.out.contains(QString::fromUtf8(c.second))) << second.out.toStdString();
+
+        int deletes = 0;
+        for (const ReceivedRequest& request : calendar.requests()) {
+            if (request.method == "PUT") {
+                EXPECT_TRUE(request.headers.value("if-match") == "\"v1\"" ||
+                            request.headers.value("if-none-match") == "*")
+                    << request.path.constData();
+            }
+            if (request.method == "DELETE") {
+                ++deletes;
+                EXPECT_EQ(request.headers.value("if-match"), "\"v1\"") << request.path.constData();
+            }
+        }
+        EXPECT_EQ(deletes, c.deletes) << c.tellsETag;
+        QDir(home.path() + "/Documents/Geburtstage").removeRecursively();
+    }
 }
 
 } // namespace
