@@ -163,12 +163,15 @@ TEST_F(RadicaleTest, AWrongPasswordWritesNothing) {
     EXPECT_EQ(listBytes(), before);
 }
 
-TEST_F(RadicaleTest, SyncRepeatsTheLastImportAndExportAndLogsWhatFails) {
+TEST_F(RadicaleTest, SyncRepeatsTheLastImportAndExportWithTheKeptPassword) {
+    KeyringSession keyring;
+    if (!keyring.failure().isEmpty())
+        GTEST_SKIP() << "no keyring: " << keyring.failure().toStdString();
     fillAddressBook();
     ASSERT_EQ(server.request("MKCALENDAR", "/anna/kalender/"), 201);
     writeList("01.01. Neujahr\r\n");
-    ASSERT_EQ(run({"--import", url("/anna/kontakte/")}).code, 0);
-    ASSERT_EQ(run({"--export", url("/anna/kalender/")}).code, 0);
+    ASSERT_EQ(run({"--import", url("/anna/kontakte/"), "--remember"}).code, 0);
+    ASSERT_EQ(run({"--export", url("/anna/kalender/")}, "").code, 0);
     ASSERT_EQ(server.request(
                   "PUT", "/anna/kontakte/d4.vcf",
                   "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:d4\r\nN:Dietz;Dora;;;\r\nFN:Dora Dietz\r\n"
@@ -177,22 +180,27 @@ TEST_F(RadicaleTest, SyncRepeatsTheLastImportAndExportAndLogsWhatFails) {
                   "text/vcard"),
               201);
 
-    const Finished synced = run({"--sync"}, "geheim\n");
+    const Finished synced = run({"--sync"}, "");
     EXPECT_EQ(synced.code, 0) << synced.err.toStdString();
     EXPECT_TRUE(listBytes().contains("01.12. Dora Dietz #1999"));
     EXPECT_EQ(server.itemsOf("anna/kalender").values().filter("SUMMARY:Dora Dietz").size(), 1);
+    EXPECT_FALSE(QFile::exists(home.path() + "/Documents/Geburtstage/Abgleich.log"));
+}
 
-    const QString log = home.path() + "/Documents/Geburtstage/Abgleich.log";
-    EXPECT_FALSE(QFile::exists(log));
-    const Finished failed = run({"--sync"}, "");
-    EXPECT_EQ(failed.code, 1);
-    QFile written(log);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = written.readAll().trimmed().split('\n');
-    EXPECT_EQ(lines.size(), 2);
-    EXPECT_TRUE(
-        lines.value(0).contains("--import " + url("/anna/kontakte/").remove("anna@").toUtf8()))
-        << lines.value(0).constData();
+TEST_F(RadicaleTest, SyncGivesUpALockedKeyringInsteadOfWaitingForItsPrompt) {
+    KeyringSession keyring;
+    if (!keyring.failure().isEmpty())
+        GTEST_SKIP() << "no keyring: " << keyring.failure().toStdString();
+    fillAddressBook();
+    writeList("01.01. Neujahr\r\n");
+    ASSERT_EQ(run({"--import", url("/anna/kontakte/"), "--remember"}).code, 0);
+    ASSERT_TRUE(keyring.lock());
+
+    const Finished synced = run({"--sync"}, "geheim\n");
+    EXPECT_EQ(synced.code, 1);
+    QFile log(home.path() + "/Documents/Geburtstage/Abgleich.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("kein Passwort gemerkt"));
 }
 
 TEST_F(RadicaleTest, ARememberedPasswordComesFromTheKeyringAndNeverFromAFile) {
@@ -233,10 +241,20 @@ TEST_F(ServerCommandTest, HttpsIsCheckedAgainstTheCertificatesGiven) {
     EXPECT_TRUE(unverified.err.contains("Zertifikat")) << unverified.err.toStdString();
     EXPECT_FALSE(listBytes().contains("Anna Alt"));
 
-    const Finished trusted =
-        run({"--import", book, "--user", "anna", "--ca-file", server.certificateFile()});
+    const Finished missing = run({"--import", book, "--user", "anna", "--ca-file", "ca.pem"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(
+        missing.err.contains(home.path() + "/ca.pem" + QString::fromUtf8("“ gibt es nicht")))
+        << missing.err.toStdString();
+
+    // Given relative to the folder of the call, kept whole for --sync.
+    ASSERT_TRUE(QFile::copy(server.certificateFile(), home.path() + "/ca.pem"));
+    const Finished trusted = run({"--import", book, "--user", "anna", "--ca-file", "ca.pem"});
     EXPECT_EQ(trusted.code, 0) << trusted.err.toStdString();
     EXPECT_TRUE(listBytes().contains("14.03. Anna Alt #1980"));
+    QFile kept(home.path() + "/Documents/Geburtstage/Abgleich.txt");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains((home.path() + "/ca.pem").toUtf8()));
 }
 
 TEST_F(ServerCommandTest, PlainHttpGoesOnlyToThisComputer) {

@@ -3,6 +3,7 @@
 #include <QAuthenticator>
 #include <QBuffer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslCertificate>
@@ -68,7 +69,10 @@ HttpClient::HttpClient(const ServerAccess& given)
       tls(QSslConfiguration::defaultConfiguration()) {
     if (!access.caFile.isEmpty()) {
         const QList<QSslCertificate> extra = QSslCertificate::fromPath(access.caFile);
-        if (extra.isEmpty())
+        if (!QFileInfo::exists(access.caFile))
+            failure = QString::fromUtf8("Die Zertifikatsdatei „") + access.caFile +
+                      QString::fromUtf8("“ gibt es nicht.");
+        else if (extra.isEmpty())
             failure = QString::fromUtf8("„") + access.caFile +
                       QString::fromUtf8("“ enthält kein lesbares Zertifikat (PEM).");
         tls.addCaCertificates(extra);

@@ -2,6 +2,7 @@
 #include "server_command_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +74,34 @@ TEST_F(ServerCommandTest, ThePasswordGoesOnlyToTheServerTheUserNamed) {
     for (const ReceivedRequest& request : elsewhere.requests())
         EXPECT_FALSE(request.headers.contains("authorization")) << request.path.constData();
     EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
+TEST_F(ServerCommandTest, SyncWithoutAKeptPasswordSendsNoLoginAndSaysSo) {
+    // No keyring at all: the password cannot have been kept.
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QMap<QByteArray, QByteArray> routes{
+        {"PROPFIND /kontakte/", multistatusAnswer({{"/kontakte/", bookType}})},
+        {"REPORT /kontakte/", multistatusAnswer({})}};
+    ScriptedServer book(QHostAddress::LocalHost, loginFirst(&routes));
+    writeList("01.01. Neujahr\r\n");
+    const Finished imported =
+        run({"--import", book.base().replace("://", "://anna@") + "/kontakte/"});
+    ASSERT_EQ(imported.code, 0) << imported.err.toStdString();
+    const qsizetype before = book.requests().size();
+
+    const Finished synced = run({"--sync"}, "geheim\n");
+    EXPECT_EQ(synced.code, 1);
+    for (qsizetype i = before; i < book.requests().size(); ++i)
+        EXPECT_FALSE(book.requests().at(i).headers.contains("authorization"));
+    QFile log(home.path() + "/Documents/Geburtstage/Abgleich.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_EQ(logged.count('\n'), 1);
+    EXPECT_TRUE(logged.contains("--import " + book.base().toUtf8() + "/kontakte/: "));
+    EXPECT_TRUE(logged.contains("kein Passwort gemerkt")) << logged.constData();
+    if (!bus.isEmpty())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
 }
 
 // A calendar that changes what it stores and answers a PUT without an ETag, as
