@@ -152,6 +152,29 @@ TEST_F(RadicaleTest, ASecondCopyTakesOverItsOwnEventsAndLeavesThoseDeletedOnTheS
     EXPECT_EQ(server.itemsOf("anna/kalender").size(), 1);
 }
 
+TEST_F(RadicaleTest, ACollectionOfTheWrongKindIsNamedAndNotSearchedPast) {
+    fillAddressBook();
+    ASSERT_EQ(server.request("MKCALENDAR", "/anna/kalender/"), 201);
+    writeList("14.03. Anna Alt #1980\r\n");
+    const QByteArray before = listBytes();
+    const struct {
+        const char* option;
+        const char* path;
+        const char* message;
+    } cases[] = {
+        {"--import", "/anna/kalender/", "/anna/kalender/\xe2\x80\x9c ist kein Adressbuch."},
+        {"--export", "/anna/kontakte/", "/anna/kontakte/\xe2\x80\x9c ist kein Kalender."},
+    };
+    for (const auto& c : cases) {
+        const Finished done = run({c.option, url(c.path)});
+        EXPECT_EQ(done.code, 1) << c.option;
+        EXPECT_TRUE(done.err.contains(QString::fromUtf8(c.message))) << done.err.toStdString();
+    }
+    EXPECT_EQ(listBytes(), before);
+    EXPECT_TRUE(server.itemsOf("anna/kalender").isEmpty());
+    EXPECT_FALSE(QFile::exists(home.path() + "/Documents/Geburtstage/Abgleich.txt"));
+}
+
 TEST_F(RadicaleTest, AWrongPasswordWritesNothing) {
     fillAddressBook();
     writeList("01.01. Neujahr\r\n");

@@ -38,24 +38,22 @@ TEST_F(ServerCommandTest, ThePasswordGoesOnlyToTheServerTheUserNamed) {
     } cases[] = {
         {"principal elsewhere",
          "--import",
-         {{"PROPFIND /start/",
-           multistatusAnswer(
-               {{"/start/", hrefProperty("d:current-user-principal", other + "/anna/")}})}}},
+         {{"PROPFIND /", multistatusAnswer({{"/", hrefProperty("d:current-user-principal",
+                                                               other + "/anna/")}})}}},
         {"address book home elsewhere",
          "--import",
-         {{"PROPFIND /start/",
-           multistatusAnswer(
-               {{"/start/", hrefProperty("card:addressbook-home-set", other + "/anna/")}})}}},
+         {{"PROPFIND /", multistatusAnswer({{"/", hrefProperty("card:addressbook-home-set",
+                                                               other + "/anna/")}})}}},
         {"card elsewhere",
          "--import",
-         {{"PROPFIND /start/",
-           multistatusAnswer({{"/start/", bookType},
-                              {other + "/kontakte/a.vcf", "<d:getetag>\"1\"</d:getetag>"}})},
-          {"REPORT /start/", httpAnswer("501 Not Implemented", "")}}},
+         {{"PROPFIND /",
+           multistatusAnswer(
+               {{"/", bookType}, {other + "/kontakte/a.vcf", "<d:getetag>\"1\"</d:getetag>"}})},
+          {"REPORT /", httpAnswer("501 Not Implemented", "")}}},
         {"calendar elsewhere",
          "--export",
-         {{"PROPFIND /start/",
-           multistatusAnswer({{"/start/", hrefProperty("cal:calendar-home-set", "/home/")}})},
+         {{"PROPFIND /",
+           multistatusAnswer({{"/", hrefProperty("cal:calendar-home-set", "/home/")}})},
           {"PROPFIND /home/", multistatusAnswer({{"/home/", "<d:resourcetype><d:collection/>"
                                                             "</d:resourcetype>"},
                                                  {other + "/kalender/", calendarType}})}}},
@@ -64,7 +62,7 @@ TEST_F(ServerCommandTest, ThePasswordGoesOnlyToTheServerTheUserNamed) {
     const QByteArray before = listBytes();
     for (const auto& c : cases) {
         ScriptedServer named(QHostAddress::LocalHost, loginFirst(&c.routes));
-        const Finished done = run({c.option, named.base().replace("://", "://anna@") + "/start/"});
+        const Finished done = run({c.option, named.base().replace("://", "://anna@") + "/"});
         EXPECT_EQ(done.code, 1) << c.name;
         EXPECT_TRUE(done.err.contains("127.0.0.2") && done.err.contains("127.0.0.1"))
             << c.name << ": " << done.err.toStdString();

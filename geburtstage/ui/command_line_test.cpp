@@ -385,6 +385,32 @@ TEST_F(CommandLineTest, ExportRefusesTheListItselfAndAListWithoutEntries) {
         EXPECT_EQ(listBytes(), before);
     }
 
+    const QString book = home.path() + "/Kontakte.vcf";
+    writeTestFile(book, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna\r\nEND:VCARD\r\n");
+    const struct {
+        QString target;
+        const char* why;
+    } kept[] = {
+        {book, "“ ist keine Kalenderdatei (iCalendar) und wird nicht überschrieben.\n"},
+        {daten + ".Geburtstage.ini.lock", "“ ist die Sperrdatei der Liste; der Kalender "
+                                          "muss in eine andere Datei.\n"},
+    };
+    for (const auto& k : kept) {
+        QFile target(k.target);
+        ASSERT_TRUE(target.open(QIODevice::ReadWrite)) << k.target.toStdString();
+        const QByteArray held = target.readAll();
+        target.close();
+        const Finished refused = run({"--export", k.target});
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_EQ(refused.err,
+                  QString::fromUtf8("Geburtstage: „") + k.target + QString::fromUtf8(k.why));
+        ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+        EXPECT_EQ(target.readAll(), held);
+    }
+    const QString calendar = home.path() + "/Geburtstage.ics";
+    writeTestFile(calendar, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    EXPECT_EQ(run({"--export", calendar}).code, 0);
+
     const Finished toOutput = run({"--export", "-"});
     EXPECT_EQ(toOutput.code, 0);
     EXPECT_TRUE(toOutput.out.startsWith("BEGIN:VCALENDAR\r\n"));
