@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslCertificate>
+#include <QTimer>
 
 namespace geburtstage {
 
@@ -63,10 +64,10 @@ HttpAnswer failedAnswer(const QUrl& url, const QString& why) {
 
 } // namespace
 
-HttpClient::HttpClient(const ServerAccess& given)
+HttpClient::HttpClient(const ServerAccess& given, int deadline)
     : access(given), origin(given.url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath |
                                                QUrl::RemoveQuery | QUrl::RemoveFragment)),
-      tls(QSslConfiguration::defaultConfiguration()) {
+      deadlineMs(deadline), tls(QSslConfiguration::defaultConfiguration()) {
     if (!access.caFile.isEmpty()) {
         const QList<QSslCertificate> extra = QSslCertificate::fromPath(access.caFile);
         if (!QFileInfo::exists(access.caFile))
@@ -148,10 +149,19 @@ HttpAnswer HttpClient::sendOnce(const QByteArray& method, const QUrl& url,
             reply->abort();
         }
     });
+    bool overDeadline = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&] {
+        overDeadline = true;
+        reply->abort();
+    });
+    deadline.start(deadlineMs);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
+    deadline.stop();
     if (!tooLarge)
         answer.body += reply->readAll();
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -163,6 +173,10 @@ HttpAnswer HttpClient::sendOnce(const QByteArray& method, const QUrl& url,
     if (declared.isValid() && answer.body.size() < declared.toLongLong() && !tooLarge)
         error = QNetworkReply::RemoteHostClosedError;
     delete reply;
+    if (overDeadline)
+        return failedAnswer(url, "Der Server " + url.host() + " hat in " +
+                                     QString::number(deadlineMs / 1000) +
+                                     " Sekunden nicht zu Ende geantwortet; abgebrochen.");
     if (tooLarge)
         return failedAnswer(url,
                             QString::fromUtf8("Die Antwort von ") + url.host() +
