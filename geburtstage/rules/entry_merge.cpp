@@ -139,7 +139,8 @@ private:
 
 } // namespace
 
-DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& entryLines) {
+DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& entryLines,
+                               const LineFits& fits) {
     DayLineMerge merge;
     DayLines days(fileLines);
     for (const QString& entry : entryLines) {
@@ -154,7 +155,8 @@ DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& 
             ++merge.added;
         } else if (hasName(*line, name)) {
             ++merge.alreadyThere;
-        } else if (const QString longer = joined(*line, text); fitsPanel(longer)) {
+        } else if (const QString longer = joined(*line, text);
+                   fitsPanel(longer) && (!fits || fits(longer))) {
             *line = longer;
             ++merge.added;
         } else {
