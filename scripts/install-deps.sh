@@ -19,7 +19,7 @@ else
         libbenchmark-dev faketime desktop-file-utils
         dbus-daemon dbus-session-bus-common procps
         clang libclang-rt-14-dev clang-format
-        radicale openssl gnome-keyring
+        radicale xandikos openssl gnome-keyring
     )
 fi
 packages+=("$@")

@@ -71,7 +71,11 @@ bool hasName(const QString& line, const QStringList& name) {
 QString joined(const QString& line, const QString& text) {
     const QString kept = withoutOpenSeparator(textOf(line));
     const QString names = kept.isEmpty() ? text : kept + nameSeparator + text;
-    return line.left(textStart) + names + line.mid(textStart + textOf(line).size());
+    // A bare date ("29.02") is the panels' day line too: the text starts at its place.
+    QString head = line.left(textStart);
+    if (head.size() == textStart - 2)
+        head += '.';
+    return head.leftJustified(textStart, ' ') + names + line.mid(textStart + textOf(line).size());
 }
 
 bool fitsPanel(const QString& line) {
