@@ -175,15 +175,24 @@ TEST_F(RadicaleTest, ACollectionOfTheWrongKindIsNamedAndNotSearchedPast) {
     EXPECT_FALSE(QFile::exists(home.path() + "/Documents/Geburtstage/Abgleich.txt"));
 }
 
-TEST_F(RadicaleTest, AWrongPasswordWritesNothing) {
+TEST_F(RadicaleTest, ARefusedLoginWritesNothingAndSaysWhy) {
     fillAddressBook();
     writeList("01.01. Neujahr\r\n");
     const QByteArray before = listBytes();
-    const Finished refused = run({"--import", url("/anna/kontakte/")}, "falsch\n");
-    EXPECT_EQ(refused.code, 1);
-    EXPECT_TRUE(refused.err.contains("nimmt Benutzername oder Passwort nicht an"))
-        << refused.err.toStdString();
-    EXPECT_EQ(listBytes(), before);
+    const struct {
+        const char* input;
+        const char* message;
+    } cases[] = {
+        {"falsch\n", "nimmt Benutzername oder Passwort nicht an"},
+        {"\n", "verlangt ein Passwort, es wurde aber keines eingegeben"},
+    };
+    for (const auto& c : cases) {
+        const Finished refused = run({"--import", url("/anna/kontakte/")}, c.input);
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_TRUE(refused.err.contains(QString::fromUtf8(c.message)))
+            << refused.err.toStdString();
+        EXPECT_EQ(listBytes(), before);
+    }
 }
 
 TEST_F(RadicaleTest, SyncRepeatsTheLastImportAndExportWithTheKeptPassword) {
@@ -378,6 +387,9 @@ TEST_F(ServerCommandTest, BadAnswersEndWithAMessageAndWriteNothing) {
         EXPECT_EQ(done.code, 1) << c.name;
         EXPECT_TRUE(done.err.contains(QString::fromUtf8(c.message)))
             << c.name << ": " << done.err.toStdString();
+        // The German sentence alone: no note of Qt's beside it.
+        EXPECT_EQ(done.err.count('\n'), 1) << c.name << ": " << done.err.toStdString();
+        EXPECT_TRUE(done.err.startsWith("Geburtstage: ")) << c.name;
         EXPECT_EQ(listBytes(), before) << c.name;
     }
 }
