@@ -11,7 +11,9 @@ cd "$(dirname "$0")/.."
 cards=${1:-10000}
 rounds=${2:-5}
 scripts/install-deps.sh vdirsyncer curl time >/dev/null
-dir=$(scripts/build.sh | tail -n 1)
+dir=build-release
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+ninja -C "$dir" Geburtstage geburtstage-dav >&2
 program=$PWD/$dir/bin/Geburtstage
 
 work=$(mktemp -d)
