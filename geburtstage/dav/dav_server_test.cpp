@@ -1,6 +1,6 @@
-#include "keyring_session.h"
-#include "radicale_server.h"
-#include "server_command_fixture.h"
+#include "testing/keyring_session.h"
+#include "testing/radicale_server.h"
+#include "testing/server_command_fixture.h"
 
 #include <QDir>
 #include <QDirIterator>

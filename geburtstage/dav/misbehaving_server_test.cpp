@@ -1,5 +1,5 @@
-#include "scripted_server.h"
-#include "server_command_fixture.h"
+#include "testing/scripted_server.h"
+#include "testing/server_command_fixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "dav/carddav_fetch.h"
 #include "dav/http_client.h"
-#include "scripted_server.h"
+#include "testing/scripted_server.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -1,5 +1,5 @@
-#include "server_command_fixture.h"
-#include "xandikos_server.h"
+#include "testing/server_command_fixture.h"
+#include "testing/xandikos_server.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "about_box.h"
+#include "desktop/bring_forward.h"
+#include "desktop/single_instance.h"
 #include "gt_form.h"
-#include "gt_form_fixture.h"
-#include "platform/bring_forward.h"
-#include "platform/single_instance.h"
-#include "platform/system_sound.h"
 #include "program_windows.h"
+#include "sound/system_sound.h"
+#include "testing/gt_form_fixture.h"
 
 #include <QApplication>
 #include <QDir>
