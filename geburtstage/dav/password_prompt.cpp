@@ -36,8 +36,6 @@ void restoreAndResend(int signal) {
 QString askPassword(const QString& prompt) {
     if (!::isatty(STDIN_FILENO))
         return QString::fromUtf8(firstLine(stdin));
-    std::fputs(prompt.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
     termios old{};
     const bool quiet = ::tcgetattr(STDIN_FILENO, &old) == 0;
     struct sigaction before[std::size(endingSignals)] = {};
@@ -52,6 +50,9 @@ QString askPassword(const QString& prompt) {
         hidden.c_lflag &= ~tcflag_t(ECHO);
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
     }
+    // Asked only once nothing typed shows any more.
+    std::fputs(prompt.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
     const std::string line = firstLine(stdin);
     if (quiet) {
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);

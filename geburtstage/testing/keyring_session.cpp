@@ -4,7 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
 
@@ -41,11 +41,12 @@ bool KeyringSession::lock() {
     {
         QDBusConnection connection =
             QDBusConnection::connectToBus(QString::fromUtf8(address), "keyring-lock");
-        QDBusInterface service("org.freedesktop.secrets", "/org/freedesktop/secrets",
-                               "org.freedesktop.Secret.Service", connection);
-        const QList<QDBusObjectPath> login{
-            QDBusObjectPath("/org/freedesktop/secrets/collection/login")};
-        const QDBusMessage reply = service.call("Lock", QVariant::fromValue(login));
+        QDBusMessage call =
+            QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
+                                           "org.freedesktop.Secret.Service", "Lock");
+        call << QVariant::fromValue(
+            QList<QDBusObjectPath>{QDBusObjectPath("/org/freedesktop/secrets/collection/login")});
+        const QDBusMessage reply = connection.call(call);
         locked = reply.type() == QDBusMessage::ReplyMessage &&
                  !qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().value(0)).isEmpty();
     }
