@@ -18,7 +18,7 @@ else
     packages+=(
         libbenchmark-dev faketime desktop-file-utils
         dbus-daemon dbus-session-bus-common procps
-        clang libclang-rt-14-dev clang-format
+        clang libclang-rt-14-dev clang-format reuse
         radicale xandikos openssl gnome-keyring
     )
 fi
