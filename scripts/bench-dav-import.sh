@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Times an import of a large address book from a local Radicale three ways, in one
 # interleaved run: Geburtstage --import (process start to list written), vdirsyncer
 # sync into a fresh folder (the tool people use), and one bare curl of the same
