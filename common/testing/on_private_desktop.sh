@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Runs a command on a desktop of its own: a virtual X display and a private session
 # bus, and, as asked, a StatusNotifierWatcher (a panel that shows tray icons over
-# D-Bus) or jwm (a notification area of the older XEmbed kind). Nothing of the
-# caller's desktop is reachable from inside.
-#   on_private_desktop.sh [--watcher PROGRAM] [--xembed] -- COMMAND ARGS...
+# D-Bus) or jwm (a notification area of the older XEmbed kind), and with --dunst
+# the notification server dunst. Nothing of the caller's desktop is reachable from
+# inside.
+#   on_private_desktop.sh [--watcher PROGRAM] [--xembed] [--dunst] -- COMMAND ARGS...
 set -euo pipefail
 
 watcher=""
 xembed=false
+dunst=false
 while [[ $# -gt 0 ]]; do
     case "$1" in
     --watcher) watcher=$2; shift 2 ;;
     --xembed) xembed=true; shift ;;
+    --dunst) dunst=true; shift ;;
     --) shift; break ;;
     *) break ;;
     esac
@@ -80,6 +83,32 @@ if $xembed; then
     jwm >"$scratch/jwm.log" 2>&1 &
     pids+=($!)
     wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window'
+fi
+# dunst names each notification's urgency in the text its history keeps, and hands
+# the list of actions its context menu offers to a "menu" that writes it into the
+# file QUENDRIX_DUNST_MENU names and picks none.
+if $dunst; then
+    export QUENDRIX_DUNST_MENU="$scratch/dunst-menu"
+    printf '#!/bin/sh\ncat >"%s"\n' "$QUENDRIX_DUNST_MENU" >"$scratch/menu.sh"
+    chmod +x "$scratch/menu.sh"
+    cat >"$scratch/dunstrc" <<EOF
+[global]
+    dmenu = $scratch/menu.sh
+[low]
+    msg_urgency = low
+    format = "low|%s|%b"
+[normal]
+    msg_urgency = normal
+    format = "normal|%s|%b"
+[critical]
+    msg_urgency = critical
+    format = "critical|%s|%b"
+EOF
+    dunst -config "$scratch/dunstrc" >"$scratch/dunst.log" 2>&1 &
+    pids+=($!)
+    # Until dunst owns the name, a notification would start another dunst by bus
+    # activation, one without this configuration.
+    wait_for 'dunstctl is-paused >/dev/null 2>&1'
 fi
 
 unset XDG_CURRENT_DESKTOP WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME
