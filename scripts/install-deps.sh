@@ -19,7 +19,7 @@ else
         libbenchmark-dev faketime desktop-file-utils
         dbus-daemon dbus-session-bus-common procps
         clang libclang-rt-14-dev clang-format reuse
-        radicale openssl gnome-keyring dunst weston xwayland qt6-wayland
+        radicale xandikos openssl gnome-keyring dunst weston xwayland qt6-wayland
     )
 fi
 packages+=("$@")
