@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         QGuiApplication app(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return runCommandLine(app.arguments().mid(1), out, err);
+        return runCommandLine(commandLineArguments(argc, argv), out, err);
     }
     chooseDisplayPlatform();
     QApplication app(argc, argv);

@@ -144,7 +144,11 @@ int writeNewFile(int fd, const struct stat* old, const QByteArray& bytes) {
 } // namespace
 
 QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    QByteArray target = QFile::encodeName(path);
+    return writeFileAtomically(QFile::encodeName(path), bytes);
+}
+
+QString writeFileAtomically(const QByteArray& path, const QByteArray& bytes) {
+    QByteArray target = path;
     int error = 0;
     if (!followLinks(target, error))
         return systemError(error);

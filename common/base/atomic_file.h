@@ -15,3 +15,5 @@
 // Every call is checked; on any failure the new file is removed, the old one is
 // left whole and the system's error text is returned. Empty text on success.
 QString writeFileAtomically(const QString& path, const QByteArray& bytes);
+// The path as the kernel takes it: bytes that need not be UTF-8.
+QString writeFileAtomically(const QByteArray& path, const QByteArray& bytes);

@@ -3,3 +3,10 @@
 bool isCommandLineOption(const QString& option) {
     return option.startsWith("--") || option == "-h";
 }
+
+QList<QByteArray> commandLineArguments(int argc, const char* const* argv) {
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    return arguments;
+}

@@ -7,8 +7,12 @@
 #include <unistd.h>
 
 ReadFile readWholeFile(const QString& path) {
+    return readWholeFile(QFile::encodeName(path));
+}
+
+ReadFile readWholeFile(const QByteArray& path) {
     ReadFile result;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         result.error = errno;
         return result;

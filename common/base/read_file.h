@@ -12,3 +12,6 @@ struct ReadFile {
 };
 
 ReadFile readWholeFile(const QString& path);
+// The path as the kernel takes it: bytes that need not be UTF-8, as a command line
+// may give them.
+ReadFile readWholeFile(const QByteArray& path);

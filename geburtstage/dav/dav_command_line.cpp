@@ -14,10 +14,12 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QMap>
 #include <QTextStream>
 #include <QTimeZone>
+
+#include <climits>
+#include <unistd.h>
 
 namespace geburtstage {
 
@@ -27,13 +29,24 @@ struct Options {
     QString option; // --import, --export or --sync
     QString url;
     QString user;
-    QString caFile;
+    QByteArray caFile;
     bool remember = false;
     bool unattended = false; // run by --sync: nobody to ask
     QString wrong;           // why the options are wrong
 };
 
-Options readOptions(const QStringList& options) {
+// A relative path from where the program was called, in bytes as given.
+QByteArray absolutePath(const QByteArray& path) {
+    if (path.startsWith('/'))
+        return path;
+    char folder[PATH_MAX];
+    return ::getcwd(folder, sizeof folder) ? QByteArray(folder) + "/" + path : path;
+}
+
+Options readOptions(const QList<QByteArray>& arguments) {
+    QStringList options;
+    for (const QByteArray& argument : arguments)
+        options.append(QString::fromLocal8Bit(argument));
     Options read;
     for (qsizetype i = 0; i < options.size(); ++i) {
         const QString& option = options.at(i);
@@ -47,7 +60,7 @@ Options readOptions(const QStringList& options) {
             read.user = options.at(++i);
         } else if (option == "--ca-file" && hasValue) {
             // Kept for --sync, which runs from another folder.
-            read.caFile = QFileInfo(options.at(++i)).absoluteFilePath();
+            read.caFile = absolutePath(arguments.at(++i));
         } else if (option == "--remember") {
             read.remember = true;
         } else {
@@ -257,7 +270,7 @@ int runSync(QTextStream& out, QTextStream& err) {
 
 } // namespace
 
-int runServerCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int runServerCommandLine(const QList<QByteArray>& arguments, QTextStream& out, QTextStream& err) {
     const Options options = readOptions(arguments);
     if (!options.wrong.isEmpty())
         return wrongOptions(options.wrong, err);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
 
 class QTextStream;
 
@@ -8,7 +9,8 @@ namespace geburtstage {
 
 // Runs an import from or export to a server, or --sync: the options as Geburtstage
 // takes them. Exit codes as there: 0 done, 1 failed (nothing written to the list),
-// 2 wrong options.
-int runServerCommandLine(const QStringList& options, QTextStream& out, QTextStream& err);
+// 2 wrong options. The arguments are the command line's bytes, so a file name that
+// is not UTF-8 names its file.
+int runServerCommandLine(const QList<QByteArray>& arguments, QTextStream& out, QTextStream& err);
 
 } // namespace geburtstage

@@ -1,3 +1,6 @@
+#include "base/read_file.h"
+#include "testing/byte_arguments_run.h"
+#include "testing/byte_named_folder.h"
 #include "testing/keyring_session.h"
 #include "testing/radicale_server.h"
 #include "testing/server_command_fixture.h"
@@ -287,6 +290,20 @@ TEST_F(ServerCommandTest, HttpsIsCheckedAgainstTheCertificatesGiven) {
     QFile kept(home.path() + "/Documents/Geburtstage/Abgleich.txt");
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_TRUE(kept.readAll().contains((home.path() + "/ca.pem").toUtf8()));
+    kept.close();
+
+    // A name that is no UTF-8 (a Latin-1 folder) names its own file, and is kept so.
+    const ByteNamedFolder folder(home.path(), "Zertifikate-f\xfcr");
+    const QByteArray latin1Name = folder.file("\xff.pem");
+    ASSERT_TRUE(writeByteNamedFile(latin1Name, readWholeFile(server.certificateFile()).bytes));
+    writeList("01.01. Neujahr\r\n");
+    const ByteArgumentsRun latin1 = runWithByteArguments(
+        GEBURTSTAGE_PROGRAM, {"--import", book.toUtf8(), "--user", "anna", "--ca-file", latin1Name},
+        "geheim\n");
+    EXPECT_EQ(latin1.code, 0) << latin1.err.toStdString();
+    EXPECT_TRUE(listBytes().contains("14.03. Anna Alt #1980"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains("\t" + latin1Name + "\n"));
 }
 
 TEST_F(ServerCommandTest, PlainHttpGoesOnlyToThisComputer) {

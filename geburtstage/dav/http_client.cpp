@@ -1,13 +1,17 @@
 #include "dav/http_client.h"
 
+#include "base/read_file.h"
+
 #include <QAuthenticator>
 #include <QBuffer>
 #include <QEventLoop>
-#include <QFileInfo>
+#include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QTimer>
+
+#include <cerrno>
 
 namespace geburtstage {
 
@@ -69,12 +73,14 @@ HttpClient::HttpClient(const ServerAccess& given, int deadline)
                                                QUrl::RemoveQuery | QUrl::RemoveFragment)),
       deadlineMs(deadline), tls(QSslConfiguration::defaultConfiguration()) {
     if (!access.caFile.isEmpty()) {
-        const QList<QSslCertificate> extra = QSslCertificate::fromPath(access.caFile);
-        if (!QFileInfo::exists(access.caFile))
-            failure = QString::fromUtf8("Die Zertifikatsdatei „") + access.caFile +
+        const ReadFile read = readWholeFile(access.caFile);
+        const QList<QSslCertificate> extra = QSslCertificate::fromData(read.bytes, QSsl::Pem);
+        const QString shown = QFile::decodeName(access.caFile);
+        if (!read.ok && read.error == ENOENT)
+            failure = QString::fromUtf8("Die Zertifikatsdatei „") + shown +
                       QString::fromUtf8("“ gibt es nicht.");
         else if (extra.isEmpty())
-            failure = QString::fromUtf8("„") + access.caFile +
+            failure = QString::fromUtf8("„") + shown +
                       QString::fromUtf8("“ enthält kein lesbares Zertifikat (PEM).");
         tls.addCaCertificates(extra);
     }

@@ -1,3 +1,4 @@
+#include "base/command_line_option.h"
 #include "dav/dav_command_line.h"
 #include "ui/command_line_run.h"
 
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return geburtstage::runServerCommandLine(app.arguments().mid(1), out, err);
+    return geburtstage::runServerCommandLine(commandLineArguments(argc, argv), out, err);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -12,7 +13,7 @@ struct ServerAccess {
     QUrl url;
     QString user;
     QString password;
-    QString caFile;
+    QByteArray caFile; // the path's bytes, which need not be UTF-8
 };
 
 // Why the address cannot be used, in German; empty when it can. Plain HTTP goes only

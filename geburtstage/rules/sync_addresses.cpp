@@ -16,16 +16,17 @@ QList<SyncAddress> readSyncAddresses(const QString& file) {
     const ReadFile read = readWholeFile(file);
     if (!read.ok)
         return addresses;
-    for (const QString& line : QString::fromUtf8(read.bytes).split('\n')) {
-        const QStringList fields = line.split('\t');
+    for (const QByteArray& line : read.bytes.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
         if (fields.size() == 4 && (fields.at(0) == "--import" || fields.at(0) == "--export"))
-            addresses.append({fields.at(0), fields.at(1), fields.at(2), fields.at(3)});
+            addresses.append({QString::fromUtf8(fields.at(0)), QString::fromUtf8(fields.at(1)),
+                              QString::fromUtf8(fields.at(2)), fields.at(3)});
     }
     return addresses;
 }
 
 QString rememberSyncAddress(const QString& file, const SyncAddress& address) {
-    for (const QString& field : {address.url, address.user, address.caFile})
+    for (const QByteArray& field : {address.url.toUtf8(), address.user.toUtf8(), address.caFile})
         if (field.contains('\t') || field.contains('\n') || field.contains('\r'))
             return {};
     const FileLock lock(file, FileLock::Kind::Exclusive);
@@ -42,8 +43,8 @@ QString rememberSyncAddress(const QString& file, const SyncAddress& address) {
         addresses.append(address);
     QByteArray text;
     for (const SyncAddress& kept : addresses)
-        text +=
-            QStringList{kept.option, kept.url, kept.user, kept.caFile}.join('\t').toUtf8() + '\n';
+        text += QStringList{kept.option, kept.url, kept.user}.join('\t').toUtf8() + '\t' +
+                kept.caFile + '\n';
     return writeFileAtomically(file, text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -11,7 +12,7 @@ struct SyncAddress {
     QString option; // "--import" or "--export"
     QString url;
     QString user;
-    QString caFile;
+    QByteArray caFile; // the path's bytes, which need not be UTF-8
 };
 
 // "Abgleich.txt" in the data folder.

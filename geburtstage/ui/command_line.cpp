@@ -17,12 +17,12 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QTextStream>
 #include <QTimeZone>
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -55,7 +55,7 @@ const QString helpText =
 
 // A calendar cannot replace a device atomically, so the usual name of standard
 // output means it too.
-bool isStandardOutput(const QString& path) {
+bool isStandardOutput(const QByteArray& path) {
     return path == "-" || path == "/dev/stdout";
 }
 // Servers are reached by a program of their own, so the window never loads the
@@ -77,13 +77,11 @@ bool needsServer(const QStringList& options) {
 
 // Replaces this process, so the terminal, the input and the exit code are the
 // helper's own.
-int runServerProgram(const QStringList& options, QTextStream& err) {
-    const QByteArray path =
+int runServerProgram(const QList<QByteArray>& options, QTextStream& err) {
+    QByteArray path =
         QFile::encodeName(QCoreApplication::applicationDirPath() + "/" + serverProgram);
-    std::vector<QByteArray> arguments{path};
-    for (const QString& option : options)
-        arguments.push_back(option.toLocal8Bit());
-    std::vector<char*> argv;
+    QList<QByteArray> arguments = options;
+    std::vector<char*> argv{path.data()};
     for (QByteArray& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -93,47 +91,60 @@ int runServerProgram(const QStringList& options, QTextStream& err) {
                            " kann nicht gestartet werden: " + germanSystemError(errno) + ".");
 }
 
-int importFile(const QString& path, QTextStream& out, QTextStream& err) {
+int importFile(const QByteArray& path, QTextStream& out, QTextStream& err) {
     const ReadFile file = readWholeFile(path);
     if (!file.ok)
-        return failed(err, quoted(path) + " kann nicht gelesen werden: " +
+        return failed(err, quoted(QFile::decodeName(path)) + " kann nicht gelesen werden: " +
                                germanSystemError(file.error) + ".");
     const VCardImport cards =
         readVCards(file.bytes, {QDate::currentDate(), QTimeZone::systemTimeZone()});
     if (!cards.isVCard)
-        return failed(err, quoted(path) + " ist keine vCard-Datei.");
+        return failed(err, quoted(QFile::decodeName(path)) + " ist keine vCard-Datei.");
     return importCards(cards, out, err);
 }
 
 // The same file, however it is reached: a link or another name of it.
-bool isSameFile(const QString& a, const QString& b) {
+bool isSameFile(const QByteArray& a, const QString& b) {
     struct stat first {};
     struct stat second {};
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+    return ::stat(a.constData(), &first) == 0 &&
            ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-// Enough of a file to tell what it is.
-QByteArray readFileStart(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
+bool isPlainFile(const QByteArray& path) {
+    struct stat info {};
+    return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-int exportFile(const QString& path, QTextStream& out, QTextStream& err) {
+// Enough of a file to tell what it is.
+QByteArray readFileStart(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray start(4096, '\0');
+    const ssize_t got = ::read(fd, start.data(), start.size());
+    ::close(fd);
+    start.resize(got > 0 ? got : 0);
+    return start;
+}
+
+int exportFile(const QByteArray& path, QTextStream& out, QTextStream& err) {
+    const QString shown = QFile::decodeName(path);
     const QString iniDatei = EventListDocument::listFile();
     if (!isStandardOutput(path) && isSameFile(path, iniDatei))
-        return failed(err, quoted(path) +
+        return failed(err, quoted(shown) +
                                " ist die Liste selbst; der Kalender muss in eine andere Datei.");
     if (!isStandardOutput(path) && isSameFile(path, FileLock::lockPathFor(iniDatei)))
-        return failed(err, quoted(path) + QString::fromUtf8(" ist die Sperrdatei der Liste; der "
-                                                            "Kalender muss in eine andere Datei."));
+        return failed(err,
+                      quoted(shown) + QString::fromUtf8(" ist die Sperrdatei der Liste; der "
+                                                        "Kalender muss in eine andere Datei."));
     // Only a calendar is replaced by a calendar: an address book given by a slip of
     // the hand is kept.
-    if (!isStandardOutput(path) && QFileInfo(path).isFile() && !isCalendarText(readFileStart(path)))
-        return failed(err, quoted(path) + QString::fromUtf8(" ist keine Kalenderdatei "
-                                                            "(iCalendar) und wird nicht "
-                                                            "überschrieben."));
+    if (!isStandardOutput(path) && isPlainFile(path) && !isCalendarText(readFileStart(path)))
+        return failed(err, quoted(shown) + QString::fromUtf8(" ist keine Kalenderdatei "
+                                                             "(iCalendar) und wird nicht "
+                                                             "überschrieben."));
     const ListEntries entries = readListEntries();
     if (!entries.failure.isEmpty())
         return failed(err, entries.failure);
@@ -149,10 +160,10 @@ int exportFile(const QString& path, QTextStream& out, QTextStream& err) {
     }
     const QString error = writeFileAtomically(path, calendar.text);
     if (!error.isEmpty())
-        return failed(err, quoted(path) +
+        return failed(err, quoted(shown) +
                                " kann nicht geschrieben werden: " + germanSystemError(error) + ".");
-    out << "Export: " << counted(calendar.events, "Eintrag", "Einträge") << " nach " << quoted(path)
-        << " geschrieben, "
+    out << "Export: " << counted(calendar.events, "Eintrag", "Einträge") << " nach "
+        << quoted(shown) << " geschrieben, "
         << counted(calendar.skipped, "Zeile ohne Datum oder doppelt übergangen",
                    "Zeilen ohne Datum oder doppelt übergangen")
         << "." << Qt::endl;
@@ -166,10 +177,13 @@ int wrongOptions(const QString& why, QTextStream& err) {
 
 } // namespace
 
-int runCommandLine(const QStringList& options, QTextStream& out, QTextStream& err) {
+int runCommandLine(const QList<QByteArray>& arguments, QTextStream& out, QTextStream& err) {
+    QStringList options;
+    for (const QByteArray& argument : arguments)
+        options.append(QString::fromLocal8Bit(argument));
     const QString option = options.value(0);
     if (needsServer(options))
-        return runServerProgram(options, err);
+        return runServerProgram(arguments, err);
     if (option == "--help" || option == "-h") {
         if (options.size() > 1)
             return wrongOptions(option + " nimmt nichts weiter.", err);
@@ -179,8 +193,8 @@ int runCommandLine(const QStringList& options, QTextStream& out, QTextStream& er
     if (option == "--import" || option == "--export") {
         if (options.size() != 2 || options.at(1).isEmpty())
             return wrongOptions(option + " braucht genau eine Datei.", err);
-        return option == "--import" ? importFile(options.at(1), out, err)
-                                    : exportFile(options.at(1), out, err);
+        return option == "--import" ? importFile(arguments.at(1), out, err)
+                                    : exportFile(arguments.at(1), out, err);
     }
     return wrongOptions("Unbekannte Option " + quoted(option) + ".", err);
 }

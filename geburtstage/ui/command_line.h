@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
 
 class QTextStream;
 
@@ -11,7 +12,8 @@ namespace geburtstage {
 // --ca-file or --sync hand all options to the program beside this one that reaches
 // servers. Reports on out (the summary, or the calendar) and err (what went wrong)
 // and gives the exit code: 0 done, 1 the file could not be read or written or the
-// running copy did not confirm the import, 2 the options are wrong.
-int runCommandLine(const QStringList& options, QTextStream& out, QTextStream& err);
+// running copy did not confirm the import, 2 the options are wrong. The arguments
+// are the command line's bytes, so a file name that is not UTF-8 names its file.
+int runCommandLine(const QList<QByteArray>& arguments, QTextStream& out, QTextStream& err);
 
 } // namespace geburtstage

@@ -1,6 +1,9 @@
 #include "about_box.h"
+#include "base/read_file.h"
 #include "desktop/bring_forward.h"
 #include "import_inbox.h"
+#include "testing/byte_arguments_run.h"
+#include "testing/byte_named_folder.h"
 #include "testing/gt_form_fixture.h"
 
 #include <QDirIterator>
@@ -201,6 +204,35 @@ TEST_F(CommandLineTest, ImportWithoutARunningCopyWritesTheListItself) {
     EXPECT_EQ(again.code, 0);
     EXPECT_TRUE(again.out.startsWith("Import: 0 Einträge neu, 2 schon in der Liste"));
     EXPECT_EQ(saves.count(), 1) << "nothing new, nothing written";
+}
+
+// Names as a Latin-1 system wrote them: bytes that are no UTF-8, which Qt's own
+// arguments turn into U+FFFD and so into the name of another file.
+TEST_F(CommandLineTest, FileNamesThatAreNotUtf8NameTheirOwnFiles) {
+    writeList({entry(0, "Heute")});
+    const ByteNamedFolder folder(home.path(), "Kontakte-M\xfcller");
+    ASSERT_FALSE(folder.path().isEmpty());
+    const QByteArray vcf = folder.file("\xff.vcf");
+    ASSERT_TRUE(writeByteNamedFile(vcf, contacts));
+
+    const ByteArgumentsRun imported = runWithByteArguments(GEBURTSTAGE_PROGRAM, {"--import", vcf});
+    EXPECT_EQ(imported.code, 0) << imported.err.toStdString();
+    EXPECT_TRUE(imported.out.startsWith("Import: 1 Eintrag neu")) << imported.out.toStdString();
+    EXPECT_TRUE(listBytes().contains("12.06. Anna Muster #1990"));
+
+    // The second time over a calendar of the first.
+    const QByteArray ics = folder.file("Geburtstage-\xe4.ics");
+    for (int time = 0; time < 2; ++time) {
+        const ByteArgumentsRun exported =
+            runWithByteArguments(GEBURTSTAGE_PROGRAM, {"--export", ics});
+        EXPECT_EQ(exported.code, 0) << exported.err.toStdString();
+    }
+    EXPECT_TRUE(readWholeFile(ics).bytes.startsWith("BEGIN:VCALENDAR"));
+    // The address book is no calendar: kept, though its name is no UTF-8.
+    const ByteArgumentsRun refused = runWithByteArguments(GEBURTSTAGE_PROGRAM, {"--export", vcf});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(readWholeFile(vcf).bytes, contacts);
+    EXPECT_EQ(folder.names(), (QList<QByteArray>{"Geburtstage-\xe4.ics", "\xff.vcf"}));
 }
 
 TEST_F(CommandLineTest, ADayWhoseLineIsFullIsNamedInTheSummary) {
