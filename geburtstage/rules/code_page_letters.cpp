@@ -42,6 +42,11 @@ QString codePageLetters(const QString& text) {
     kept.reserve(text.size());
     const QList<uint> characters = text.toUcs4();
     for (const char32_t c : characters) {
+        // Latin-1's printable part is the code page's own: most names never leave it.
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            kept += QChar(c);
+            continue;
+        }
         const QString character = QString::fromUcs4(&c, 1);
         kept += inCodePage(character) ? character : plainLatin(c);
     }

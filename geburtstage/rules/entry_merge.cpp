@@ -59,8 +59,7 @@ QStringList sameNames(const QString& text) {
 }
 
 // A name that holds " / " itself is there when each of its parts is.
-bool hasName(const QString& line, const QStringList& name) {
-    const QStringList there = sameNames(textOf(line));
+bool hasName(const QStringList& there, const QStringList& name) {
     for (const QString& part : name) {
         if (!there.contains(part))
             return false;
@@ -147,6 +146,9 @@ DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& 
                                const LineFits& fits) {
     DayLineMerge merge;
     DayLines days(fileLines);
+    // The names on each day's line, read again only once the line has changed: a
+    // large address book brings many names for one day.
+    QHash<int, std::pair<QString, QStringList>> namesOnLine;
     for (const QString& entry : entryLines) {
         const int key = entryDayKey(entry);
         const QString text = textOf(entry).simplified();
@@ -157,7 +159,14 @@ DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& 
         if (!line) {
             days.addDay(key, entry.left(textStart) + text);
             ++merge.added;
-        } else if (hasName(*line, name)) {
+            continue;
+        }
+        auto& [namesRead, there] = namesOnLine[key];
+        if (namesRead != *line) {
+            namesRead = *line;
+            there = sameNames(textOf(*line));
+        }
+        if (hasName(there, name)) {
             ++merge.alreadyThere;
         } else if (const QString longer = joined(*line, text);
                    fitsPanel(longer) && (!fits || fits(longer))) {
