@@ -18,6 +18,13 @@ int main(int argc, char** argv) {
     using namespace geburtstage;
     reportFileSizeLimitAsWriteError();
     if (argc > 1 && isCommandLineOption(QString::fromLocal8Bit(argv[1]))) {
+        // The program for servers starts its own application object: this one's
+        // would only cost time.
+        if (const QList<QByteArray> arguments = commandLineArguments(argc, argv);
+            needsServerProgram(arguments)) {
+            QTextStream err(stderr);
+            return runServerProgram(arguments, err);
+        }
         prepareCommandLineRun();
         QGuiApplication app(argc, argv);
         QTextStream out(stdout);

@@ -14,7 +14,6 @@
 #include "rules/list_import.h"
 #include "rules/vcard_reader.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QTextStream>
@@ -22,6 +21,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,28 +67,13 @@ bool isServerAddress(const QString& argument) {
            argument.startsWith("http://", Qt::CaseInsensitive);
 }
 
-bool needsServer(const QStringList& options) {
-    for (const QString& option : options)
-        if (option == "--sync" || option == "--user" || option == "--remember" ||
-            option == "--ca-file" || isServerAddress(option))
-            return true;
-    return false;
-}
-
-// Replaces this process, so the terminal, the input and the exit code are the
-// helper's own.
-int runServerProgram(const QList<QByteArray>& options, QTextStream& err) {
-    QByteArray path =
-        QFile::encodeName(QCoreApplication::applicationDirPath() + "/" + serverProgram);
-    QList<QByteArray> arguments = options;
-    std::vector<char*> argv{path.data()};
-    for (QByteArray& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    err.flush();
-    ::execv(path.constData(), argv.data());
-    return failed(err, quoted(QFile::decodeName(path)) +
-                           " kann nicht gestartet werden: " + germanSystemError(errno) + ".");
+// The folder of this program as the kernel started it: no application object is
+// there to ask yet.
+QByteArray programFolder() {
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    const QByteArray program(path, length > 0 ? length : 0);
+    return program.left(program.lastIndexOf('/') + 1);
 }
 
 int importFile(const QByteArray& path, QTextStream& out, QTextStream& err) {
@@ -177,13 +162,34 @@ int wrongOptions(const QString& why, QTextStream& err) {
 
 } // namespace
 
+bool needsServerProgram(const QList<QByteArray>& arguments) {
+    for (const QByteArray& argument : arguments) {
+        const QString option = QString::fromLocal8Bit(argument);
+        if (option == "--sync" || option == "--user" || option == "--remember" ||
+            option == "--ca-file" || isServerAddress(option))
+            return true;
+    }
+    return false;
+}
+
+int runServerProgram(const QList<QByteArray>& options, QTextStream& err) {
+    QByteArray path = programFolder() + serverProgram;
+    QList<QByteArray> arguments = options;
+    std::vector<char*> argv{path.data()};
+    for (QByteArray& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    err.flush();
+    ::execv(path.constData(), argv.data());
+    return failed(err, quoted(QFile::decodeName(path)) +
+                           " kann nicht gestartet werden: " + germanSystemError(errno) + ".");
+}
+
 int runCommandLine(const QList<QByteArray>& arguments, QTextStream& out, QTextStream& err) {
     QStringList options;
     for (const QByteArray& argument : arguments)
         options.append(QString::fromLocal8Bit(argument));
     const QString option = options.value(0);
-    if (needsServer(options))
-        return runServerProgram(arguments, err);
     if (option == "--help" || option == "-h") {
         if (options.size() > 1)
             return wrongOptions(option + " nimmt nichts weiter.", err);
