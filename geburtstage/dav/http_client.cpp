@@ -1,5 +1,7 @@
 #include "dav/http_client.h"
 
+#include "dav/entity_tag.h"
+
 #include <QAuthenticator>
 #include <QBuffer>
 #include <QEventLoop>
@@ -165,7 +167,7 @@ HttpAnswer HttpClient::sendOnce(const QByteArray& method, const QUrl& url,
     if (!tooLarge)
         answer.body += reply->readAll();
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    answer.etag = reply->rawHeader("ETag");
+    answer.etag = entityTag(reply->rawHeader("ETag"));
     answer.location = reply->rawHeader("Location");
     QNetworkReply::NetworkError error = reply->error();
     const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);

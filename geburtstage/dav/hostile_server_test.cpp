@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "dav/caldav_publish.h"
+#include "dav/http_client.h"
+#include "dav/published_events.h"
+#include "testing/scripted_server.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace geburtstage {
+namespace {
+
+const QByteArray calendarType = "<d:resourcetype><d:collection/><cal:calendar/></d:resourcetype>";
+
+// A calendar that answers a PUT without an ETag and, asked for it, gives the one
+// the case names.
+class ETagTellingCalendar {
+public:
+    explicit ETagTellingCalendar(const QByteArray& told)
+        : told(told), server(QHostAddress::LocalHost,
+                             [this](const ReceivedRequest& request) { return answer(request); }) {}
+    QUrl url() const { return QUrl(server.base() + "/kal/"); }
+    const QList<ReceivedRequest>& requests() const { return server.requests(); }
+
+private:
+    QByteArray told;
+    QList<QByteArray> stored;
+    ScriptedServer server;
+
+    QByteArray answer(const ReceivedRequest& request) {
+        if (request.method == "PROPFIND" && request.path == "/kal/") {
+            QList<std::pair<QByteArray, QByteArray>> listed{{"/kal/", calendarType}};
+            for (const QByteArray& item : std::as_const(stored))
+                listed.append({item, "<d:getetag>" + told + "</d:getetag>"});
+            return multistatusAnswer(listed);
+        }
+        if (request.method == "PROPFIND")
+            return multistatusAnswer({{request.path, "<d:getetag>" + told + "</d:getetag>"}});
+        if (request.method == "PUT") {
+            if (!stored.contains(request.path))
+                stored.append(request.path);
+            return httpAnswer("204 No Content", "");
+        }
+        return httpAnswer("404 Not Found", "");
+    }
+};
+
+QByteArray eventText(const QByteArray& summary) {
+    return "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:anna\r\nSUMMARY:" + summary +
+           "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+// An ETag goes back to the server in If-Match and into the record, one line per
+// event: one with blanks or control characters must do neither.
+TEST(HostileServer, AnETagThatIsNoTokenIsNeverSentBackNorRecorded) {
+    const struct {
+        const char* name;
+        QByteArray told;
+    } cases[] = {
+        {"carriage return and header", "\"a\"&#13;X-Evil:1"},
+        {"line break and header", "\"a\"&#13;&#10;X-Evil:1"},
+        {"line break and record line", "\"a\"&#10;fremd \"b\""},
+        {"blank", "\"a b\""},
+        {"tab", "\"a&#9;b\""},
+    };
+    for (const auto& c : cases) {
+        ETagTellingCalendar calendar(c.told);
+        QTemporaryDir folder;
+        const QString record = publishedEventsFile(folder.path() + "/", calendar.url());
+        HttpClient client({calendar.url(), {}, {}, {}});
+        for (const QByteArray& summary : {QByteArray("Anna"), QByteArray("Anna Alt")}) {
+            PublishedEvents published = readPublishedEvents(record);
+            const Publication done =
+                publishEvents(client, calendar.url(), {{"anna", eventText(summary)}}, published);
+            EXPECT_TRUE(done.failure.isEmpty()) << c.name << ": " << done.failure.toStdString();
+            ASSERT_TRUE(writePublishedEvents(record, published).isEmpty());
+            EXPECT_FALSE(readPublishedEvents(record).contains("fremd")) << c.name;
+        }
+        for (const ReceivedRequest& request : calendar.requests()) {
+            EXPECT_FALSE(request.headers.contains("x-evil")) << c.name;
+            EXPECT_FALSE(request.headers.contains("if-match")) << c.name;
+        }
+    }
+}
+
+} // namespace
+} // namespace geburtstage
