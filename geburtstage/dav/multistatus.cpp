@@ -121,7 +121,11 @@ int statusLineCode(const QString& line) {
 Multistatus readMultistatus(const QByteArray& body) {
     Multistatus result;
     QXmlStreamReader xml(body);
-    if (!xml.readNextStartElement() || !is(xml, davNs, "multistatus"))
+    // Its entities could grow a small answer to gigabytes; no server needs one.
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement)
+        if (xml.tokenType() == QXmlStreamReader::DTD)
+            return result;
+    if (!xml.isStartElement() || !is(xml, davNs, "multistatus"))
         return result;
     while (xml.readNextStartElement()) {
         if (is(xml, davNs, "response")) {
