@@ -87,5 +87,51 @@ TEST(HostileServer, AnETagThatIsNoTokenIsNeverSentBackNorRecorded) {
     }
 }
 
+// Reads follow a redirect on the server itself; a write goes to the address this
+// copy chose and nowhere else: a DELETE sent on to another user's calendar would
+// remove what this copy never put there.
+TEST(HostileServer, RedirectsLeadReadsOnlyAndOnlyOnTheSameServer) {
+    ScriptedServer elsewhere(QHostAddress("127.0.0.2"), [](const ReceivedRequest&) {
+        return httpAnswer("401 Unauthorized", "", "WWW-Authenticate: Basic realm=\"x\"\r\n");
+    });
+    QByteArray location;
+    ScriptedServer server(QHostAddress::LocalHost, [&](const ReceivedRequest& request) {
+        if (request.path == "/kal/anna.ics")
+            return httpAnswer("307 Temporary Redirect", "", "Location: " + location + "\r\n");
+        return httpAnswer("204 No Content", "");
+    });
+    const QByteArray port = QByteArray::number(QUrl(server.base()).port());
+    const QByteArray otherPort = QByteArray::number(QUrl(elsewhere.base()).port());
+    const struct {
+        const char* method;
+        QByteArray location;
+        bool followed;
+    } cases[] = {
+        {"GET", "/bernd/kal/anna.ics", true},
+        {"PROPFIND", "http://127.0.0.1:" + port + "/bernd/kal/anna.ics", true},
+        {"DELETE", "/bernd/kal/anna.ics", false},
+        {"DELETE", "../bernd/kal/anna.ics", false},
+        {"PUT", "/bernd/kal/anna.ics", false},
+        {"GET", "https://127.0.0.1:" + port + "/kal/anna.ics", false},
+        {"GET", "http://127.0.0.1:" + otherPort + "/kal/anna.ics", false},
+        {"GET", "//127.0.0.2:" + otherPort + "/kal/anna.ics", false},
+        {"GET", "http://127.0.0.1:" + port + "@127.0.0.2:" + otherPort + "/", false},
+        {"GET", "http:/bernd/", false},
+    };
+    const QUrl calendar(server.base() + "/kal/");
+    HttpClient client({calendar, "anna", "geheim", {}});
+    for (const auto& c : cases) {
+        location = c.location;
+        const qsizetype before = server.requests().size();
+        const HttpAnswer answer = client.send(c.method, calendar.resolved(QUrl("anna.ics")),
+                                              {{"If-Match", "\"1\""}}, "BEGIN:VCALENDAR");
+        EXPECT_EQ(server.requests().size() - before, c.followed ? 2 : 1)
+            << c.method << " " << c.location.constData();
+        EXPECT_EQ(answer.failure.isEmpty(), c.followed)
+            << c.method << " " << c.location.constData() << answer.failure.toStdString();
+    }
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
 } // namespace
 } // namespace geburtstage

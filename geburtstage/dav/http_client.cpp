@@ -21,6 +21,12 @@ bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// Only a read may be sent on: a write or delete belongs to the address it was
+// meant for, inside the collection this copy chose.
+bool mayFollow(const QByteArray& method) {
+    return method == "GET" || method == "HEAD" || method == "PROPFIND" || method == "REPORT";
+}
+
 int portOf(const QUrl& url) {
     return url.port(url.scheme().compare("https", Qt::CaseInsensitive) == 0 ? 443 : 80);
 }
@@ -107,6 +113,12 @@ HttpAnswer HttpClient::send(const QByteArray& method, const QUrl& url, const Htt
         if (!answer.failure.isEmpty() || !isRedirect(answer.status))
             return answer;
         const QUrl next = at.resolved(QUrl::fromEncoded(answer.location));
+        if (!mayFollow(method))
+            return failedAnswer(at, "Der Server " + serverName(at) + " leitet " +
+                                        at.toDisplayString(QUrl::RemoveUserInfo) + " auf " +
+                                        next.toDisplayString(QUrl::RemoveUserInfo) +
+                                        QString::fromUtf8(" um; Geburtstage schreibt und löscht "
+                                                          "nur an der Adresse selbst."));
         if (!sameOrigin(next, origin))
             return failedAnswer(at, "Der Server " + serverName(at) + " leitet auf " +
                                         serverName(next) +
