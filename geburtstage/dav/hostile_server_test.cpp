@@ -87,6 +87,20 @@ TEST(HostileServer, AnETagThatIsNoTokenIsNeverSentBackNorRecorded) {
     }
 }
 
+// Qt stops unpacking an answer that grows far beyond what came, and leaves the
+// status as the server gave it: what was unpacked so far is no answer.
+TEST(HostileServer, AnAnswerThatCannotBeUnpackedWholeIsNone) {
+    const QByteArray packed = qCompress(QByteArray(64 * 1024 * 1024, 'a'), 9).mid(4);
+    ScriptedServer server(QHostAddress::LocalHost, [&](const ReceivedRequest&) {
+        return httpAnswer("200 OK", packed, "Content-Encoding: deflate\r\n");
+    });
+    const QUrl card(server.base() + "/kontakte/a.vcf");
+    HttpClient client({card, {}, {}, {}});
+    const HttpAnswer answer = client.send("GET", card);
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_FALSE(answer.failure.isEmpty()) << answer.body.size();
+}
+
 // Reads follow a redirect on the server itself; a write goes to the address this
 // copy chose and nowhere else: a DELETE sent on to another user's calendar would
 // remove what this copy never put there.

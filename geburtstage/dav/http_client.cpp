@@ -195,11 +195,14 @@ HttpAnswer HttpClient::sendOnce(const QByteArray& method, const QUrl& url,
         return failedAnswer(url,
                             QString::fromUtf8("Die Antwort von ") + url.host() +
                                 QString::fromUtf8(" ist größer als 32 MB und wurde abgebrochen."));
+    // Content errors stand for the server's own error statuses, but beside a success
+    // they mean the body broke off, as when Qt gave up unpacking it.
+    const bool succeeded = answer.status >= 200 && answer.status < 300;
     if (answer.status == 401)
         answer.failure = unauthorized(url);
-    else if (answer.status == 0 ||
-             (error != QNetworkReply::NoError && (error < QNetworkReply::ContentAccessDenied ||
-                                                  error == QNetworkReply::ProtocolFailure)))
+    else if (answer.status == 0 || (error != QNetworkReply::NoError &&
+                                    (succeeded || error < QNetworkReply::ContentAccessDenied ||
+                                     error == QNetworkReply::ProtocolFailure)))
         answer.failure = networkFailure(error, url);
     if (!answer.failure.isEmpty())
         answer.status = 0;
