@@ -46,6 +46,7 @@ void TAboutBox::createPanel() {
     BildImage->setGeometry(8, 8, 89, 81);
     BildImage->setScaledContents(true);
     BildImage->setPixmap(programPicture());
+    BildImage->setAccessibleName("Jubelbote");
 
     ProduktLabel = makeLabel(InfoPanel, "ProduktLabel", "Jubelbote", {128, 16});
     setHint(ProduktLabel, "Jubelbote");

@@ -12,6 +12,7 @@
 #include "rules/song_choice.h"
 #include "widgets/form_helpers.h"
 #include "widgets/framed_group_box.h"
+#include "widgets/spoken_text.h"
 #include "widgets/start_trace.h"
 
 #include <QCloseEvent>
@@ -281,7 +282,7 @@ void TGTForm::countdownzeigen() {
     const CountdownLabels text = countdownText(document.liste().CountdownZeit, clock.now());
     Ende1Label->setText(text.lead);
     Ende1Label->adjustSize();
-    Ende2Label->setText(text.remaining);
+    setSpokenText(Ende2Label, text.remaining);
     Ende2Label->adjustSize();
 }
 
@@ -367,6 +368,7 @@ void TGTForm::zeigen(bool playein) {
         if (!content.visible)
             continue;
         panels[p].label->setText(content.text);
+        panels[p].image->setAccessibleDescription(content.text);
         showPicture(panels[p], content.pictures);
         panels[p].box->move(slotPoint(content.slot));
         panels[p].box->show();
