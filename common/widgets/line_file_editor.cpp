@@ -30,6 +30,7 @@ LineFileEditor::LineFileEditor(const QFont& memoFont, const QIcon& okGlyph, int 
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setToolTip("Liste");
+    Memo->setAccessibleName("Liste");
 
     EditAbbrBitBtn =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Abbr.", this);

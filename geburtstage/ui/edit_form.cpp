@@ -32,7 +32,6 @@ TEditForm::TEditForm(EventListDocument& document, MessageBoxes& messages, QWidge
     editor = new LineFileEditor(pixelFont("Arial", 13), okGlyph(), spaceBelowMemo, this);
     // The hints reach the main window's status bar too.
     setHint(editor->findChild<QPlainTextEdit*>("Memo"), "Liste");
-    editor->findChild<QPlainTextEdit*>("Memo")->setAccessibleName("Liste");
     setHint(editor->findChild<QPushButton*>("EditAbbrBitBtn"), "Abbruch Eingabe");
     setHint(editor->findChild<QPushButton*>("EditOKBitBtn"), "Abschluss Eingabe");
     connect(editor, &LineFileEditor::okClicked, this, &TEditForm::EditOKBitBtnClick);

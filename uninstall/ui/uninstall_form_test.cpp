@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/store_keys.h"
+#include "testing/accessible_tree.h"
 #include "testing/control_ink.h"
 #include "testing/language.h"
 #include "testing/root_side_thread.h"
@@ -111,6 +112,18 @@ TEST(UninstallForm, EnglishTextsWidthAndEnterAnswersNo) {
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(QFile::exists(longFolder + "Geburtstage"));
     EXPECT_EQ(subKeys(Hive::LocalMachine, store_keys::uninstall), QStringList{"Geburtstage"});
+}
+
+TEST(UninstallForm, EveryControlHasANameInEitherLanguage) {
+    for (const char* locale : {"de_DE.UTF-8", "C"}) {
+        TempHome home;
+        Language language(locale);
+        writeEntry("X", "/x/");
+        RootSideThread root(privileged::Purpose::Removal);
+        TUninstallForm form(root.channel(), {"X"}, {0});
+        form.show();
+        EXPECT_EQ(unnamedControls(&form).join(" | ").toStdString(), "") << locale;
+    }
 }
 
 TEST(UninstallForm, ShortTextsKeepYesClearOfNo) {

@@ -43,6 +43,7 @@ TAboutBox::TAboutBox(WindowMessageReceiver& receiver, QWidget* parent) : QDialog
     ProgramIcon->setGeometry(8, 8, 89, 81);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(QPixmap(":/wecker/pictures/Wecker.png"));
+    ProgramIcon->setAccessibleName("Wecker");
     ProductName = label("ProductName", "Wecker", panel, 128, 16);
     Version = label("Version", "Version 4.2", panel, 128, 38);
     Copyright = new QLabel("Copyright \u00a9 Quendrix", panel);
@@ -71,6 +72,9 @@ TAboutBox::TAboutBox(WindowMessageReceiver& receiver, QWidget* parent) : QDialog
     OKButton->setToolTip("OK");
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    // The link is reached with Tab after OK, which keeps the first focus.
+    wwwLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    setTabOrder(OKButton, wwwLabel);
 
     connect(&receiver, &WindowMessageReceiver::messageArrived, this,
             [this](quint32 message, quint64 wParam, qint64) { messageArrived(message, wParam); });

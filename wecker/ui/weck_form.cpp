@@ -13,6 +13,7 @@
 #include "weck_settings.h"
 #include "widgets/form_helpers.h"
 #include "widgets/message_box.h"
+#include "widgets/spoken_text.h"
 #include "widgets/start_trace.h"
 
 #include <QAction>
@@ -306,6 +307,10 @@ void TWeckForm::ring(const AlarmEntry& entry) {
     activateWindow();
     WeckPanel->show();
     HinweisLabel->setText(entry.message);
+    WeckPanel->setAccessibleName(entry.message);
+    // The focus lands on OK; its description carries the message to a screen reader.
+    OKBitBtn->setAccessibleDescription(entry.message);
+    announceAlert(WeckPanel);
     Image2->show();
     traceNextPaint(WeckPanel, "ring");
     // The alarm is on the screen before the sound's synchronous open.
@@ -353,7 +358,7 @@ void TWeckForm::KlingelTimerTimer() {
 
 void TWeckForm::HideTimerTimer() {
     klingelaus();
-    WeckPanel->hide();
+    hideRingingPanel();
     minimiseApplication();
     startWeckTimer();
 }
@@ -362,8 +367,13 @@ void TWeckForm::AusItemClick() {
     klingelaus();
     if (WeckPanel->isHidden())
         minimiseApplication();
-    WeckPanel->hide();
+    hideRingingPanel();
     startWeckTimer();
+}
+
+void TWeckForm::hideRingingPanel() {
+    WeckPanel->hide();
+    OKBitBtn->setAccessibleDescription(QString());
 }
 
 void TWeckForm::AutostartItemClick() {
@@ -375,8 +385,10 @@ void TWeckForm::AutostartItemClick() {
     startWeckTimer();
 }
 
+// The area holds only blanks; a screen reader reads the state its tool tip tells.
 void TWeckForm::showAutostartState() {
     AutostartLabel->setToolTip(autostartText(AutostartItem->isChecked()));
+    AutostartLabel->setAccessibleName(autostartText(AutostartItem->isChecked()));
 }
 
 // The check mark alone decides about the Stop line and, once saved, the next Start.

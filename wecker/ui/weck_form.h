@@ -137,6 +137,7 @@ private:
     bool labelInSight() const;
     void tickAtOnce();
     void ring(const AlarmEntry& entry);
+    void hideRingingPanel();
     void playSound(const QString& soundName);
     void minimiseApplication();
     void showCommandWindow(QWidget* window);

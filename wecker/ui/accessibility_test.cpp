@@ -1,0 +1,70 @@
+#include "weck_form_fixture.h"
+
+#include "help_form.h"
+#include "platform/bring_forward.h"
+#include "testing/accessible_tree.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace wecker {
+namespace {
+
+// Every window as a screen reader walks it: a name for each control, the ringing
+// panel's message.
+class AccessibilityTest : public testing::Test, public WeckFormFixture {
+protected:
+    AccessibilityTest() {
+        startWith({"MDMDFSS Zeit: Meldung>Sound  h+0", "1111111 09:00 Kaffeepause"});
+    }
+    static std::string silentIn(QWidget& window) {
+        window.show();
+        QCoreApplication::processEvents();
+        return unnamedControls(&window).join(" | ").toStdString();
+    }
+};
+
+TEST_F(AccessibilityTest, EveryWindowNamesEachControl) {
+    EXPECT_EQ(silentIn(*form), "");
+    EXPECT_EQ(silentIn(*editForm), "");
+    THelpForm help;
+    EXPECT_EQ(silentIn(help), "");
+    const auto claimed = claimOrWake(infoWeckerTitle);
+    ASSERT_TRUE(claimed);
+    createAboutBox(*claimed);
+    EXPECT_EQ(silentIn(*aboutBox), "");
+}
+
+TEST_F(AccessibilityTest, TheClockAndTheAutostartAreaRead) {
+    form->show();
+    const QStringList outline = accessibleOutline(form.get());
+    EXPECT_TRUE(outline.contains("StaticText Zeit1Label: 08:59:58"))
+        << outline.join('\n').toStdString();
+    EXPECT_TRUE(outline.contains("StaticText AutostartLabel: Autostart aus"))
+        << outline.join('\n').toStdString();
+}
+
+// The focus goes to OK as the alarm rings, and a screen reader reads its message with it.
+TEST_F(AccessibilityTest, TheRingingPanelReadsItsMessageUntilItIsStopped) {
+    tickAt(monday(9, 0, 0));
+    ASSERT_TRUE(ringing());
+    EXPECT_EQ(silentIn(*form), "");
+    const QStringList outline = accessibleOutline(form.get());
+    EXPECT_TRUE(outline.contains("Border WeckPanel: Kaffeepause"))
+        << outline.join('\n').toStdString();
+    EXPECT_TRUE(outline.contains("StaticText HinweisLabel: Kaffeepause"))
+        << outline.join('\n').toStdString();
+    QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(find<QPushButton>("OKBitBtn"));
+    EXPECT_EQ(ok->text(QAccessible::Name), "OK");
+    EXPECT_EQ(ok->text(QAccessible::Description), "Kaffeepause");
+
+    find<QPushButton>("OKBitBtn")->click();
+    EXPECT_FALSE(ringing());
+    EXPECT_EQ(ok->text(QAccessible::Description), "OK");
+}
+
+} // namespace
+} // namespace wecker
