@@ -1,13 +1,7 @@
 #include "widgets/spoken_text.h"
 
 #include <QAccessible>
-#include <QLabel>
-
-void setSpokenText(QLabel* label, const QString& text) {
-    label->setText(text);
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-}
+#include <QWidget>
 
 void announceAlert(QWidget* widget) {
     QAccessibleEvent alert(widget, QAccessible::Alert);

@@ -12,7 +12,6 @@
 #include "rules/song_choice.h"
 #include "widgets/form_helpers.h"
 #include "widgets/framed_group_box.h"
-#include "widgets/spoken_text.h"
 #include "widgets/start_trace.h"
 
 #include <QCloseEvent>
@@ -282,7 +281,7 @@ void TGTForm::countdownzeigen() {
     const CountdownLabels text = countdownText(document.liste().CountdownZeit, clock.now());
     Ende1Label->setText(text.lead);
     Ende1Label->adjustSize();
-    setSpokenText(Ende2Label, text.remaining);
+    Ende2Label->setText(text.remaining);
     Ende2Label->adjustSize();
 }
 
