@@ -64,7 +64,10 @@ def wait(condition, what, patience=PATIENCE_S):
             return found
         if time.monotonic() > deadline:
             raise TimeoutError("gave up waiting for " + what)
-        GLib.MainContext.default().iteration(False)
+        # Events from the bus are handled in full before the next look.
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
         time.sleep(0.05)
 
 
@@ -182,22 +185,29 @@ def find(top, role, name):
 
 
 def focused(app):
-    """The object of the program that has the keyboard focus, if any."""
+    """The control of the program that has the keyboard focus, if any. The parts
+    around it and inside it that hand the focus on read as focused too, but only
+    the control itself can take it."""
     for top in windows(app):
         for node in walk(top, into_hidden_menus=False):
-            if states(node).contains(Atspi.StateType.FOCUSED):
+            state = states(node)
+            if state.contains(Atspi.StateType.FOCUSED) and state.contains(
+                Atspi.StateType.FOCUSABLE
+            ):
                 return node
     return None
 
 
 class Announcements:
-    """Collects, while it lives, the changes of name and description objects tell a
-    screen reader of, and the alerts; each as (event type, object name, detail)."""
+    """Collects, while it lives, what the programs tell a screen reader of on their
+    own: new names and descriptions, changed texts, the focus moving, windows
+    coming up; each as (event type, object name, detail, object)."""
 
     KINDS = (
         "object:property-change:accessible-name",
         "object:property-change:accessible-description",
         "object:text-changed",
+        "object:state-changed:focused",
         "window:activate",
     )
 
@@ -210,7 +220,7 @@ class Announcements:
     def _hear(self, event):
         source = event.source
         name = source.get_name() if source is not None else ""
-        self.heard.append((event.type, name or "", event.any_data))
+        self.heard.append((event.type, name or "", event.any_data, source))
 
     def close(self):
         for kind in self.KINDS:

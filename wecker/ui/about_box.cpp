@@ -72,9 +72,6 @@ TAboutBox::TAboutBox(WindowMessageReceiver& receiver, QWidget* parent) : QDialog
     OKButton->setToolTip("OK");
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
-    // The link is reached with Tab after OK, which keeps the first focus.
-    wwwLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    setTabOrder(OKButton, wwwLabel);
 
     connect(&receiver, &WindowMessageReceiver::messageArrived, this,
             [this](quint32 message, quint64 wParam, qint64) { messageArrived(message, wParam); });

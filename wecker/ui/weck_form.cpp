@@ -13,7 +13,6 @@
 #include "weck_settings.h"
 #include "widgets/form_helpers.h"
 #include "widgets/message_box.h"
-#include "widgets/spoken_text.h"
 #include "widgets/start_trace.h"
 
 #include <QAction>
@@ -26,6 +25,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
@@ -192,6 +192,10 @@ void TWeckForm::createMenu() {
         connect(area, &QWidget::customContextMenuRequested, this,
                 [this, area](const QPoint& at) { PopupMenu->popup(area->mapToGlobal(at)); });
     }
+    // The menu holds the only way to some commands. Qt opens it for the menu key;
+    // keyboards without one open it with Shift+F10, over the window's middle.
+    connect(new QShortcut(QKeySequence("Shift+F10"), this), &QShortcut::activated, this,
+            [this] { PopupMenu->popup(mapToGlobal(rect().center())); });
 }
 
 void TWeckForm::createTimers() {
@@ -310,7 +314,6 @@ void TWeckForm::ring(const AlarmEntry& entry) {
     WeckPanel->setAccessibleName(entry.message);
     // The focus lands on OK; its description carries the message to a screen reader.
     OKBitBtn->setAccessibleDescription(entry.message);
-    announceAlert(WeckPanel);
     Image2->show();
     traceNextPaint(WeckPanel, "ring");
     // The alarm is on the screen before the sound's synchronous open.
