@@ -44,9 +44,15 @@ protected:
 };
 
 TEST_F(AccessibilityTest, EveryDialogNamesEachControl) {
+    // On a day with a picture, which reads as the entry's text.
+    document->setEdittag("10.06.");
     TEingabeForm eingabe(*document, messages);
     eingabe.takeMainList();
     EXPECT_EQ(silentIn(eingabe), "");
+    ASSERT_TRUE(eingabe.findChild<QLabel*>("EingabeImage")->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(eingabe.findChild<QLabel*>("EingabeImage"))
+                  ->text(QAccessible::Description),
+              "Anna #1990");
     TCountdownForm countdown(*document, messages);
     EXPECT_EQ(silentIn(countdown), "");
     TEditForm edit(*document, messages);
