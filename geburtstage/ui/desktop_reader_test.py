@@ -9,6 +9,7 @@ keys alone, the countdown heard as it changes.
 
 import os
 import shutil
+import subprocess
 import sys
 
 import atspi_tree
@@ -49,6 +50,14 @@ def main(program, sample):
         app = atspi_tree.program("Geburtstage")
         main_window = atspi_tree.window(app, "^Nicht vergessen")
         expect_no_faults(main_window, "main window")
+        # The walker as a tool of its own finds nothing either.
+        tool = subprocess.run(
+            [sys.executable, atspi_tree.__file__, "Geburtstage", "^Nicht vergessen"],
+            capture_output=True,
+            text=True,
+            check=False,
+        )
+        check(tool.returncode == 0 and not tool.stdout, "atspi_tree.py: %r" % tool.stdout)
         texts = atspi_tree.texts(main_window)
         for text in ("Vorgestern", "E. T. A. Hoffmann 249", "Morgen", "Wolfgang Amadeus Mozart 269"):
             check(text in texts, "the main window reads %r: %r" % (text, texts))
