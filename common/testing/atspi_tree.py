@@ -148,7 +148,7 @@ def acts(node):
     if states(node).contains(Atspi.StateType.FOCUSABLE):
         return True
     try:
-        return node.get_action_iface() is not None and node.get_n_actions() > 0
+        return Atspi.Action.get_n_actions(node) > 0
     except GLib.Error:
         return False
 
