@@ -2,6 +2,7 @@
 built programs in a home of their own and presses keys through xdotool, never the
 mouse."""
 
+import glob
 import os
 import shutil
 import subprocess
@@ -36,6 +37,16 @@ class Home:
 
     def remove(self):
         shutil.rmtree(self.path, ignore_errors=True)
+
+
+def faked_clock(moment):
+    """The environment entries that show the program a wall clock of its own, through
+    libfaketime itself: its wrapper leaves a semaphore behind when it is killed,
+    which a later wrapper of the same process number trips over. "@" and a moment
+    starts the clock there; a moment alone stops it there. The timers keep the real
+    pace."""
+    library = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
+    return {"LD_PRELOAD": library, "FAKETIME": moment, "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
 
 
 def start(command, folder, env):

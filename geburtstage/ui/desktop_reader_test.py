@@ -44,7 +44,9 @@ def main(program, sample):
     # A Sunday: the panels of the day before yesterday and of tomorrow show, the
     # second with a picture.
     process = desktop_user.start(
-        ["faketime", "2025-01-26 10:00:00", "./Geburtstage"], folder, home.environment()
+        ["./Geburtstage"],
+        folder,
+        home.environment(**desktop_user.faked_clock("@2025-01-26 10:00:00")),
     )
     try:
         app = atspi_tree.program("Geburtstage")

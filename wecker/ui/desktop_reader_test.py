@@ -45,9 +45,7 @@ def main(program):
     heard = atspi_tree.Announcements()
     # The wall clock stands still; the program's timers run on.
     process = desktop_user.start(
-        ["faketime", "-f", "@2024-12-02 09:00:00 i0", program],
-        home.path,
-        home.environment(FAKETIME_DONT_FAKE_MONOTONIC="1"),
+        [program], home.path, home.environment(**desktop_user.faked_clock("2024-12-02 09:00:00"))
     )
     try:
         app = atspi_tree.program("Wecker")
