@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Walks what a screen reader reads of a running program over AT-SPI and lists the
 controls it could not tell a user about: one a user acts on (button, field, check
-box, spin box, menu item, link) without a name, and one that takes the focus or
-offers an action under a role that says it is only there to be looked at.
+box, spin box, menu item, link) without a name, one that takes the focus or offers
+an action under a role that says it is only there to be looked at, and a window
+that does not read as one.
 
     atspi_tree.py PROGRAM [TITLE]   # one line per fault of each window (whose title
                                     # matches TITLE); exit 1 when there is any
@@ -49,6 +50,15 @@ PASSIVE = {
     Atspi.Role.ICON,
     Atspi.Role.UNKNOWN,
     Atspi.Role.REDUNDANT_OBJECT,
+}
+# Roles under which a screen reader presents a window as it comes up.
+WINDOWS = {
+    Atspi.Role.FRAME,
+    Atspi.Role.DIALOG,
+    Atspi.Role.WINDOW,
+    Atspi.Role.ALERT,
+    Atspi.Role.FILE_CHOOSER,
+    Atspi.Role.POPUP_MENU,
 }
 MENU_ROLES = {Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM, Atspi.Role.RADIO_MENU_ITEM}
 # A loaded machine starts a program slowly.
@@ -132,8 +142,11 @@ def describe(node):
 
 
 def faults(top):
-    """One line for each control below the window a screen reader cannot present."""
+    """One line for the window and for each control below it that a screen reader
+    cannot present."""
     found = []
+    if top.get_role() not in WINDOWS:
+        found.append("wrong role: the window is a " + describe(top))
     for node in walk(top):
         role = node.get_role()
         name = (node.get_name() or "").strip()

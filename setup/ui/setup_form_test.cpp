@@ -8,6 +8,7 @@
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -226,6 +227,7 @@ TEST(SetupForm, EveryControlHasANameInEitherLanguage) {
         TSetupForm form(root.channel(), TSetupForm::Seams{});
         form.show();
         EXPECT_EQ(unnamedControls(&form).join(" | ").toStdString(), "") << locale;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Dialog);
         const QStringList outline = accessibleOutline(&form);
         EXPECT_TRUE(outline.contains(QString("EditableText : ") +
                                      (locale[0] == 'C' ? "Des.Folder:" : "Zielordner:")))

@@ -9,6 +9,7 @@
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -123,6 +124,7 @@ TEST(UninstallForm, EveryControlHasANameInEitherLanguage) {
         TUninstallForm form(root.channel(), {"X"}, {0});
         form.show();
         EXPECT_EQ(unnamedControls(&form).join(" | ").toStdString(), "") << locale;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Dialog);
     }
 }
 

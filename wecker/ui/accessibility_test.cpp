@@ -30,6 +30,10 @@ protected:
 TEST_F(AccessibilityTest, EveryWindowNamesEachControl) {
     EXPECT_EQ(silentIn(*form), "");
     EXPECT_EQ(silentIn(*editForm), "");
+    // Plain widgets as windows, read as windows.
+    for (QWidget* window :
+         {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(editForm.get())})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
     THelpForm help;
     EXPECT_EQ(silentIn(help), "");
     const auto claimed = claimOrWake(infoWeckerTitle);

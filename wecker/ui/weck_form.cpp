@@ -14,6 +14,7 @@
 #include "widgets/form_helpers.h"
 #include "widgets/message_box.h"
 #include "widgets/start_trace.h"
+#include "widgets/window_role.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -85,6 +86,7 @@ TWeckForm::TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& mess
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
       clock(clock), player(player), messages(messages), document(document) {
+    readAsWindow(this);
     setWindowTitle("Pemos Wecker");
     QGuiApplication::setWindowIcon(QIcon(":/wecker/pictures/WeckerSymbol.png"));
     resize(284, 212);
