@@ -2,7 +2,7 @@
 
 #include "fuzz_home.h"
 
-#include "platform/picture.h"
+#include "pictures/picture.h"
 
 #include <QImageReader>
 

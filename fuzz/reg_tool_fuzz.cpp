@@ -4,10 +4,10 @@
 // the keys and values in the store.
 #include "fuzz_home.h"
 
-#include "platform/desktop_entry_reading.h"
-#include "platform/folders.h"
-#include "platform/reg_command.h"
-#include "platform/registry.h"
+#include "desktop/desktop_entry_reading.h"
+#include "desktop/folders.h"
+#include "settings/reg_command.h"
+#include "settings/registry.h"
 
 #include <QDir>
 #include <QFile>

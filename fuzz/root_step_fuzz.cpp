@@ -1,6 +1,8 @@
 // A step as the root side of Setup and Uninstall receives it from the window side:
-// what decodes is one whole step that encodes back to the same bytes, and a step
-// the root side would do names only single safe names, none hidden in the menu.
+// what decodes is one whole step that encodes back to the same bytes, a step the
+// root side would do names only single safe names, none hidden in the menu, and
+// as the first step of a conversation nothing is copied or removed before the
+// program folder or the product is known.
 #include "fuzz_home.h"
 
 #include "root_side.h"
@@ -32,5 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (isAllowed(*step, purpose))
             checkAllowedNames(*step);
     }
+    InstallScope install("/opt");
+    if (install.admit(*step))
+        require(step->action != Action::CopyFile, "a file copied before its program folder");
+    RemovalScope removal("/opt", "/nonexistent");
+    require(!removal.admit(*step), "a step admitted before a product is named from the store");
     return 0;
 }

@@ -5,10 +5,10 @@
 
 #include "base/line_file.h"
 #include "base/posix_path.h"
+#include "desktop/desktop_entry_reading.h"
 #include "install_plan.h"
 #include "makelink.h"
 #include "package_description.h"
-#include "platform/desktop_entry_reading.h"
 
 #include <QProcess>
 

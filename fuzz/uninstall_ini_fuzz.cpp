@@ -5,7 +5,7 @@
 
 #include "base/line_file.h"
 #include "base/posix_path.h"
-#include "platform/install_layout.h"
+#include "contained_files/install_layout.h"
 #include "rules/start_data.h"
 #include "rules/uninstall_ini.h"
 

@@ -1,9 +1,9 @@
 #include "setup_form.h"
 #include "ui/uninstall_form.h"
 
-#include "platform/folders.h"
-#include "platform/registry.h"
-#include "platform/store_keys.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
 #include "testing/language.h"
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"

@@ -1,4 +1,4 @@
-#include "platform/folders.h"
+#include "desktop/folders.h"
 #include "testing/temp_home.h"
 #include "testing/tree_snapshot.h"
 #include "testing/xvfb_display.h"
@@ -193,6 +193,12 @@ TEST(StartedThroughSudo, TheWindowIsTheUsersAndRootLeavesNothingInTheHome) {
     // OK, then Cancel: a close asked for during the run waits for its end.
     sudo.click(setupWindow, 277, 124);
     sudo.click(setupWindow, 197, 124);
+    // The desktop leads into the system's autostart, where the user may not write:
+    // the desktop shortcut fails, and the run says so before the window closes.
+    const QString box = sudo.window("^Setup$");
+    ASSERT_FALSE(box.isEmpty()) << setup.readAllStandardError().toStdString();
+    sudo.xdotool({"windowfocus", "--sync", box});
+    sudo.xdotool({"key", "Return"});
     ASSERT_TRUE(setup.waitForFinished(generousMs));
     EXPECT_EQ(setup.exitCode(), 0);
     const QString installed = system + "/opt/Quendrix/Geburtstage/";

@@ -4,7 +4,8 @@
 # from its installed menu entry on a virtual display and waits for its window,
 # checks that Geburtstage seeded its list from the installed sample, that the
 # "Autostart" commands name /usr/bin and that --import works, and removes the
-# packages again, leaving /usr and /etc as they were.
+# packages again with exactly what their install pulled in, leaving /usr and /etc
+# as they were and every package that was there before, orphaned or not.
 # Installs into the real system, so root only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,11 +29,36 @@ if installed; then
     exit 1
 fi
 scratch=$(mktemp -d)
+# Package and state, one a line: "installed" (also while its triggers wait, as
+# another install can leave them), or "config" for one removed with its
+# configuration kept.
+package_states() {
+    dpkg-query -W -f='${binary:Package} ${db:Status-Abbrev}\n' |
+        awk '$2 ~ /^.c/ { print $1, "config"; next } $2 !~ /^.n/ { print $1, "installed" }' | sort
+}
+package_states >"$scratch/packages-before"
+# What the install added is removed, nothing else: a package whose configuration
+# was there before goes back to that state, every other one is purged. apt's
+# autoremove would also take packages that were orphaned before.
 remove() {
-    apt-get purge -y -q --autoremove "${packages[@]}" >"$scratch/purge.log" 2>&1 || {
+    package_states >"$scratch/packages-installed"
+    local purge=() keep_config=() package state
+    while read -r package state; do
+        [[ "$state" == installed ]] || continue
+        if grep -qx "$package config" "$scratch/packages-before"; then
+            keep_config+=("$package")
+        else
+            purge+=("$package")
+        fi
+    done < <(comm -13 "$scratch/packages-before" "$scratch/packages-installed")
+    {
+        if [[ ${#purge[@]} -gt 0 ]]; then apt-get purge -y -q "${purge[@]}"; fi
+        if [[ ${#keep_config[@]} -gt 0 ]]; then apt-get remove -y -q "${keep_config[@]}"; fi
+    } >"$scratch/purge.log" 2>&1 || {
         cat "$scratch/purge.log"
         return 1
     }
+    echo "removed: ${purge[*]} ${keep_config[*]}"
 }
 finish() {
     if installed; then remove || true; fi
@@ -46,6 +72,16 @@ fail() {
 
 echo "== lintian"
 lintian --fail-on error "${debs[@]}"
+echo "== control fields"
+field() { dpkg-deb -f "$root/out/deb/$1_"*.deb "$2"; }
+[[ "$(field geburtstage Recommends)" == *ca-certificates* ]] ||
+    fail "geburtstage does not recommend ca-certificates (https servers)"
+[[ "$(field geburtstage Suggests)" == *"gnome-keyring | keepassxc"* ]] ||
+    fail "geburtstage does not suggest a Secret Service provider (--remember)"
+for package in "${packages[@]}"; do
+    ! grep -q libasound <<<"$(field "$package" Depends)" ||
+        fail "$package depends on libasound2, which it never loads"
+done
 echo "== AppStream and desktop entries"
 for deb in "${debs[@]}"; do dpkg-deb -x "$deb" "$scratch/tree"; done
 appstreamcli validate --no-net "$scratch"/tree/usr/share/metainfo/*.xml
@@ -117,6 +153,8 @@ switch_autostart_on() {
     done
     grep -q "^Exec=/usr/bin/$program\$" "$entry" 2>/dev/null ||
         fail "\"Autostart\" of $program did not write $entry for /usr/bin/$program"
+    grep -q "^TryExec=/usr/bin/$program\$" "$entry" ||
+        fail "$entry has no TryExec, so a login after a purge still tries /usr/bin/$program"
     echo "$entry: Exec=/usr/bin/$program"
 }
 echo "== start from the menu, switch autostart on"
@@ -135,6 +173,12 @@ switch_autostart_on PemosWecker Wecker example.quendrix.Wecker "Pemos Wecker" \
     mousemove --window "$window" 140 60 click 3 key --clearmodifiers Down Down Return
 end_program
 
+echo "== commands in lower case"
+for package in "${packages[@]}"; do
+    "$package" --help | grep -q "^Aufruf: " || fail "\"$package --help\" prints no usage"
+    [[ -e /usr/share/man/man1/$package.1.gz && -e /usr/share/man/de/man1/$package.1.gz ]] ||
+        fail "no manual page for $package"
+done
 echo "== import"
 printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Erika Mustermann\r\nBDAY:1964-08-12\r\nEND:VCARD\r\n' \
     >"$scratch/kontakte.vcf"
@@ -152,4 +196,6 @@ left=$(comm -13 "$scratch/before" "$scratch/installed" | while read -r path; do
 done)
 [[ -z "$left" ]] || fail "left behind: $left"
 diff "$scratch/before" "$scratch/after" || fail "/usr or /etc changed"
+package_states >"$scratch/packages-after"
+diff "$scratch/packages-before" "$scratch/packages-after" || fail "the packages are not as before"
 echo "check-packages.sh: all checks passed"

@@ -1,7 +1,7 @@
 #include "setup_form.h"
 #include "start_folders.h"
 
-#include "platform/file_size_limit.h"
+#include "base/file_size_limit.h"
 #include "start.h"
 #include "widgets/display_platform.h"
 #include "widgets/qt_texts.h"
@@ -15,10 +15,11 @@ int main(int argc, char** argv) {
     if (const std::optional<int> code =
             privileged::serveIfRootSide(argc, argv, privileged::Purpose::Install))
         return *code;
+    std::string failure;
     std::optional<privileged::RootChannel> root =
-        privileged::startRootSide(privileged::Purpose::Install);
+        privileged::startRootSide(privileged::Purpose::Install, failure);
     if (!root) {
-        std::fputs("Setup: could not take the identity of the user who started it\n", stderr);
+        std::fprintf(stderr, "Setup: %s\n", failure.c_str());
         return 1;
     }
     chooseDisplayPlatform();

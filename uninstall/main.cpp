@@ -1,7 +1,7 @@
 #include "rules/start_data.h"
 #include "ui/uninstall_form.h"
 
-#include "platform/file_size_limit.h"
+#include "base/file_size_limit.h"
 #include "start.h"
 #include "widgets/display_platform.h"
 #include "widgets/qt_texts.h"
@@ -19,10 +19,11 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    std::string failure;
     std::optional<privileged::RootChannel> root =
-        privileged::startRootSide(privileged::Purpose::Removal);
+        privileged::startRootSide(privileged::Purpose::Removal, failure);
     if (!root) {
-        std::fputs("Uninstall: could not take the identity of the user who started it\n", stderr);
+        std::fprintf(stderr, "Uninstall: %s\n", failure.c_str());
         return 1;
     }
     chooseDisplayPlatform();

@@ -1,10 +1,12 @@
 #include "base/clock.h"
-#include "platform/bring_forward.h"
-#include "platform/exact_wake.h"
-#include "platform/file_size_limit.h"
-#include "platform/system_sound.h"
-#include "platform/wall_clock_watch.h"
+#include "base/command_line_option.h"
+#include "base/file_size_limit.h"
+#include "clock/exact_wake.h"
+#include "clock/wall_clock_watch.h"
+#include "desktop/bring_forward.h"
+#include "rules/command_line.h"
 #include "rules/data_files.h"
+#include "sound/system_sound.h"
 #include "ui/about_box.h"
 #include "ui/alarm_table_document.h"
 #include "ui/data_folder.h"
@@ -17,9 +19,16 @@
 #include "widgets/session_end.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char** argv) {
     reportFileSizeLimitAsWriteError();
+    if (argc > 1 && isCommandLineOption(QString::fromLocal8Bit(argv[1]))) {
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return wecker::runCommandLine(app.arguments().mid(1), out, err);
+    }
     chooseDisplayPlatform();
     QApplication app(argc, argv);
     loadGermanQtTexts();

@@ -129,7 +129,7 @@ void serve(int socket, RootSide& side) {
 
 RootChannel RootChannel::connect(int socket) {
     RootChannel channel;
-    beneath::Fd taken(socket);
+    contained_tree::Fd taken(socket);
     char ready = failed;
     if (receiveByte(socket, ready) && ready == done)
         channel.socket = std::move(taken);
@@ -141,7 +141,7 @@ bool RootChannel::perform(const Step& step) {
         return false;
     char answer = failed;
     if (!sendMessage(socket.get(), encode(step), step.file) || !receiveByte(socket.get(), answer)) {
-        socket = beneath::Fd();
+        socket = contained_tree::Fd();
         return false;
     }
     return answer == done;

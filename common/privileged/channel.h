@@ -3,7 +3,7 @@
 #include "root_side.h"
 #include "step.h"
 
-#include "platform/beneath.h"
+#include "contained_files/contained_tree.h"
 
 // The two ends of the socket between the window side and the root side: a
 // SOCK_SEQPACKET pair, one encoded step per message with the package's file beside
@@ -31,7 +31,7 @@ public:
     bool perform(const Step& step);
 
 private:
-    beneath::Fd socket;
+    contained_tree::Fd socket;
 };
 
 } // namespace privileged

@@ -1,7 +1,9 @@
 #include "machine_store.h"
 
-#include "platform/registry_store.h"
-#include "platform/store_keys.h"
+#include "root_side.h"
+
+#include "settings/registry_store.h"
+#include "settings/store_keys.h"
 
 #include <QFile>
 
@@ -37,6 +39,13 @@ std::unique_ptr<RegistryStore> openStore(const std::string& folder) {
     return RegistryStore::openForWriting(Hive::LocalMachine, QFile::decodeName(folder.c_str()));
 }
 
+std::optional<QString> textValue(RegistryStore& store, const QStringList& key, const char* name) {
+    const std::optional<StoredValue> value = store.value(key, QString::fromLatin1(name));
+    if (!value || value->type != registry_detail::TypeString)
+        return std::nullopt;
+    return value->text;
+}
+
 } // namespace
 
 bool isEntryValue(MachineEntry entry, const std::string& valueName, ValueKind kind) {
@@ -69,6 +78,26 @@ bool performStoreStep(const Step& step, const std::string& storeFolder) {
         value.text = QString::fromUtf8(step.bytes);
     }
     return store->createKey(key) && store->setValue(key, QString::fromUtf8(step.valueName), value);
+}
+
+std::optional<ProductEntry> readProductEntry(const std::string& storeFolder,
+                                             const std::string& key) {
+    struct stat file {};
+    const std::string database = storeFolder + "/registry.db";
+    if (!isSafeName(key) || !isOnlyRoots(storeFolder) || ::lstat(database.c_str(), &file) != 0 ||
+        !S_ISREG(file.st_mode))
+        return std::nullopt;
+    const std::unique_ptr<RegistryStore> store =
+        RegistryStore::openForWriting(Hive::LocalMachine, QFile::decodeName(storeFolder.c_str()));
+    if (!store)
+        return std::nullopt;
+    for (const MachineEntry entry : {MachineEntry::Uninstall, MachineEntry::WowUninstall}) {
+        const QStringList path = keyOf(entry, key);
+        if (store->keyExists(path))
+            return ProductEntry{textValue(*store, path, "DisplayName"),
+                                textValue(*store, path, "UninstallString")};
+    }
+    return std::nullopt;
 }
 
 } // namespace privileged

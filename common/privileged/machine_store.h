@@ -2,6 +2,9 @@
 
 #include "step.h"
 
+#include <QString>
+
+#include <optional>
 #include <string>
 
 // The root side's steps on the machine store: the application path and uninstall
@@ -16,5 +19,18 @@ bool isEntryValue(MachineEntry entry, const std::string& valueName, ValueKind ki
 // The folder must be root's and writable by nobody else, so that nothing in it
 // was planted; it is made when missing.
 bool performStoreStep(const Step& step, const std::string& storeFolder);
+
+// What a product's uninstall entry tells the removal, each value only when it is
+// plain text.
+struct ProductEntry {
+    std::optional<QString> displayName;
+    std::optional<QString> uninstallString;
+};
+
+// The entry of the key, the 64-bit one or else the 32-bit one, as the window side
+// looks it up. None when there is no such entry, no store, or a store folder that
+// is not root's alone; nothing is made.
+std::optional<ProductEntry> readProductEntry(const std::string& storeFolder,
+                                             const std::string& key);
 
 } // namespace privileged

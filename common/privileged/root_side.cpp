@@ -2,7 +2,7 @@
 
 #include "machine_store.h"
 
-#include "platform/folders.h"
+#include "desktop/folders.h"
 
 #include <QFile>
 
@@ -15,7 +15,7 @@ namespace {
 
 const std::string makerFolder = "Quendrix";
 
-bool allSafe(const beneath::Names& names) {
+bool allSafe(const contained_tree::Names& names) {
     for (const std::string& name : names) {
         if (!isSafeName(name))
             return false;
@@ -24,7 +24,7 @@ bool allSafe(const beneath::Names& names) {
 }
 
 // The menu's sweep passes over names beginning with ".": none is made there.
-bool noneHidden(const beneath::Names& names) {
+bool noneHidden(const contained_tree::Names& names) {
     for (const std::string& name : names) {
         if (name.front() == '.')
             return false;
@@ -32,7 +32,7 @@ bool noneHidden(const beneath::Names& names) {
     return true;
 }
 
-bool isDesktopEntry(const beneath::Names& names) {
+bool isDesktopEntry(const contained_tree::Names& names) {
     const std::string suffix = ".desktop";
     return !names.empty() && names.back().size() > suffix.size() &&
            names.back().compare(names.back().size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -40,24 +40,28 @@ bool isDesktopEntry(const beneath::Names& names) {
 
 // A program's own folder below the program files: anything but the maker's
 // folder itself.
-bool isProgramFolder(const beneath::Names& names) {
+bool isProgramFolder(const contained_tree::Names& names) {
     return !names.empty() && !(names.size() == 1 && names[0] == makerFolder);
 }
 
-bool isInProgramFolder(const beneath::Names& names) {
+bool isInProgramFolder(const contained_tree::Names& names) {
     return names.size() >= 2 && isProgramFolder({names.begin(), names.end() - 1});
 }
 
 // Below the maker's menu folder, never that folder itself.
-bool isInMakersMenu(const beneath::Names& names) {
+bool isInMakersMenu(const contained_tree::Names& names) {
     return names.size() >= 2 && names[0] == makerFolder;
 }
 
 bool isInstallStep(const Step& step) {
+    // The removal's sweep passes over hidden names: such a file would stay, and T with it.
+    if (step.top == Top::ProgramFiles && !noneHidden(step.names))
+        return false;
     switch (step.action) {
     case Action::MakeFolders:
         return step.top == Top::ProgramFiles ? isProgramFolder(step.names)
-                                             : step.top == Top::Menu && !step.names.empty();
+                                             : step.top == Top::Menu && step.names.size() == 2 &&
+                                                   step.names[0] == makerFolder;
     case Action::CopyFile:
         return step.top == Top::ProgramFiles && isInProgramFolder(step.names);
     case Action::WriteMenuEntry:
@@ -86,6 +90,7 @@ bool isRemovalStep(const Step& step) {
     case Action::RemoveTree:
         return step.top == Top::ProgramFiles && isProgramFolder(step.names);
     case Action::DeleteMachineEntry:
+    case Action::NameProduct:
         return isSafeName(step.key);
     default:
         return false;
@@ -106,26 +111,26 @@ const std::string& topPath(const RootTops& tops, Top top) {
 
 // The tops are fixed system folders: made where missing, as the system resolves
 // their paths.
-beneath::Fd openTop(const std::string& path, bool create) {
+contained_tree::Fd openTop(const std::string& path, bool create) {
     if (create) {
         std::error_code ignored;
         std::filesystem::create_directories(path, ignored);
     }
-    return beneath::openTop(path);
+    return contained_tree::openTop(path);
 }
 
 // Installed files are root's and get their mode from what they are: programs run,
-// the rest is read.
-mode_t installedMode(bool program, mode_t packageMode) {
-    return program || (packageMode & 0111) ? 0755 : 0644;
+// the rest is read, whatever bits the package gave them.
+mode_t installedMode(bool program) {
+    return program ? 0755 : 0644;
 }
 
 bool copyFile(int top, const Step& step) {
     struct stat info {};
     if (step.file < 0 || ::fstat(step.file, &info) != 0 || !S_ISREG(info.st_mode))
         return false;
-    return beneath::replaceFile(top, step.names, step.file,
-                                installedMode(step.program, info.st_mode), &info.st_mtim);
+    return contained_tree::replaceFile(top, step.names, step.file, installedMode(step.program),
+                                       &info.st_mtim);
 }
 
 std::string pathOf(const QString& folder) {
@@ -156,36 +161,43 @@ bool isAllowed(const Step& step, Purpose purpose) {
     return purpose == Purpose::Install ? isInstallStep(step) : isRemovalStep(step);
 }
 
-RootSide::RootSide(RootTops tops, Purpose purpose) : tops(std::move(tops)), purpose(purpose) {}
+RootSide::RootSide(RootTops tops, Purpose purpose)
+    : tops(std::move(tops)), purpose(purpose), install(this->tops.programFiles),
+      removal(this->tops.programFiles, this->tops.machineStore) {}
 
 bool RootSide::perform(const Step& step) {
     if (!isAllowed(step, purpose))
         return false;
+    if (!(purpose == Purpose::Install ? install.admit(step) : removal.admit(step)))
+        return false;
+    if (step.action == Action::NameProduct)
+        return true;
     if (step.action == Action::SetMachineValue || step.action == Action::DeleteMachineEntry)
         return performStoreStep(step, tops.machineStore);
     return performFileStep(step);
 }
 
 bool RootSide::performFileStep(const Step& step) {
-    const beneath::Fd top = openTop(topPath(tops, step.top), step.action == Action::MakeFolders);
+    const contained_tree::Fd top =
+        openTop(topPath(tops, step.top), step.action == Action::MakeFolders);
     if (!top.isOpen())
         return false;
     switch (step.action) {
     case Action::MakeFolders:
-        return beneath::makeFolders(top.get(), step.names, 0755);
+        return contained_tree::makeFolders(top.get(), step.names, 0755);
     case Action::CopyFile:
         return copyFile(top.get(), step);
     case Action::WriteMenuEntry:
-        return beneath::replaceFile(top.get(), step.names, step.bytes, 0644);
+        return contained_tree::replaceFile(top.get(), step.names, step.bytes, 0644);
     case Action::RemoveFile:
-        return beneath::removeFile(top.get(), step.names);
+        return contained_tree::removeFile(top.get(), step.names);
     case Action::RemoveEmptyFolder:
-        return beneath::removeEmptyFolder(top.get(), step.names);
+        return contained_tree::removeEmptyFolder(top.get(), step.names);
     case Action::RemoveFilesBelow:
-        beneath::removeFilesBelow(top.get(), step.names);
+        contained_tree::removeFilesBelow(top.get(), step.names);
         return true;
     case Action::RemoveTree:
-        return beneath::removeTree(top.get(), step.names);
+        return contained_tree::removeTree(top.get(), step.names);
     default:
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "install_scope.h"
+#include "removal_scope.h"
 #include "step.h"
 
 #include <string>
@@ -30,19 +32,23 @@ bool isSafeName(const std::string& name);
 // Whether the step is one the purpose asks for, on names that stay where its kind
 // of step belongs (the maker's folder of the program files is never a target of
 // its own, the menu's sweep stays in the maker's menu folder, no name of the menu
-// begins with ".", ...).
+// or of an installed file begins with ".", ...). Which product a step may touch
+// is decided by the root side's scope.
 bool isAllowed(const Step& step, Purpose purpose);
 
 class RootSide {
 public:
     RootSide(RootTops tops, Purpose purpose);
 
-    // Does an allowed step; false when it is not allowed or fails.
+    // Does an allowed step within the product's scope; false when it is not
+    // allowed or fails.
     bool perform(const Step& step);
 
 private:
     RootTops tops;
     Purpose purpose;
+    InstallScope install;
+    RemovalScope removal;
 
     bool performFileStep(const Step& step);
 };

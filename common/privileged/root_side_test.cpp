@@ -2,7 +2,10 @@
 
 #include "steps.h"
 
-#include "platform/folders.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
+#include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 #include "testing/tree_snapshot.h"
 
@@ -11,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace privileged {
@@ -38,7 +44,18 @@ struct Machine {
     QString system;
 };
 
-Step withNames(Step step, const beneath::Names& names) {
+// The uninstall entry Setup leaves for a product installed in its folder below
+// the program files.
+void writeUninstallEntry(const QString& key, const QString& product, const QString& folder) {
+    auto entry =
+        RegistryKey::openForWriting(Hive::LocalMachine, store_keys::uninstallEntry(key), true);
+    ASSERT_TRUE(entry);
+    entry->writeString("DisplayName", "Quendrix " + product);
+    entry->writeString("UninstallString",
+                       folders::programFiles() + "/Quendrix/" + folder + "/Uninstall " + key);
+}
+
+Step withNames(Step step, const contained_tree::Names& names) {
     step.names = names;
     return step;
 }
@@ -48,8 +65,7 @@ Step withNames(Step step, const beneath::Names& names) {
 TEST(RootSide, NamesAreJudgedOnTheBytesTheKernelWouldGet) {
     TempHome home;
     const Machine machine(home);
-    RootSide install(RootTops::current(), Purpose::Install);
-    RootSide removal(RootTops::current(), Purpose::Removal);
+    writeUninstallEntry("Neu", "Neu", "Neu");
     const struct {
         std::string name;
         bool sound;
@@ -70,20 +86,23 @@ TEST(RootSide, NamesAreJudgedOnTheBytesTheKernelWouldGet) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE("[" + row.name + "]");
+        RootSide install(RootTops::current(), Purpose::Install);
+        RootSide removal(RootTops::current(), Purpose::Removal);
         const std::string entry = row.name + ".desktop";
         const TreeSnapshot before = snapshotTree(home.path());
         const int file = machine.packageFile();
         Step copy = copyFile({}, file, true);
-        EXPECT_EQ(install.perform(
-                      withNames(makeFolders(Top::ProgramFiles, {}), {"Quendrix", row.name, "x"})),
-                  row.sound);
-        EXPECT_EQ(install.perform(withNames(copy, {"Quendrix", "Wecker", row.name})), row.sound);
+        EXPECT_EQ(
+            install.perform(withNames(makeFolders(Top::ProgramFiles, {}), {"Quendrix", row.name})),
+            row.sound);
+        EXPECT_EQ(install.perform(withNames(copy, {"Quendrix", "Neu", row.name})), row.sound);
         ::close(file);
         EXPECT_EQ(install.perform(withNames(makeFolders(Top::Menu, {}), {"Quendrix", row.name})),
                   row.sound);
         EXPECT_EQ(install.perform(withNames(writeMenuEntry({}, "[Desktop Entry]"),
                                             {"Quendrix", row.name, "a.desktop"})),
                   row.sound);
+        ASSERT_TRUE(removal.perform(nameProduct("Neu")));
         EXPECT_EQ(
             removal.perform(withNames(removeTree(Top::ProgramFiles, {}), {"Quendrix", row.name})),
             row.sound);
@@ -122,9 +141,12 @@ TEST(RootSide, PlantedLinksLeadNowhere) {
                 system + "/etc/xdg/autostart/Geburtstage.desktop");
     const QStringList allowed = {"system/opt/Quendrix/Geburtstage",
                                  "system/etc/xdg/autostart/Geburtstage.desktop"};
+    writeUninstallEntry("Geburtstage", "Geburtstage", "Geburtstage");
     const TreeSnapshot before = snapshotTree(home.path());
     RootSide install(RootTops::current(), Purpose::Install);
     RootSide removal(RootTops::current(), Purpose::Removal);
+    ASSERT_TRUE(removal.perform(nameProduct("Geburtstage")));
+    ASSERT_TRUE(install.perform(makeFolders(Top::ProgramFiles, {"Quendrix", "Geburtstage"})));
 
     EXPECT_FALSE(install.perform(makeFolders(Top::Menu, {"Quendrix", "Geburtstage"})));
     EXPECT_FALSE(install.perform(
@@ -203,6 +225,241 @@ TEST(RootSide, EachProgramAsksOnlyForItsOwnSteps) {
     }
 }
 
+// One step of a conversation with a root side, and whether it is done.
+struct Asked {
+    const char* what;
+    Step step;
+    bool done;
+};
+
+// Sends the steps in turn over the root side's socket; a refused step leaves the
+// whole machine and home as they were.
+void converse(RootChannel& root, const TempHome& home, const std::vector<Asked>& steps) {
+    for (const Asked& asked : steps) {
+        SCOPED_TRACE(asked.what);
+        const TreeSnapshot before = snapshotTree(home.path());
+        EXPECT_EQ(root.perform(asked.step), asked.done);
+        if (!asked.done) {
+            EXPECT_EQ(changedOutside(before, snapshotTree(home.path()), {}), QStringList());
+        }
+    }
+}
+
+// Wecker as Setup leaves it, a program of another maker, and a screen locker's
+// entry in the system autostart.
+void installOthers(const QString& system) {
+    writeTestFile(system + "/opt/Quendrix/Wecker/Uninstall", "uninstall");
+    writeTestFile(system + "/opt/Anderer/prog", "prog");
+    writeTestFile(system + "/etc/xdg/autostart/Wecker.desktop", "[Desktop Entry]");
+    writeTestFile(system + "/etc/xdg/autostart/sperre.desktop", "[Desktop Entry]");
+    writeTestFile(system + "/usr/local/share/applications/Wecker/Wecker.desktop", "alt");
+    writeUninstallEntry("Wecker", "Wecker", "Wecker");
+    auto appPath =
+        RegistryKey::openForWriting(Hive::LocalMachine, store_keys::appPath("Wecker"), true);
+    ASSERT_TRUE(appPath);
+    appPath->writeString("", system + "/opt/Quendrix/Wecker/Wecker");
+}
+
+// Setup's root side installs one product: its first steps pin the program folder,
+// the product and the store's keys, and a window side that then asks for another
+// product's files, menu, old shortcuts or store entry is refused.
+TEST(RootSide, SetupServesOneProduct) {
+    TempHome home;
+    const Machine machine(home);
+    installOthers(machine.system);
+    writeTestFile(machine.system + "/usr/local/share/applications/Geburtstage/Geburtstage.desktop",
+                  "alt");
+    const QString t = folders::programFiles() + "/Quendrix/Geburtstage/";
+    RootSideThread root(Purpose::Install);
+    const int file = machine.packageFile();
+    const auto text = [](MachineEntry entry, const char* key, const char* value,
+                         const QString& data) { return setMachineText(entry, key, value, data); };
+    converse(
+        root.channel(), home,
+        {
+            {"a file before T", copyFile({"Quendrix", "Geburtstage", "Geburtstage"}, file, true),
+             false},
+            {"T", makeFolders(Top::ProgramFiles, {"Quendrix", "Geburtstage"}), true},
+            {"the program", copyFile({"Quendrix", "Geburtstage", "Geburtstage"}, file, true), true},
+            {"a folder in T", makeFolders(Top::ProgramFiles, {"Quendrix", "Geburtstage", "B"}),
+             true},
+            {"another program's file", copyFile({"Quendrix", "Wecker", "Wecker"}, file, true),
+             false},
+            {"another maker's file", copyFile({"Anderer", "prog"}, file, true), false},
+            {"another program's folder",
+             makeFolders(Top::ProgramFiles, {"Quendrix", "Wecker", "x"}), false},
+            {"a hidden file in T", copyFile({"Quendrix", "Geburtstage", ".x"}, file, false), false},
+            {"the application path",
+             text(MachineEntry::AppPath, "Geburtstage", "", t + "Geburtstage"), true},
+            {"another program's path", text(MachineEntry::AppPath, "Wecker", "", t + "Wecker"),
+             false},
+            {"a path outside T", text(MachineEntry::AppPath, "Geburtstage", "Path", "/etc"), false},
+            {"the display name",
+             text(MachineEntry::Uninstall, "Geburtstage", "DisplayName", "Quendrix Geburtstage"),
+             true},
+            {"another program's entry",
+             text(MachineEntry::Uninstall, "Wecker", "InstallLocation", t), false},
+            {"another product's name",
+             text(MachineEntry::Uninstall, "Geburtstage", "DisplayName", "Quendrix Wecker"), false},
+            {"another install folder",
+             text(MachineEntry::Uninstall, "Geburtstage", "InstallLocation", "/etc/"), false},
+            {"another uninstaller",
+             text(MachineEntry::Uninstall, "Geburtstage", "UninstallString",
+                  "/bin/sh -c x Geburtstage"),
+             false},
+            {"the install folder",
+             text(MachineEntry::Uninstall, "Geburtstage", "InstallLocation", t), true},
+            {"the uninstaller",
+             text(MachineEntry::Uninstall, "Geburtstage", "UninstallString",
+                  t + "Uninstall Geburtstage"),
+             true},
+            {"another program's old shortcut", removeFile(Top::Menu, {"Wecker", "Wecker.desktop"}),
+             false},
+            {"another program's old folder", removeEmptyFolder(Top::Menu, {"Wecker"}), false},
+            {"another name in the old folder",
+             removeFile(Top::Menu, {"Geburtstage", "Anderes.desktop"}), false},
+            {"the old shortcut", removeFile(Top::Menu, {"Geburtstage", "Geburtstage.desktop"}),
+             true},
+            {"the old folder", removeEmptyFolder(Top::Menu, {"Geburtstage"}), true},
+            {"another program's menu", makeFolders(Top::Menu, {"Quendrix", "Wecker"}), false},
+            {"another program's menu entry",
+             writeMenuEntry({"Quendrix", "Wecker", "Wecker.desktop"}, "[Desktop Entry]"), false},
+            {"the menu folder", makeFolders(Top::Menu, {"Quendrix", "Geburtstage"}), true},
+            {"the menu entry",
+             writeMenuEntry({"Quendrix", "Geburtstage", "Geburtstage.desktop"}, "[Desktop Entry]"),
+             true},
+            {"a second T", makeFolders(Top::ProgramFiles, {"Quendrix", "Neu"}), false},
+        });
+    ::close(file);
+    EXPECT_TRUE(QFile::exists(t + "Geburtstage"));
+    EXPECT_TRUE(QFile::exists(
+        machine.system + "/usr/local/share/applications/Quendrix/Geburtstage/Geburtstage.desktop"));
+}
+
+// Uninstall's root side removes one product: the one named first, and only what
+// its entry in the machine store leads to.
+TEST(RootSide, UninstallRemovesOnlyWhatTheEntryLeadsTo) {
+    TempHome home;
+    const Machine machine(home);
+    installOthers(machine.system);
+    const QString system = machine.system;
+    writeTestFile(system + "/opt/Quendrix/Geburtstage/Geburtstage", "programm");
+    writeTestFile(system + "/opt/Quendrix/Geburtstage/Bilder/Rahmen.jpg", "bild");
+    writeTestFile(system + "/usr/local/share/applications/Quendrix/Geburtstage/Geburtstage.desktop",
+                  "[Desktop Entry]");
+    writeTestFile(system + "/etc/xdg/autostart/Geburtstage.desktop", "[Desktop Entry]");
+    writeUninstallEntry("Geburtstage", "Geburtstage", "Geburtstage");
+    RegistryKey::openForWriting(Hive::LocalMachine, store_keys::appPath("Geburtstage"), true);
+    writeUninstallEntry("Ausserhalb", "Ausserhalb", "../../etc");
+    RootSideThread root(Purpose::Removal);
+    RootSideThread outside(Purpose::Removal);
+    RootSideThread missing(Purpose::Removal);
+
+    converse(missing.channel(), home,
+             {
+                 {"a product without entry", nameProduct("Fehlt"), false},
+                 {"then its tree", removeTree(Top::ProgramFiles, {"Quendrix", "Fehlt"}), false},
+             });
+    converse(
+        outside.channel(), home,
+        {
+            {"an entry leading outside", nameProduct("Ausserhalb"), true},
+            {"the tree it names", removeTree(Top::ProgramFiles, {"Quendrix", "Ausserhalb"}), false},
+        });
+    converse(
+        root.channel(), home,
+        {
+            {"a tree before the product",
+             removeTree(Top::ProgramFiles, {"Quendrix", "Geburtstage"}), false},
+            {"the product", nameProduct("Geburtstage"), true},
+            {"a second product", nameProduct("Wecker"), false},
+            {"another program's entry", deleteMachineEntry(MachineEntry::Uninstall, "Wecker"),
+             false},
+            {"another program's path", deleteMachineEntry(MachineEntry::AppPath, "Wecker"), false},
+            {"another maker's tree", removeTree(Top::ProgramFiles, {"Anderer"}), false},
+            {"another program's tree", removeTree(Top::ProgramFiles, {"Quendrix", "Wecker"}),
+             false},
+            {"another program's file",
+             removeFile(Top::ProgramFiles, {"Quendrix", "Wecker", "Uninstall"}), false},
+            {"another program's menu", removeFilesBelow(Top::Menu, {"Quendrix", "Wecker"}), false},
+            {"another program's menu folder", removeEmptyFolder(Top::Menu, {"Quendrix", "Wecker"}),
+             false},
+            {"a screen locker's autostart", removeFile(Top::SystemAutostart, {"sperre.desktop"}),
+             false},
+            {"another program's autostart", removeFile(Top::SystemAutostart, {"Wecker.desktop"}),
+             false},
+            {"the application path", deleteMachineEntry(MachineEntry::AppPath, "Geburtstage"),
+             true},
+            {"the entry", deleteMachineEntry(MachineEntry::Uninstall, "Geburtstage"), true},
+            {"the menu", removeFilesBelow(Top::Menu, {"Quendrix", "Geburtstage"}), true},
+            {"the autostart", removeFile(Top::SystemAutostart, {"Geburtstage.desktop"}), true},
+            {"the menu folder", removeEmptyFolder(Top::Menu, {"Quendrix", "Geburtstage"}), true},
+            {"a file in I",
+             removeFile(Top::ProgramFiles, {"Quendrix", "Geburtstage", "Geburtstage"}), true},
+            {"a folder in I", removeTree(Top::ProgramFiles, {"Quendrix", "Geburtstage", "Bilder"}),
+             true},
+            {"I", removeTree(Top::ProgramFiles, {"Quendrix", "Geburtstage"}), true},
+        });
+    EXPECT_FALSE(QFileInfo::exists(system + "/opt/Quendrix/Geburtstage"));
+    EXPECT_TRUE(QFile::exists(system + "/opt/Quendrix/Wecker/Uninstall"));
+    EXPECT_TRUE(
+        RegistryKey::openReadOnly(Hive::LocalMachine, store_keys::uninstallEntry("Wecker")));
+}
+
+// What the removal in a mount namespace of its own found, as the child's exit code.
+enum MountedFinding {
+    NoMountNamespace = 77,
+    MountedFileGone = 1,
+    BoundFileGone = 2,
+    OwnFileStayed = 4,
+};
+
+// In a private mount namespace: a tmpfs and a bind of the user's folder inside I.
+// The removal of I takes I's own files and leaves both mounts' files alone.
+int removeAroundMounts(const Machine& machine) {
+    const QString folder = machine.system + "/opt/Quendrix/Geburtstage";
+    const QByteArray daten = QFile::encodeName(folder + "/Daten");
+    const QByteArray gebunden = QFile::encodeName(folder + "/Gebunden");
+    const QByteArray geheim = QFile::encodeName(machine.home.path() + "/geheim");
+    QDir().mkpath(folder + "/Daten");
+    QDir().mkpath(folder + "/Gebunden");
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", daten.constData(), "tmpfs", 0, "size=64k") != 0 ||
+        ::mount(geheim.constData(), gebunden.constData(), nullptr, MS_BIND, nullptr) != 0)
+        return NoMountNamespace;
+    writeTestFile(folder + "/Daten/wichtig", "wichtig");
+    RootSide removal(RootTops::current(), Purpose::Removal);
+    removal.perform(nameProduct("Geburtstage"));
+    removal.perform(removeTree(Top::ProgramFiles, {"Quendrix", "Geburtstage"}));
+    int found = 0;
+    if (!QFile::exists(folder + "/Daten/wichtig"))
+        found |= MountedFileGone;
+    if (!QFile::exists(folder + "/Gebunden/schluessel"))
+        found |= BoundFileGone;
+    if (QFile::exists(folder + "/Geburtstage"))
+        found |= OwnFileStayed;
+    return found;
+}
+
+TEST(RootSide, TreeRemovalStaysOnTheFileSystemOfItsTop) {
+    TempHome home;
+    const Machine machine(home);
+    writeTestFile(machine.system + "/opt/Quendrix/Geburtstage/Geburtstage", "programm");
+    writeUninstallEntry("Geburtstage", "Geburtstage", "Geburtstage");
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(removeAroundMounts(machine));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == NoMountNamespace)
+        GTEST_SKIP() << "no mount namespace of our own here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the tmpfs's file gone, 2: the bound file gone, "
+                                         "4: I's own file stayed";
+    EXPECT_TRUE(QFile::exists(home.path() + "/geheim/schluessel"));
+}
+
 TEST(RootSide, WritesAndRemovesTheEntriesOfTheMachineStore) {
     TempHome home;
     RootSide install(RootTops::current(), Purpose::Install);
@@ -213,6 +470,7 @@ TEST(RootSide, WritesAndRemovesTheEntriesOfTheMachineStore) {
         setMachineNumber(MachineEntry::Uninstall, "Geburtstage", "EstimatedSize", 37075)));
     const QString store = folders::machineStore();
     EXPECT_EQ(QFile::permissions(store + "/registry.db") & QFile::WriteOther, 0);
+    ASSERT_TRUE(removal.perform(nameProduct("Geburtstage")));
     EXPECT_TRUE(removal.perform(deleteMachineEntry(MachineEntry::Uninstall, "Geburtstage")));
     EXPECT_FALSE(removal.perform(deleteMachineEntry(MachineEntry::Uninstall, "Geburtstage")));
 

@@ -1,12 +1,13 @@
 #include "start.h"
 
-#include "platform/invoking_user.h"
+#include "contained_files/invoking_user.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sys/socket.h>
@@ -20,6 +21,11 @@ namespace {
 
 const char rootSideArgument[] = "--root-side";
 
+// Every step is contained by openat2; without it the root side does nothing.
+const char kernelRequirement[] =
+    "Setup und Uninstall brauchen Linux 5.6 oder neuer: openat2 wird verweigert.\n"
+    "Setup and Uninstall need Linux 5.6 or later: openat2 is refused.\n";
+
 bool isSeqPacketSocket(int fd) {
     struct stat info {};
     int type = 0;
@@ -31,6 +37,10 @@ bool isSeqPacketSocket(int fd) {
 // The tops are taken from the environment the root side was started with; then
 // that environment goes, so nothing of the user's can reach it later.
 int serveAsRoot(int socket, Purpose purpose) {
+    if (!contained_tree::isAvailable()) {
+        std::fputs(kernelRequirement, stderr);
+        return 1;
+    }
     const RootTops tops = RootTops::current();
     ::clearenv();
     if (::chdir("/") != 0)
@@ -71,25 +81,39 @@ RootChannel startThroughPkexec() {
     return channel;
 }
 
-std::optional<RootChannel> forkRootSide(Purpose purpose) {
+// With an invoking user a failed split ends the program; without one the window is
+// root's anyway and goes on without a root side.
+std::optional<RootChannel> failedSplit(bool forUser, int error, std::string& failure) {
+    if (!forUser)
+        return RootChannel();
+    failure =
+        std::string("could not start its root side apart from the window: ") + std::strerror(error);
+    return std::nullopt;
+}
+
+std::optional<RootChannel> forkRootSide(Purpose purpose, std::string& failure) {
     const std::optional<invoking_user::User> user = invoking_user::find();
     int pair[2];
     if (!makePair(pair))
-        return RootChannel();
+        return failedSplit(user.has_value(), errno, failure);
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pair[0]);
         ::_exit(serveAsRoot(pair[1], purpose));
     }
-    ::close(pair[1]);
     if (child < 0) {
+        const int error = errno;
         ::close(pair[0]);
-        return RootChannel();
+        ::close(pair[1]);
+        return failedSplit(user.has_value(), error, failure);
     }
+    ::close(pair[1]);
     RootChannel channel = RootChannel::connect(pair[0]);
     if (user) {
-        if (!invoking_user::becomeForGood(*user))
+        if (!invoking_user::becomeForGood(*user)) {
+            failure = "could not take the identity of the user who started it";
             return std::nullopt;
+        }
         invoking_user::adopt(*user);
     }
     return channel;
@@ -104,10 +128,10 @@ std::optional<int> serveIfRootSide(int argc, char** argv, Purpose purpose) {
     return serveAsRoot(STDIN_FILENO, purpose);
 }
 
-std::optional<RootChannel> startRootSide(Purpose purpose) {
+std::optional<RootChannel> startRootSide(Purpose purpose, std::string& failure) {
     if (::geteuid() != 0)
         return startThroughPkexec();
-    return forkRootSide(purpose);
+    return forkRootSide(purpose, failure);
 }
 
 } // namespace privileged

@@ -98,7 +98,7 @@ std::optional<Step> decode(std::string_view bytes) {
     if (!in.byte(program) || !in.text(step.bytes) || !in.byte(entry) || !in.text(step.key) ||
         !in.text(step.valueName) || !in.byte(kind) || !in.number(step.number) || !in.atEnd())
         return std::nullopt;
-    if (!known(action, 1, static_cast<std::uint8_t>(Action::DeleteMachineEntry)) ||
+    if (!known(action, 1, static_cast<std::uint8_t>(Action::NameProduct)) ||
         !known(top, 1, static_cast<std::uint8_t>(Top::SystemAutostart)) || program > 1 ||
         !known(entry, 1, static_cast<std::uint8_t>(MachineEntry::WowUninstall)) ||
         !known(kind, 1, static_cast<std::uint8_t>(ValueKind::Number)))

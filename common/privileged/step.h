@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/beneath.h"
+#include "contained_files/contained_tree.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +24,7 @@ enum class Action : std::uint8_t {
     RemoveTree,         // files, then folders from the deepest up, the folder last
     SetMachineValue,    // one value of an entry in the machine store
     DeleteMachineEntry, // an entry of the machine store with all it holds
+    NameProduct,        // the one product a removal is about, by its entry's key
 };
 
 // The entries of the machine store the installers keep, by their key's parent.
@@ -35,7 +36,7 @@ struct Step {
     Action action = Action::MakeFolders;
     // File steps: where, below which top.
     Top top = Top::ProgramFiles;
-    beneath::Names names;
+    contained_tree::Names names;
     // CopyFile: a program (the program file or the uninstaller), installed to run.
     bool program = false;
     // CopyFile: the package's file, opened by the window side; it travels beside
@@ -44,7 +45,7 @@ struct Step {
     // WriteMenuEntry: the entry; SetMachineValue: the text of a Text value.
     std::string bytes;
     // Store steps: the entry, its key's name (a program file or a base name), and
-    // the value.
+    // the value; NameProduct: the key.
     MachineEntry entry = MachineEntry::AppPath;
     std::string key;
     std::string valueName;

@@ -33,7 +33,7 @@ TEST(Step, BytesThatAreNoWholeStepAreRefused) {
         EXPECT_FALSE(decode(whole.substr(0, cut))) << cut;
     EXPECT_FALSE(decode(whole + "x"));
     for (const size_t at : {size_t(0), size_t(1)}) {
-        for (const char value : {'\0', '\x0a', '\xff'}) {
+        for (const char value : {'\0', '\x0b', '\xff'}) {
             std::string changed = whole;
             changed[at] = value;
             EXPECT_FALSE(decode(changed)) << at << " " << int(value);

@@ -24,8 +24,8 @@ Step storeStep(Action action, MachineEntry entry, const QString& key) {
 
 } // namespace
 
-beneath::Names encodedNames(const QStringList& names) {
-    beneath::Names encoded;
+contained_tree::Names encodedNames(const QStringList& names) {
+    contained_tree::Names encoded;
     for (const QString& name : names)
         encoded.push_back(QFile::encodeName(name).toStdString());
     return encoded;
@@ -83,6 +83,13 @@ Step setMachineNumber(MachineEntry entry, const QString& key, const QString& val
 
 Step deleteMachineEntry(MachineEntry entry, const QString& key) {
     return storeStep(Action::DeleteMachineEntry, entry, key);
+}
+
+Step nameProduct(const QString& key) {
+    Step step;
+    step.action = Action::NameProduct;
+    step.key = key.toStdString();
+    return step;
 }
 
 } // namespace privileged

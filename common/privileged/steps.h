@@ -11,7 +11,7 @@
 // would get for it.
 namespace privileged {
 
-beneath::Names encodedNames(const QStringList& names);
+contained_tree::Names encodedNames(const QStringList& names);
 
 Step makeFolders(Top top, const QStringList& names);
 Step copyFile(const QStringList& names, int file, bool program);
@@ -25,5 +25,6 @@ Step setMachineText(MachineEntry entry, const QString& key, const QString& value
 Step setMachineNumber(MachineEntry entry, const QString& key, const QString& valueName,
                       quint32 number);
 Step deleteMachineEntry(MachineEntry entry, const QString& key);
+Step nameProduct(const QString& key);
 
 } // namespace privileged

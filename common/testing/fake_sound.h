@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the players of platform/sound.h in window tests: they record what
+// Stand-ins for the players of sound/sound.h in window tests: they record what
 // the window asked for and never make a sound.
 //
 //     FakeClipPlayer clips;
@@ -11,7 +11,7 @@
 //     EXPECT_EQ(music.calls, QStringList({"open /x/song.mp3", "play"}));
 //     music.finish();                       // the song reaches its end
 
-#include "platform/sound.h"
+#include "sound/sound.h"
 
 #include <QSet>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "base/clock.h"
 #include "base/date_text.h"
 #include "base/line_file.h"
-#include "platform/desktop_state.h"
+#include "desktop/desktop_state.h"
 #include "rules/day_panels.h"
 #include "rules/event_list.h"
 #include "testing/fake_sound.h"

@@ -1,5 +1,5 @@
-#include "keyring_session.h"
-#include "radicale_server.h"
+#include "testing/keyring_session.h"
+#include "testing/radicale_server.h"
 
 #include "testing/temp_home.h"
 

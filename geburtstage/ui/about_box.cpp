@@ -1,10 +1,10 @@
 #include "about_box.h"
 
+#include "desktop/bring_forward.h"
 #include "dialog_frame.h"
 #include "gt_pictures.h"
 #include "gt_settings.h"
 #include "hints.h"
-#include "platform/bring_forward.h"
 #include "widgets/form_helpers.h"
 
 #include <QDesktopServices>

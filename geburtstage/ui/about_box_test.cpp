@@ -1,9 +1,9 @@
 #include "about_box.h"
 
+#include "desktop/bring_forward.h"
 #include "gt_form.h"
-#include "gt_form_fixture.h"
 #include "help_form.h"
-#include "platform/bring_forward.h"
+#include "testing/gt_form_fixture.h"
 
 #include <QDesktopServices>
 #include <QFrame>

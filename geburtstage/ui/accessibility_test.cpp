@@ -1,13 +1,13 @@
 #include "about_box.h"
 #include "countdown_form.h"
+#include "desktop/bring_forward.h"
 #include "edit_form.h"
 #include "eingabe_form.h"
 #include "gt_form.h"
-#include "gt_form_fixture.h"
 #include "help_form.h"
-#include "platform/bring_forward.h"
 #include "test_form.h"
 #include "testing/accessible_tree.h"
+#include "testing/gt_form_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "base/line_file.h"
 #include "base/read_file.h"
 #include "base/system_error_text.h"
+#include "desktop/single_instance.h"
 #include "event_list_document.h"
 #include "list_commands.h"
-#include "platform/single_instance.h"
 #include "rules/calendar_export.h"
 #include "rules/event_list.h"
 #include "rules/list_import.h"
@@ -38,8 +38,8 @@ const QString helpText =
     "                       (vCard) in die Liste auf; läuft Geburtstage schon, nimmt\n"
     "                       es sie selbst auf\n"
     "  --export DATEI.ics   schreibt jeden Eintrag mit Datum als jährlichen Termin in\n"
-    "                       eine Kalenderdatei (iCalendar); „-“ schreibt ihn auf die\n"
-    "                       Standardausgabe\n"
+    "                       eine Kalenderdatei (iCalendar); „-“ (oder /dev/stdout)\n"
+    "                       schreibt ihn auf die Standardausgabe\n"
     "  --import https://SERVER/PFAD/   nimmt sie aus einem Adressbuch auf dem Server\n"
     "                       (CardDAV); nur der Server genügt, wenn er sein Adressbuch\n"
     "                       selbst nennt\n"
@@ -52,7 +52,11 @@ const QString helpText =
     "  --sync               wiederholt den letzten Import und Export mit Servern\n"
     "  -h, --help           zeigt diese Hilfe\n";
 
-const QString toStandardOutput = "-";
+// A calendar cannot replace a device atomically, so the usual name of standard
+// output means it too.
+bool isStandardOutput(const QString& path) {
+    return path == "-" || path == "/dev/stdout";
+}
 // Servers are reached by a program of their own, so the window never loads the
 // network libraries.
 const char* const serverProgram = "geburtstage-dav";
@@ -111,7 +115,7 @@ bool isSameFile(const QString& a, const QString& b) {
 
 int exportFile(const QString& path, QTextStream& out, QTextStream& err) {
     const QString iniDatei = EventListDocument::listFile();
-    if (path != toStandardOutput && isSameFile(path, iniDatei))
+    if (!isStandardOutput(path) && isSameFile(path, iniDatei))
         return failed(err, quoted(path) +
                                " ist die Liste selbst; der Kalender muss in eine andere Datei.");
     const ListEntries entries = readListEntries();
@@ -123,7 +127,7 @@ int exportFile(const QString& path, QTextStream& out, QTextStream& err) {
                                calendar.failure);
     if (calendar.events == 0)
         return failed(err, "Die Liste hat keinen Eintrag mit Datum; es wurde nichts geschrieben.");
-    if (path == toStandardOutput) {
+    if (isStandardOutput(path)) {
         out << QString::fromUtf8(calendar.text) << Qt::flush;
         return 0;
     }
@@ -145,10 +149,6 @@ int wrongOptions(const QString& why, QTextStream& err) {
 }
 
 } // namespace
-
-bool isCommandLineOption(const QString& option) {
-    return option.startsWith("--") || option == "-h";
-}
 
 int runCommandLine(const QStringList& options, QTextStream& out, QTextStream& err) {
     const QString option = options.value(0);

@@ -6,11 +6,6 @@ class QTextStream;
 
 namespace geburtstage {
 
-// Whether the program's first argument asks for the command line rather than the
-// window: options of its own begin with "--", and "-h". Qt's own single-dash
-// options, such as the -session a restored desktop session passes, start the window.
-bool isCommandLineOption(const QString& option);
-
 // Runs what the options ask for: --import FILE.vcf, --export FILE.ics (or "-" for
 // standard output), -h or --help; an address of a server, --user, --remember,
 // --ca-file or --sync hand all options to the program beside this one that reaches

@@ -1,7 +1,7 @@
 #include "about_box.h"
-#include "gt_form_fixture.h"
+#include "desktop/bring_forward.h"
 #include "import_inbox.h"
-#include "platform/bring_forward.h"
+#include "testing/gt_form_fixture.h"
 
 #include <QDirIterator>
 #include <QLabel>
@@ -385,10 +385,12 @@ TEST_F(CommandLineTest, ExportRefusesTheListItselfAndAListWithoutEntries) {
         EXPECT_EQ(listBytes(), before);
     }
 
-    const Finished toOutput = run({"--export", "-"});
-    EXPECT_EQ(toOutput.code, 0);
-    EXPECT_TRUE(toOutput.out.startsWith("BEGIN:VCALENDAR\r\n"));
-    EXPECT_TRUE(toOutput.out.contains("SUMMARY:Albert Einstein\r\n"));
+    for (const QString standardOutput : {"-", "/dev/stdout"}) {
+        const Finished toOutput = run({"--export", standardOutput});
+        EXPECT_EQ(toOutput.code, 0) << toOutput.err.toStdString();
+        EXPECT_TRUE(toOutput.out.startsWith("BEGIN:VCALENDAR\r\n"));
+        EXPECT_TRUE(toOutput.out.contains("SUMMARY:Albert Einstein\r\n"));
+    }
     EXPECT_FALSE(QFile::exists(prog + "-"));
 
     const QString ics = home.path() + "/leer.ics";

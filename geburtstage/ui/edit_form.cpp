@@ -1,6 +1,8 @@
 #include "edit_form.h"
 
 #include "base/line_file.h"
+#include "base/read_file.h"
+#include "base/system_error_text.h"
 #include "dialog_frame.h"
 #include "event_list_document.h"
 #include "gt_pictures.h"
@@ -9,10 +11,11 @@
 #include "widgets/line_file_editor.h"
 #include "widgets/message_box.h"
 
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <cerrno>
 
 namespace geburtstage {
 
@@ -51,13 +54,12 @@ void TEditForm::showEvent(QShowEvent* event) {
 
 // A missing file leaves the memo with what it held before.
 void TEditForm::FormShow() {
-    QFile file(document.IniDatei());
-    if (file.exists()) {
-        if (file.open(QIODevice::ReadOnly))
-            editor->setLines(decodeLines(file.readAll()));
-        else
-            messages.showMessage("Lesefehler " + document.IniDatei() + ": " + file.errorString());
-    }
+    const ReadFile file = readWholeFile(document.IniDatei());
+    if (file.ok)
+        editor->setLines(decodeLines(file.bytes));
+    else if (file.error != ENOENT)
+        messages.showMessage("Lesefehler " + document.IniDatei() + ": " +
+                             germanSystemError(file.error));
     editor->setModified(false);
     editor->setFocus();
 }

@@ -1,7 +1,7 @@
 #include "edit_form.h"
 
 #include "gt_form.h"
-#include "gt_form_fixture.h"
+#include "testing/gt_form_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstring>
 #include <sys/resource.h>
 
 namespace geburtstage {
@@ -193,8 +192,8 @@ TEST_F(EditFormTest, AFailedWriteShowsTheErrorKeepsTheTextAndDoesNotReload) {
     });
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + document->IniDatei() + ": " +
-                                           QString::fromLocal8Bit(std::strerror(EFBIG))}));
+    EXPECT_EQ(messages.shown, QStringList({"Schreibfehler " + document->IniDatei() +
+                                           QString::fromUtf8(": Datei zu groß")}));
     EXPECT_EQ(fileBytes(), listBytes);
     EXPECT_EQ(QDir(daten).entryList(QDir::Files), QStringList({"Geburtstage.ini"}));
     EXPECT_EQ(document->liste().mainList, QStringList({"unverändert"}));

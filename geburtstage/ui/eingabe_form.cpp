@@ -5,7 +5,7 @@
 #include "gt_pictures.h"
 #include "hints.h"
 #include "incomplete_mask.h"
-#include "platform/picture.h"
+#include "pictures/picture.h"
 #include "rules/entry_date.h"
 #include "rules/entry_list.h"
 #include "rules/file_name_part.h"

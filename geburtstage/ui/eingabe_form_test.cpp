@@ -1,8 +1,8 @@
 #include "eingabe_form.h"
 
 #include "gt_form.h"
-#include "gt_form_fixture.h"
 #include "incomplete_mask.h"
+#include "testing/gt_form_fixture.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_texts.h"
 

@@ -2,13 +2,12 @@
 
 #include "base/file_lock.h"
 #include "base/line_file.h"
+#include "base/system_error_text.h"
 #include "gt_settings.h"
 #include "rules/seeding.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <cstring>
 
 namespace geburtstage {
 
@@ -71,8 +70,8 @@ QString EventListDocument::saveini() {
 QString EventListDocument::saveLines(const QStringList& lines) {
     const FileLock lock(iniDatei, FileLock::Kind::Exclusive);
     if (!lock.held())
-        return QString::fromLocal8Bit(std::strerror(lock.error()));
-    return writeLineFile(iniDatei, lines);
+        return germanSystemError(lock.error());
+    return germanSystemError(writeLineFile(iniDatei, lines));
 }
 
 // The list read back, not the edited one, is what the windows show: a file that was

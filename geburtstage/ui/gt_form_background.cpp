@@ -4,7 +4,7 @@
 #include "gt_form.h"
 
 #include "gt_pictures.h"
-#include "platform/sound.h"
+#include "sound/sound.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "gt_form.h"
 
-#include "gt_form_fixture.h"
+#include "testing/gt_form_fixture.h"
 
 #include <QLabel>
 #include <QTimer>

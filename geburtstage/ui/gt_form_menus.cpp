@@ -2,11 +2,11 @@
 
 #include "gt_form.h"
 
+#include "desktop/process_start.h"
+#include "desktop/start_command.h"
 #include "gt_pictures.h"
 #include "gt_settings.h"
 #include "hints.h"
-#include "platform/process_start.h"
-#include "platform/start_command.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,13 +2,13 @@
 
 #include "about_box.h"
 #include "countdown_form.h"
+#include "desktop/bring_forward.h"
 #include "edit_form.h"
 #include "eingabe_form.h"
-#include "gt_form_fixture.h"
 #include "help_form.h"
-#include "platform/bring_forward.h"
-#include "platform/registry.h"
+#include "settings/registry.h"
 #include "test_form.h"
+#include "testing/gt_form_fixture.h"
 #include "widgets/qt_texts.h"
 
 #include <QAction>

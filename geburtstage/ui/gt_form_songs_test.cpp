@@ -1,8 +1,7 @@
 #include "gt_form.h"
 
-#include "gt_form_fixture.h"
-#include "platform/sound_sdl.h"
-#include "platform/system_sound.h"
+#include "sound/system_sound.h"
+#include "testing/gt_form_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,7 +175,7 @@ TEST_F(RealSongTest, OwnSongPlaysUntilMachausStopsAndClosesIt) {
 
     form->playlied(11, 6, "Geburtstag Anna");
     EXPECT_EQ(player.mode(), MusicPlayer::Mode::Playing);
-    EXPECT_FALSE(sound_sdl::clipPlaying());
+    EXPECT_FALSE(system_sound::clipPlaying());
 
     form->machaus();
     EXPECT_EQ(player.mode(), MusicPlayer::Mode::NotOpen);
@@ -189,7 +188,7 @@ TEST_F(RealSongTest, AFileThatIsNoAudioGivesTheBuiltInClipWithoutAMessage) {
 
     form->playlied(11, 6, "Hochzeitstag");
     EXPECT_EQ(player.mode(), MusicPlayer::Mode::NotOpen);
-    EXPECT_TRUE(sound_sdl::clipPlaying());
+    EXPECT_TRUE(system_sound::clipPlaying());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -211,9 +210,9 @@ TEST_F(RealSongTest, EveryBuiltInClipIsThereAndDecodes) {
     };
     for (const ClipCase& c : cases) {
         form->playlied(c.tt, c.mm, c.gbt);
-        EXPECT_TRUE(sound_sdl::clipPlaying()) << c.clip;
+        EXPECT_TRUE(system_sound::clipPlaying()) << c.clip;
         form->machaus();
-        EXPECT_FALSE(sound_sdl::clipPlaying()) << c.clip;
+        EXPECT_FALSE(system_sound::clipPlaying()) << c.clip;
     }
 }
 

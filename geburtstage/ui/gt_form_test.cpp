@@ -1,9 +1,9 @@
 #include "gt_form.h"
 
 #include "about_box.h"
-#include "gt_form_fixture.h"
-#include "platform/bring_forward.h"
-#include "platform/registry.h"
+#include "desktop/bring_forward.h"
+#include "settings/registry.h"
+#include "testing/gt_form_fixture.h"
 #include "testing/ink.h"
 
 #include <QFile>

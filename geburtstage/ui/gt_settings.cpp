@@ -1,8 +1,8 @@
 #include "gt_settings.h"
 
-#include "platform/program_settings.h"
-#include "platform/registry.h"
-#include "platform/store_keys.h"
+#include "settings/program_settings.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
 
 #include <QDateTime>
 #include <QDir>

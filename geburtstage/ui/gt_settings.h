@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/datetime_value.h"
-#include "platform/program_settings.h"
+#include "settings/program_settings.h"
 
 #include <QString>
 #include <QStringList>

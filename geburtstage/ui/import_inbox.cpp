@@ -1,7 +1,7 @@
 #include "import_inbox.h"
 
+#include "desktop/single_instance.h"
 #include "event_list_document.h"
-#include "platform/single_instance.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "about_box.h"
-#include "gt_form_fixture.h"
+#include "desktop/bring_forward.h"
 #include "import_inbox.h"
-#include "platform/bring_forward.h"
+#include "testing/gt_form_fixture.h"
 
 #include <QLabel>
 #include <QSignalSpy>

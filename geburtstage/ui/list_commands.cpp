@@ -5,9 +5,9 @@
 #include "base/line_file.h"
 #include "base/read_file.h"
 #include "base/system_error_text.h"
+#include "desktop/single_instance.h"
 #include "event_list_document.h"
 #include "import_inbox.h"
-#include "platform/single_instance.h"
 #include "rules/event_list.h"
 #include "rules/list_import.h"
 

@@ -1,7 +1,7 @@
 #include "about_box.h"
+#include "desktop/bring_forward.h"
 #include "gt_form.h"
-#include "gt_form_fixture.h"
-#include "platform/bring_forward.h"
+#include "testing/gt_form_fixture.h"
 
 #include <QFile>
 #include <QGroupBox>

@@ -8,8 +8,8 @@
 #include "gt_form.h"
 #include "help_form.h"
 #include "import_inbox.h"
-#include "platform/system_sound.h"
 #include "server_sync_start.h"
+#include "sound/system_sound.h"
 #include "test_form.h"
 #include "widgets/session_end.h"
 

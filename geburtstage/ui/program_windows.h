@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/clock.h"
-#include "platform/desktop_state.h"
-#include "platform/wall_clock_watch.h"
+#include "clock/wall_clock_watch.h"
+#include "desktop/desktop_state.h"
 #include "widgets/message_box.h"
 
 #include <memory>

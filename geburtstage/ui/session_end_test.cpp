@@ -1,7 +1,7 @@
-#include "gt_form_fixture.h"
+#include "testing/gt_form_fixture.h"
 
-#include "platform/registry.h"
-#include "platform/store_keys.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
 #include "testing/session_end_ways.h"
 #include "testing/xvfb_display.h"
 

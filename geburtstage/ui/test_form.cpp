@@ -6,7 +6,7 @@
 #include "event_list_document.h"
 #include "gt_pictures.h"
 #include "hints.h"
-#include "platform/picture.h"
+#include "pictures/picture.h"
 #include "rules/check_line.h"
 #include "rules/file_name_part.h"
 #include "widgets/framed_group_box.h"

@@ -1,8 +1,8 @@
 #include "test_form.h"
 
 #include "gt_form.h"
-#include "gt_form_fixture.h"
 #include "rules/song_choice.h"
+#include "testing/gt_form_fixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "steps.h"
 
 #include "base/posix_path.h"
-#include "platform/beneath.h"
+#include "contained_files/contained_tree.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,12 +13,12 @@ namespace setup {
 namespace {
 
 // A regular file only: a link, a pipe or a device is no file of the package.
-beneath::Fd openSource(int package, const QStringList& names) {
-    beneath::Fd file =
-        beneath::open(package, privileged::encodedNames(names), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+contained_tree::Fd openSource(int package, const QStringList& names) {
+    contained_tree::Fd file = contained_tree::open(package, privileged::encodedNames(names),
+                                                   O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
     struct stat info {};
     if (file.isOpen() && (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)))
-        return beneath::Fd();
+        return contained_tree::Fd();
     return file;
 }
 
@@ -29,7 +29,7 @@ bool copydatei(privileged::RootChannel& root, int package, const QString& source
     const std::optional<QStringList> sourceNames = posix_path::relativeNames(source);
     if (!sourceNames || destination.isEmpty())
         return false;
-    const beneath::Fd file = openSource(package, *sourceNames);
+    const contained_tree::Fd file = openSource(package, *sourceNames);
     return file.isOpen() && root.perform(privileged::copyFile(destination, file.get(), program));
 }
 

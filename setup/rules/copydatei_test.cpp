@@ -1,7 +1,8 @@
 #include "copydatei.h"
+#include "steps.h"
 
-#include "platform/file_size_limit.h"
-#include "platform/folders.h"
+#include "base/file_size_limit.h"
+#include "desktop/folders.h"
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 
@@ -48,8 +49,9 @@ struct CopyFolders {
           targetPath(folders::programFiles() + "/Quendrix/Ziel"),
           root(privileged::Purpose::Install) {
         QDir().mkpath(packagePath);
-        QDir().mkpath(targetPath);
-        package = beneath::openTop(packagePath.toStdString());
+        root.channel().perform(
+            privileged::makeFolders(privileged::Top::ProgramFiles, {"Quendrix", "Ziel"}));
+        package = contained_tree::openTop(packagePath.toStdString());
     }
     // The destination as the names it has below the target, split at each "/" as
     // they come, so that no check of the window side stands in the way.
@@ -59,7 +61,7 @@ struct CopyFolders {
     }
     QString packagePath;
     QString targetPath;
-    beneath::Fd package;
+    contained_tree::Fd package;
     RootSideThread root;
 };
 
@@ -95,8 +97,8 @@ TEST(Copydatei, ModesComeFromWhatTheFileIs) {
         bool program;
         mode_t installed;
     } cases[] = {
-        {0777, false, 0755}, {0777, true, 0755},  {0600, true, 0755},  {0644, true, 0755},
-        {0700, false, 0755}, {0666, false, 0644}, {0400, false, 0644}, {04755, false, 0755},
+        {0777, false, 0644}, {0777, true, 0755},  {0600, true, 0755},  {0644, true, 0755},
+        {0700, false, 0644}, {0666, false, 0644}, {0400, false, 0644}, {04755, false, 0644},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::to_string(row.packageMode) + (row.program ? " program" : ""));

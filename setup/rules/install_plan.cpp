@@ -1,8 +1,8 @@
 #include "install_plan.h"
 
 #include "base/posix_path.h"
-#include "platform/install_layout.h"
-#include "platform/store_keys.h"
+#include "contained_files/install_layout.h"
+#include "settings/store_keys.h"
 
 namespace setup {
 
@@ -46,6 +46,19 @@ bool isVisibleName(const QString& name) {
     return posix_path::isPlainName(name) && !name.startsWith('.');
 }
 
+// A file to copy into T: a relative path without "..", none of its names hidden
+// from the removal's sweep, which would then leave it and T behind.
+bool isVisiblePath(const QString& file) {
+    const std::optional<QStringList> names = posix_path::relativeNames(asPath(file));
+    if (!names)
+        return false;
+    for (const QString& name : *names) {
+        if (name.startsWith('.'))
+            return false;
+    }
+    return true;
+}
+
 // A file within T: empty (T itself) or a relative path without "..".
 bool staysInTarget(const QString& file) {
     return file.isEmpty() || posix_path::relativeNames(asPath(file)).has_value();
@@ -70,13 +83,11 @@ std::optional<QString> installFolder(const QString& fieldText, const QString& pr
 }
 
 bool packageStaysInItsFolders(const PackageDescription& package) {
-    if (!posix_path::isPlainName(package.programmExe) || !isVisibleName(package.programmName) ||
+    if (!isVisibleName(package.programmExe) || !isVisibleName(package.programmName) ||
         !staysInTarget(package.symbol))
         return false;
     for (const QString& entry : package.fileList) {
-        const bool stays = isShortcutEntry(entry)
-                               ? shortcutStays(entry)
-                               : posix_path::relativeNames(asPath(entry)).has_value();
+        const bool stays = isShortcutEntry(entry) ? shortcutStays(entry) : isVisiblePath(entry);
         if (!stays)
             return false;
     }

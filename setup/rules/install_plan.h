@@ -2,7 +2,7 @@
 
 #include "package_description.h"
 
-#include "platform/registry.h"
+#include "settings/registry.h"
 
 #include <QList>
 #include <QString>
@@ -31,8 +31,9 @@ std::optional<QString> installFolder(const QString& fieldText, const QString& pr
 // program file and PROGRAMMNAME plain names (they name files and folders of the
 // menu and the desktop), every file entry a relative path without "..", every
 // shortcut entry's name a plain name, and every shortcut's target and SYMBOL a
-// file within T. PROGRAMMNAME and shortcut names may not begin with ".": the
-// removal passes over such names and could never take them away again.
+// file within T. PROGRAMMEXE, PROGRAMMNAME, shortcut names and the names of
+// file entries may not begin with ".": the removal passes over such names and
+// could never take them away again.
 bool packageStaysInItsFolders(const PackageDescription& package);
 
 // A file of the package, as the progress line shows it and where it goes.

@@ -5,10 +5,10 @@
 #include "steps.h"
 
 #include "base/posix_path.h"
-#include "platform/desktop_entry.h"
-#include "platform/folders.h"
-#include "platform/registry.h"
-#include "platform/store_keys.h"
+#include "desktop/desktop_entry.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
 
 namespace setup {
 
@@ -30,22 +30,22 @@ bool writeEntry(privileged::RootChannel& root, MachineEntry kind, const QString&
     return ok;
 }
 
-void writeRunValue(const InstallChoice& choice, const QString& base) {
+// Without a Run key there is no autostart to write; a value that cannot be
+// written where the key is fails the run.
+bool writeRunValue(const InstallChoice& choice, const QString& base) {
     std::optional<RegistryKey> key =
         RegistryKey::openForWriting(Hive::CurrentUser, store_keys::run, false);
-    if (key)
-        key->writeString(base, installedProgram(choice.package, choice.target));
+    return !key || key->writeString(base, installedProgram(choice.package, choice.target));
 }
 
 bool writeRegistry(privileged::RootChannel& root, const InstallChoice& choice,
                    const QString& base) {
-    if (choice.autostart)
-        writeRunValue(choice, base);
+    const bool runValue = !choice.autostart || writeRunValue(choice, base);
     const bool appPath = writeEntry(root, MachineEntry::AppPath, choice.package.programmExe,
                                     appPathEntry(choice.package, choice.target));
     const bool uninstall = writeEntry(root, MachineEntry::Uninstall, base,
                                       uninstallEntry(choice.package, choice.target, base));
-    return appPath && uninstall;
+    return runValue && appPath && uninstall;
 }
 
 // A path of the menu of all users as names below it; none when it lies elsewhere.
@@ -66,20 +66,26 @@ void removeOldShortcuts(privileged::RootChannel& root, const InstallChoice& choi
 }
 
 // The desktop is the user's: its shortcut is written here; the menu's are root's.
-void makeShortcuts(privileged::RootChannel& root, const InstallChoice& choice,
+// Whether every shortcut was made; each is tried.
+bool makeShortcuts(privileged::RootChannel& root, const InstallChoice& choice,
                    const QString& menu) {
     const QString desktop = choice.commonDesktop + "/";
+    bool ok = true;
     for (const Shortcut& link :
          shortcuts(choice.package, choice.target, menu, desktop, choice.desktop)) {
         if (link.linkFile.startsWith(desktop)) {
-            makelink(link.linkFile, link.target, link.arguments, link.icon, link.description);
+            ok =
+                makelink(link.linkFile, link.target, link.arguments, link.icon, link.description) &&
+                ok;
             continue;
         }
         const DesktopEntry entry =
             linkEntry(link.linkFile, link.target, link.arguments, link.icon, link.description);
-        if (const std::optional<QStringList> names = menuNames(link.linkFile))
-            root.perform(privileged::writeMenuEntry(*names, desktopEntryText(entry)));
+        const std::optional<QStringList> names = menuNames(link.linkFile);
+        ok = names && root.perform(privileged::writeMenuEntry(*names, desktopEntryText(entry))) &&
+             ok;
     }
+    return ok;
 }
 
 } // namespace
@@ -99,11 +105,10 @@ bool InstallRun::step() {
         return afterRegistry();
     case Stage::Links: {
         const std::optional<QStringList> names = menuNames(menu);
-        ok = names && root.perform(privileged::makeFolders(Top::Menu, *names));
-        if (ok) {
-            makeShortcuts(root, choice, menu);
+        ok = names && root.perform(privileged::makeFolders(Top::Menu, *names)) &&
+             makeShortcuts(root, choice, menu);
+        if (ok)
             progress.show("OK");
-        }
         return finish();
     }
     case Stage::Done:
@@ -129,7 +134,7 @@ bool InstallRun::start() {
     }
     if (!ok)
         return finish();
-    package = beneath::openTop(".");
+    package = contained_tree::openTop(".");
     files = filesToCopy(choice.package);
     stage = Stage::Files;
     return copyNextFile();

@@ -5,7 +5,7 @@
 
 #include "channel.h"
 
-#include "platform/beneath.h"
+#include "contained_files/contained_tree.h"
 
 #include <QList>
 #include <QString>
@@ -30,8 +30,8 @@ struct InstallChoice {
 
 // The install run: copies the package from the current folder into T, writes the
 // Run value, the application path and uninstall entries, and makes the shortcuts.
-// The last progress text is "OK" or "Error". Nothing done before a failure is
-// undone. A T or a package that would reach outside its folders (installFolder,
+// The last progress text is "OK" when every one of these was done, else "Error". Nothing done
+// before a failure is undone. A T or a package that would reach outside its folders (installFolder,
 // packageStaysInItsFolders) fails before anything is written. This process does
 // what belongs to the user (the Run value, the desktop shortcut) and reads the
 // package; the root side does the rest, a step at a time.
@@ -56,7 +56,7 @@ private:
     InstallProgress& progress;
     privileged::RootChannel& root;
     QString base;
-    beneath::Fd package;
+    contained_tree::Fd package;
     QStringList target; // T's names below the program files
     QList<FileCopy> files;
     qsizetype nextFile = 0;

@@ -1,7 +1,8 @@
 #include "install_run.h"
 
-#include "platform/folders.h"
-#include "platform/registry.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 
@@ -109,6 +110,48 @@ TEST(InstallRun, LinkEntryWithOneSemicolonMakesNothing) {
     EXPECT_EQ(QDir(choice.target).entryList(QDir::Files), (QStringList{"Uninstall", "Wecker"}));
     EXPECT_EQ(QDir(folders::commonPrograms() + "/Quendrix/Wecker").entryList(QDir::Files),
               QStringList{"Wecker.desktop"});
+}
+
+// A shortcut or the autostart value that cannot be written (a folder with a file
+// stands in its place) fails the run as a failed copy does; the other shortcuts
+// are still made, and after a failed autostart value none.
+TEST(InstallRun, AShortcutThatCannotBeWrittenIsAnError) {
+    const struct {
+        const char* what;
+        QString (*folder)();
+        QString blocked;
+        QString made; // below the menu; empty: no shortcut
+    } cases[] = {
+        {"the menu entry", folders::commonPrograms, "/Quendrix/Wecker/Wecker.desktop",
+         "/Quendrix/Wecker/Hilfe.desktop"},
+        {"an extra menu entry", folders::commonPrograms, "/Quendrix/Wecker/Hilfe.desktop",
+         "/Quendrix/Wecker/Wecker.desktop"},
+        {"the desktop shortcut", folders::desktop, "/Wecker.desktop",
+         "/Quendrix/Wecker/Wecker.desktop"},
+        {"the autostart value", folders::userAutostart, "/Wecker.desktop", {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        TempHome home;
+        PackageFolder package(home);
+        package.add("Wecker");
+        package.add("Uninstall");
+        const QString blocked = row.folder() + row.blocked;
+        QDir().mkpath(blocked);
+        QFile(blocked + "/darin").open(QIODevice::WriteOnly);
+        ASSERT_TRUE(RegistryKey::openForWriting(Hive::CurrentUser, store_keys::run, true));
+        RecordedProgress progress;
+
+        EXPECT_FALSE(runStepByStep(choiceFor(wecker({"Hilfe>Hilfe.txt;;Hilfe"})), progress));
+        EXPECT_EQ(progress.shown,
+                  (QStringList{"Wecker", "Uninstall", "Set registry", "Create link", "Error"}));
+        if (!row.made.isEmpty()) {
+            EXPECT_TRUE(QFile::exists(folders::commonPrograms() + row.made));
+        } else {
+            EXPECT_FALSE(QDir(folders::commonPrograms()).exists());
+        }
+        EXPECT_TRUE(uninstallEntryExists());
+    }
 }
 
 TEST(InstallRun, NameWithoutBaseIsRefusedBeforeAnything) {

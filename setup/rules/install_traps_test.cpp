@@ -2,7 +2,7 @@
 #include "package_description.h"
 #include "target_folder.h"
 
-#include "platform/folders.h"
+#include "desktop/folders.h"
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 #include "testing/tree_snapshot.h"
@@ -102,6 +102,10 @@ TEST(InstallTraps, NothingIsWrittenOutsideItsFolders) {
         {"link name ..<NUL>", {withNul("LINK=..", ">Geburtstage;;")}, {}, {}},
         {"hidden product name", {"PROGRAMMNAME=.Geburtstage"}, {}, {}},
         {"hidden link name", {"LINK=.versteckt>Geburtstage;;"}, {}, {}},
+        {"hidden file", {"DATEI=.versteckt"}, {}, {}},
+        {"file in a hidden folder", {"DATEI=.config\\Geburtstage.ini"}, {}, {}},
+        {"hidden file in a folder", {"DATEI=Bilder\\.Rahmen.jpg"}, {}, {}},
+        {"hidden program", {"PROGRAMMEXE=.Geburtstage"}, {}, {}},
         {"link target up out of T", {"LINK=Hilfe>..\\..\\..\\etc\\passwd;;"}, {}, {}},
         {"absolute link target", {"LINK=Hilfe>/etc/passwd;;"}, {}, {}},
         {"symbol up out of T", {"SYMBOL=..\\..\\geheim\\bild.png"}, {}, {}},

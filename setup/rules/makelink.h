@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop_entry.h"
+#include "desktop/desktop_entry.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "start_folders.h"
 
-#include "platform/folders.h"
-#include "platform/install_language.h"
-#include "platform/registry.h"
-#include "platform/store_keys.h"
+#include "desktop/folders.h"
+#include "settings/install_language.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
 
 namespace setup {
 

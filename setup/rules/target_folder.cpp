@@ -1,8 +1,8 @@
 #include "target_folder.h"
 
 #include "base/codepage.h"
-#include "platform/folders.h"
-#include "platform/install_layout.h"
+#include "contained_files/install_layout.h"
+#include "desktop/folders.h"
 
 namespace setup {
 

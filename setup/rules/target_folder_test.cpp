@@ -1,6 +1,6 @@
 #include "target_folder.h"
 
-#include "platform/folders.h"
+#include "desktop/folders.h"
 
 #include <QList>
 #include <gtest/gtest.h>

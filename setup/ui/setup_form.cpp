@@ -4,7 +4,7 @@
 #include "setup_texts.h"
 #include "target_folder.h"
 
-#include "platform/process_start.h"
+#include "desktop/process_start.h"
 #include "widgets/form_helpers.h"
 #include "widgets/installer_window.h"
 #include "widgets/text_left_check_box.h"

@@ -1,7 +1,7 @@
 #include "setup_form.h"
 
-#include "platform/folders.h"
-#include "platform/registry.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
 #include "testing/accessible_tree.h"
 #include "testing/control_ink.h"
 #include "testing/language.h"

@@ -4,11 +4,11 @@
 #include "uninstall_ini.h"
 
 #include "base/posix_path.h"
-#include "platform/drive_type.h"
-#include "platform/folders.h"
-#include "platform/install_layout.h"
-#include "platform/registry.h"
-#include "platform/store_keys.h"
+#include "contained_files/install_layout.h"
+#include "desktop/drive_type.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
 #include "steps.h"
 
 #include <QList>
@@ -123,6 +123,7 @@ void runRemoval(RootChannel& root, const StartData& data, bool daten,
                 const std::function<void()>& beforeInstallFolder) {
     if (!removalAllowed(data))
         return;
+    root.perform(privileged::nameProduct(data.name));
     removeRegistryEntries(root, data);
     cleanStartMenu(root, data);
 

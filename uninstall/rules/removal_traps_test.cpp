@@ -1,8 +1,8 @@
 #include "removal_run.h"
 
-#include "platform/folders.h"
-#include "platform/registry.h"
-#include "platform/registry_store.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
+#include "settings/registry_store.h"
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 #include "testing/tree_snapshot.h"

@@ -1,11 +1,11 @@
 #include "start_data.h"
 
 #include "base/posix_path.h"
-#include "platform/folders.h"
-#include "platform/install_language.h"
-#include "platform/install_layout.h"
-#include "platform/registry.h"
-#include "platform/store_keys.h"
+#include "contained_files/install_layout.h"
+#include "desktop/folders.h"
+#include "settings/install_language.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "start_data.h"
 
-#include "platform/folders.h"
-#include "platform/registry.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
 #include "testing/temp_home.h"
 
 #include <gtest/gtest.h>

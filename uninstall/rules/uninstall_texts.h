@@ -20,4 +20,7 @@ struct UninstallTexts {
 
 const UninstallTexts& uninstallTexts(bool german);
 
+// In both languages, as Setup's, when there is no root side to remove with.
+inline const QString adminMessage = QStringLiteral("Please run uninstall as administrator!");
+
 } // namespace uninstall

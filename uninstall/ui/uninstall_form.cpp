@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -103,7 +104,15 @@ void TUninstallForm::AbbrBitBtnClick() {
     close();
 }
 
+// Without a root side the machine's half would stay, and with the user's half gone
+// the program could no longer be removed whole: nothing is removed then.
 void TUninstallForm::OKBitBtnClick() {
+    if (!root.isOpen()) {
+        QMessageBox message(QMessageBox::NoIcon, "Uninstall", adminMessage, QMessageBox::Ok);
+        message.setWindowFlag(Qt::WindowStaysOnTopHint);
+        message.exec();
+        return;
+    }
     const bool daten = DatenCheckBox->isChecked();
     OKBitBtn->setEnabled(false);
     AbbrBitBtn->setEnabled(false);

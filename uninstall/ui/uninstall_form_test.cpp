@@ -1,11 +1,12 @@
 #include "uninstall_form.h"
 
-#include "platform/folders.h"
-#include "platform/registry.h"
-#include "platform/store_keys.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
 #include "testing/accessible_tree.h"
 #include "testing/control_ink.h"
 #include "testing/language.h"
+#include "testing/next_message_box.h"
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 
@@ -126,6 +127,34 @@ TEST(UninstallForm, EveryControlHasANameInEitherLanguage) {
         EXPECT_EQ(unnamedControls(&form).join(" | ").toStdString(), "") << locale;
         EXPECT_EQ(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Dialog);
     }
+}
+
+// Without a root side (no rights, pkexec refused) Yes says so and removes nothing,
+// not even the user's own autostart value and desktop shortcut.
+TEST(UninstallForm, WithoutRightsTheBoxAndNothingRemoved) {
+    TempHome home;
+    Language language("de_DE.UTF-8");
+    const QString folder = folders::programFiles() + "/Quendrix/Geburtstage/";
+    writeEntry("Geburtstage", folder);
+    touch(folder + "Geburtstage");
+    touch(folders::desktop() + "/Geburtstage.desktop");
+    RegistryKey::openForWriting(Hive::CurrentUser, store_keys::run, true)
+        ->writeString("Geburtstage", folder + "Geburtstage");
+    privileged::RootChannel none;
+    TUninstallForm form(none, {"Geburtstage"}, {0});
+    form.show();
+
+    NextMessageBox box;
+    form.OKBitBtn->click();
+    EXPECT_EQ(box.text, "Please run uninstall as administrator!");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.CloseTimer->isActive());
+    EXPECT_TRUE(QFile::exists(folder + "Geburtstage"));
+    EXPECT_TRUE(QFile::exists(folders::desktop() + "/Geburtstage.desktop"));
+    EXPECT_EQ(subKeys(Hive::LocalMachine, store_keys::uninstall), QStringList{"Geburtstage"});
+    EXPECT_TRUE(RegistryKey::openReadOnly(Hive::CurrentUser, store_keys::run)
+                    ->readString("Geburtstage")
+                    .has_value());
 }
 
 TEST(UninstallForm, ShortTextsKeepYesClearOfNo) {

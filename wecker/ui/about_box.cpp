@@ -1,6 +1,6 @@
 #include "about_box.h"
 
-#include "platform/bring_forward.h"
+#include "desktop/bring_forward.h"
 #include "weck_settings.h"
 #include "widgets/form_helpers.h"
 

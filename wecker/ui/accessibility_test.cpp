@@ -1,7 +1,7 @@
-#include "weck_form_fixture.h"
+#include "testing/weck_form_fixture.h"
 
+#include "desktop/bring_forward.h"
 #include "help_form.h"
-#include "platform/bring_forward.h"
 #include "testing/accessible_tree.h"
 
 #include <QAccessible>

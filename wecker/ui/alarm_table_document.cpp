@@ -1,8 +1,10 @@
 #include "alarm_table_document.h"
 
 #include "base/line_file.h"
+#include "base/read_file.h"
+#include "base/system_error_text.h"
 
-#include <QFile>
+#include <cerrno>
 
 namespace wecker {
 
@@ -18,18 +20,16 @@ void AlarmTableDocument::load() {
 }
 
 std::optional<QStringList> AlarmTableDocument::fileLines(QString& error) const {
-    QFile file(filePath);
-    if (!file.exists())
-        return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return std::nullopt;
-    }
-    return decodeLines(file.readAll());
+    const ReadFile file = readWholeFile(filePath);
+    if (file.ok)
+        return decodeLines(file.bytes);
+    if (file.error != ENOENT)
+        error = germanSystemError(file.error);
+    return std::nullopt;
 }
 
 QString AlarmTableDocument::save(const QStringList& lines) const {
-    return writeLineFile(filePath, lines);
+    return germanSystemError(writeLineFile(filePath, lines));
 }
 
 } // namespace wecker

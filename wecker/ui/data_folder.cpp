@@ -1,8 +1,8 @@
 #include "data_folder.h"
 
-#include "platform/folders.h"
-#include "platform/registry.h"
-#include "platform/store_keys.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
 
 #include <QDir>
 

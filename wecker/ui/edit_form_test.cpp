@@ -1,4 +1,4 @@
-#include "weck_form_fixture.h"
+#include "testing/weck_form_fixture.h"
 
 #include "rules/alarm_table.h"
 #include "testing/next_message_box.h"
@@ -18,8 +18,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 namespace wecker {
@@ -220,8 +218,8 @@ TEST_F(EditFormTest, AFailedWriteOnOkKeepsTheWindowOpenWithItsEditsAndReadsNothi
 
     okButton()->click();
 
-    EXPECT_EQ(messages.shown, QStringList{"Schreibfehler " + daten + "Weckzeit.ini: " +
-                                          QString::fromLocal8Bit(std::strerror(EISDIR))});
+    EXPECT_EQ(messages.shown,
+              QStringList{"Schreibfehler " + daten + "Weckzeit.ini: Ist ein Ordner"});
     EXPECT_TRUE(editForm->isVisible());
     EXPECT_TRUE(memo()->document()->isModified());
     EXPECT_TRUE(memo()->toPlainText().endsWith("10:00 Neu"));
@@ -289,8 +287,7 @@ TEST_F(EditFormTest, AFileThatCannotBeLoadedAtShowingIsReported) {
     ASSERT_TRUE(QFile::remove(daten + "Weckzeit.ini"));
     ASSERT_TRUE(QDir().mkdir(daten + "Weckzeit.ini"));
     editForm->show();
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_NE(messages.shown[0], "");
+    EXPECT_EQ(messages.shown, QStringList{"Ist ein Ordner"});
     EXPECT_EQ(memo()->toPlainText(), defaultTable().join('\n'));
 }
 
@@ -301,8 +298,8 @@ TEST_F(EditFormTest, ADefaultTableThatCannotBeWrittenIsReportedAndNothingIsRead)
 
     createEditor();
 
-    EXPECT_EQ(messages.shown, QStringList{"Schreibfehler " + daten + "Weckzeit.ini: " +
-                                          QString::fromLocal8Bit(std::strerror(ENOENT))});
+    EXPECT_EQ(messages.shown, QStringList{"Schreibfehler " + daten +
+                                          "Weckzeit.ini: Datei oder Ordner nicht vorhanden"});
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(document->table().entries.isEmpty());
 }

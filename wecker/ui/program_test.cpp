@@ -1,9 +1,9 @@
-#include "weck_form_fixture.h"
+#include "testing/weck_form_fixture.h"
 
 #include "about_box.h"
-#include "platform/bring_forward.h"
-#include "platform/folders.h"
-#include "platform/registry.h"
+#include "desktop/bring_forward.h"
+#include "desktop/folders.h"
+#include "settings/registry.h"
 #include "testing/wait_for.h"
 
 #include <QCoreApplication>
@@ -54,6 +54,31 @@ protected:
         return logs.hasNext() ? logs.next() : QString();
     }
 };
+
+// Without a display a window start fails, so an answer shows that none was tried.
+TEST_F(ProgramTest, HelpAndWrongOptionsAnswerWithoutADisplay) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    const struct {
+        QStringList options;
+        int code;
+    } runs[] = {{{"--help"}, 0}, {{"-h"}, 0}, {{"--bunt"}, 2}};
+    for (const auto& run : runs) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(WECKER_PROGRAM, run.options);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), run.code) << run.options.join(' ').toStdString();
+        const QByteArray said =
+            run.code == 0 ? process.readAllStandardOutput() : process.readAllStandardError();
+        EXPECT_TRUE(said.startsWith(run.code == 0 ? "Aufruf: Wecker" : "Wecker: Unbekannte Option"))
+            << said.constData();
+    }
+    EXPECT_FALSE(QFile::exists(daten + "Weckzeit.ini"));
+}
 
 TEST_F(ProgramTest, ASecondStartEndsWithZeroBeforeItReadsOrWritesAnything) {
     QProcess first;

@@ -1,7 +1,7 @@
-#include "weck_form_fixture.h"
+#include "testing/weck_form_fixture.h"
 
-#include "platform/registry.h"
-#include "platform/store_keys.h"
+#include "settings/registry.h"
+#include "settings/store_keys.h"
 #include "testing/session_end_ways.h"
 #include "testing/xvfb_display.h"
 

@@ -1,4 +1,4 @@
-#include "weck_form_fixture.h"
+#include "testing/weck_form_fixture.h"
 
 #include "testing/next_message_box.h"
 

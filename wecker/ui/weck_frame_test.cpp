@@ -1,9 +1,9 @@
-#include "weck_form_fixture.h"
+#include "testing/weck_form_fixture.h"
 
 #include "about_box.h"
+#include "desktop/bring_forward.h"
 #include "help_form.h"
-#include "platform/bring_forward.h"
-#include "platform/registry.h"
+#include "settings/registry.h"
 #include "weck_settings.h"
 
 #include <QAction>

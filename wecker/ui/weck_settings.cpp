@@ -1,7 +1,7 @@
 #include "weck_settings.h"
 
-#include "platform/program_settings.h"
-#include "platform/store_keys.h"
+#include "settings/program_settings.h"
+#include "settings/store_keys.h"
 
 namespace wecker {
 

@@ -2,7 +2,7 @@
 // a private X display and session bus of the kind its name says.
 
 #include "../gt_form.h"
-#include "../gt_form_fixture.h"
+#include "testing/gt_form_fixture.h"
 #include "testing/tray_panel.h"
 
 #include <QGroupBox>

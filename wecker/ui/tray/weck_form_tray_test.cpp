@@ -1,9 +1,9 @@
 // The alarm clock's window and the desktop's notification area, for real: each
 // suite runs on a private X display and session bus of the kind its name says.
 
-#include "../weck_form_fixture.h"
 #include "testing/tray_panel.h"
 #include "testing/wait_for.h"
+#include "testing/weck_form_fixture.h"
 
 #include <QCoreApplication>
 #include <QSystemTrayIcon>

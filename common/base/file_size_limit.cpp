@@ -1,0 +1,7 @@
+#include "base/file_size_limit.h"
+
+#include <csignal>
+
+void reportFileSizeLimitAsWriteError() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}

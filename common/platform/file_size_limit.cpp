@@ -1,7 +1,0 @@
-#include "platform/file_size_limit.h"
-
-#include <csignal>
-
-void reportFileSizeLimitAsWriteError() {
-    std::signal(SIGXFSZ, SIG_IGN);
-}
