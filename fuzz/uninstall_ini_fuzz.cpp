@@ -22,7 +22,7 @@ bool modelIsAtOrBelow(const QString& path, const QStringList& folderNames) {
     QStringList names;
     for (const QString& name : path.split('/')) {
         for (const QChar c : name) {
-            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
                 return false;
         }
         if (name == "..")

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Weighs both reminders around a sound: the resident memory of each before its
-# sound, at its peak while the sound plays, right after the sound ended and a
-# minute after that, beside a bare Qt window started with it. The clock is set
+# Weighs both reminders around a sound: their memory before the sound, at its peak
+# while it plays, right after it ended and a minute after that, beside a bare Qt
+# window started with each and weighed before and a minute after. The clock is set
 # (libfaketime) to shortly before midnight: Geburtstage plays the song of the next
 # day's entry when the day changes, and Wecker rings at 00:00 with its default
 # sound. SDL's dummy driver plays in real time, silently; a sound plays while the
-# program has an SDL thread. Memory in MB.
+# program has an SDL thread.
+#
+# Four figures from /proc/PID/smaps_rollup, in MB: the anonymous memory (what the
+# process owns: only swap takes it away), the private dirty memory, PSS and RSS.
+# The last two count pages of files the kernel drops by itself when it needs them.
 #
 #     scripts/bench-sound-memory.sh [BUILD_FOLDER]    (default: build-release, built here)
 set -euo pipefail
@@ -22,7 +26,13 @@ faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
 
 source scripts/bench-display.sh
 
-rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+# Anonymous, private dirty, PSS and RSS of a process, in MB.
+weights() {
+    awk '$1 == "Anonymous:" { a = $2 } $1 == "Private_Dirty:" { d = $2 } $1 == "Pss:" { p = $2 }
+         $1 == "Rss:" { r = $2 }
+         END { printf "%.1f %.1f %.1f %.1f\n", a / 1024, d / 1024, p / 1024, r / 1024 }' \
+        "/proc/$1/smaps_rollup"
+}
 sounding() { grep -qs '^SDL' /proc/"$1"/task/*/comm; }
 # Waits until the command succeeds, at most the given seconds.
 wait_until() {
@@ -56,7 +66,8 @@ prepare() {
 }
 
 weigh() {
-    local program=$1 place="$work/$1" pid bare before peak after later
+    local program=$1 place="$work/$1" pid bare
+    local -a before peak ended later bare_before bare_later
     mkdir -p "$place/home" "$place/runtime"
     chmod 700 "$place/runtime"
     prepare "$program" "$place/home"
@@ -68,30 +79,36 @@ weigh() {
     XDG_RUNTIME_DIR="$place/runtime" "$root/$dir/bench/bare-window" &
     bare=$!
     sleep 12
-    before=$(rss_mb "$pid")
-    local bare_before
-    bare_before=$(rss_mb "$bare")
+    read -ra before <<<"$(weights "$pid")"
+    read -ra bare_before <<<"$(weights "$bare")"
     if ! wait_until 40 sounding "$pid"; then
         echo "$program: no sound came" >&2
         kill "$pid" "$bare"
         return 1
     fi
-    peak=$before
+    weights "$pid" >"$place/samples"
     while sounding "$pid"; do
-        peak=$(printf '%s\n%s\n' "$peak" "$(rss_mb "$pid")" | sort -n | tail -n 1)
+        weights "$pid" >>"$place/samples"
         sleep 0.2
     done
-    after=$(rss_mb "$pid")
+    read -ra peak <<<"$(awk '{ for (i = 1; i <= NF; i++) if ($i > most[i]) most[i] = $i }
+        END { print most[1], most[2], most[3], most[4] }' "$place/samples")"
+    read -ra ended <<<"$(weights "$pid")"
     sleep 60
-    later=$(rss_mb "$pid")
-    printf '%-12s %8s %8s %8s %14s %8s %14s\n' "$program" "$before" "$peak" "$after" "$later" \
-        "$(awk -v a="$later" -v b="$before" 'BEGIN { printf "%+.1f", a - b }')" \
-        "$bare_before/$(rss_mb "$bare")"
+    read -ra later <<<"$(weights "$pid")"
+    read -ra bare_later <<<"$(weights "$bare")"
+    local names=(anonymous "private dirty" PSS RSS) i
+    for i in 0 1 2 3; do
+        printf '%-12s %-14s %7s %7s %7s %7s %7s %15s\n' "$program" "${names[i]}" "${before[i]}" \
+            "${peak[i]}" "${ended[i]}" "${later[i]}" \
+            "$(awk -v a="${later[i]}" -v b="${before[i]}" 'BEGIN { printf "%+.1f", a - b }')" \
+            "${bare_before[i]} / ${bare_later[i]}"
+    done
     kill "$pid" "$bare"
     wait "$pid" "$bare" 2>/dev/null || true
 }
 
-printf '%-12s %8s %8s %8s %14s %8s %14s\n' program before peak ended "a minute after" growth \
+printf '%-12s %-14s %7s %7s %7s %7s %7s %15s\n' program "MB" before peak ended "+1 min" growth \
     "bare window"
 weigh Geburtstage
 weigh Wecker

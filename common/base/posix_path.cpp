@@ -6,9 +6,11 @@ namespace posix_path {
 
 namespace {
 
+// C1 as well: five undefined bytes of Windows-1252 decode to it, and U+0085 ends a line.
 bool hasControlCharacter(const QString& name) {
-    return std::any_of(name.cbegin(), name.cend(),
-                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    return std::any_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f);
+    });
 }
 
 std::optional<QStringList> namesOf(const QString& path) {

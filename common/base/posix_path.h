@@ -9,7 +9,8 @@
 // "/" makes a path absolute (":x" is a plain name), "//" is "/", "." names the
 // folder it stands in, and ".." is refused outright, since it cannot be resolved
 // without knowing which components are links. A name holding a control character
-// is refused as well: the kernel would cut it at a NUL ("..<NUL>x" is "..").
+// (U+0000 to U+001F, U+007F to U+009F) is refused as well: the kernel would cut it
+// at a NUL ("..<NUL>x" is "..").
 namespace posix_path {
 
 // The names of an absolute path without empty and "." components; none when the

@@ -26,6 +26,10 @@ TEST(PosixPath, AbsoluteNames) {
         {"\\opt", std::nullopt},
         {QString("/opt/..") + QChar(0) + "x/etc", std::nullopt},
         {"/opt/a\x01b", std::nullopt},
+        {"/opt/a" + QString(QChar(0x85)) + "b", std::nullopt},
+        {"/opt/" + QString(QChar(0x9d)), std::nullopt},
+        {"/opt/Gr" + QString(QChar(0xfc)) + QString(QChar(0xdf)) + "e",
+         QStringList{"opt", "Gr" + QString(QChar(0xfc)) + QString(QChar(0xdf)) + "e"}},
     };
     for (const auto& row : cases)
         EXPECT_EQ(absoluteNames(row.path), row.names) << row.path.toStdString();
@@ -54,10 +58,16 @@ TEST(PosixPath, Below) {
     EXPECT_EQ(posix_path::namesFrom("/opt", "/opt/"), QStringList());
 }
 
+// The controls end at U+001F and run from U+007F to U+009F.
 TEST(PosixPath, PlainNames) {
-    for (const QString name : {"Geburtstage", "Quendrix Setup", ":x", ".versteckt", "a..b"})
+    const auto with = [](char16_t c) { return "a" + QString(QChar(c)) + "b"; };
+    for (const QString& name :
+         QStringList{"Geburtstage", "Quendrix Setup", ":x", ".versteckt", "a..b", with(0x20),
+                     with(0x7e), with(0xa0), with(0x20ac)})
         EXPECT_TRUE(isPlainName(name)) << name.toStdString();
-    for (const QString& name : QStringList{"", ".", "..", "a/b", "a\\b", "a\nb", QString(QChar(0))})
+    for (const QString& name :
+         QStringList{"", ".", "..", "a/b", "a\\b", "a\nb", QString(QChar(0)), with(0x1f),
+                     with(0x7f), with(0x80), with(0x85), with(0x9f)})
         EXPECT_FALSE(isPlainName(name)) << name.toStdString();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <ctime>
+
 class QSocketNotifier;
 
 // Hears the wall clock being set: by hand, by a time service's step, or on waking
@@ -14,8 +16,9 @@ public:
     explicit WallClockWatch(QObject* parent = nullptr);
     ~WallClockWatch() override;
 
-    // False where the system cannot tell (no timerfd); nothing is ever signalled then.
-    bool listening() const { return notifier != nullptr; }
+    // False where the system cannot tell (no timerfd, or a timer it refused to arm);
+    // nothing is signalled then.
+    bool listening() const;
 
 signals:
     void clockWasSet();
@@ -23,7 +26,9 @@ signals:
 private:
     int fd = -1;
     QSocketNotifier* notifier = nullptr;
+    time_t armedFor = 0;
 
-    bool arm();
+    // Arms the timer far beyond the moment, in seconds since 1970.
+    bool armBeyond(time_t moment);
     void readCancellation();
 };

@@ -1,6 +1,5 @@
 #include "sound/sound_device.h"
 
-#include "sound/leftover_mappings.h"
 #include "sound/sdl_mixer_library.h"
 
 #include <QtGlobal>
@@ -35,7 +34,6 @@ SoundDevice::~SoundDevice() {
 bool SoundDevice::open() {
     if (isOpen())
         return true;
-    filesBefore = residentFileMappings();
     library = std::make_unique<SdlMixerLibrary>();
     const SdlMixer* loaded = library->functions();
     if (!loaded) {
@@ -105,5 +103,4 @@ void SoundDevice::unload() {
     library.reset();
     // The decoders' and SDL's freed heap would otherwise stay with the process.
     ::malloc_trim(0);
-    pageOutFileMappingsGrownSince(filesBefore);
 }

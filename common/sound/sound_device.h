@@ -4,8 +4,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <map>
 #include <memory>
 
 class SdlMixerLibrary;
@@ -27,9 +25,8 @@ public:
     // falls back to SDL's dummy driver, silently. False when even that fails, or
     // the driver SDL_AUDIODRIVER chose: failure() then tells why.
     bool open();
-    // Closes the device, ends SDL and unloads the libraries; the heap they freed,
-    // and the pages of those that stay loaded, go back to the system. Free what
-    // came from the mixer first.
+    // Closes the device, ends SDL and unloads the libraries; the heap they freed
+    // goes back to the system. Free what came from the mixer first.
     void close();
 
     bool isOpen() const { return mixer != nullptr; }
@@ -41,8 +38,6 @@ public:
 
 private:
     std::unique_ptr<SdlMixerLibrary> library;
-    // What the files mapped before the libraries were loaded held in memory.
-    std::map<std::uintptr_t, long> filesBefore;
     const SdlMixer* mixer = nullptr;
     bool subsystemUp = false;
     bool deviceUp = false;
