@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Setup and Uninstall as a blind or keyboard-only user meets them, on a private
 desktop with an accessibility bus (on_private_desktop.sh --xembed --accessibility):
 both windows walked over AT-SPI in German and English, a package installed and

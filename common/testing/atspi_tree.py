@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Walks what a screen reader reads of a running program over AT-SPI and lists the
 controls it could not tell a user about: one a user acts on (button, field, check
 box, spin box, menu item, link) without a name, one that takes the focus or offers

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A user at the keyboard of a private desktop (on_private_desktop.sh): starts the
 built programs in a home of their own and presses keys through xdotool, never the
 mouse."""

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Geburtstage as a blind or keyboard-only user meets it, on a private desktop with
 an accessibility bus (on_private_desktop.sh --xembed --accessibility): every window
 and dialog walked over AT-SPI, a birthday entered and saved and a countdown set with

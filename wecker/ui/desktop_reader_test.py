@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Wecker as a blind or keyboard-only user meets it, on a private desktop with an
 accessibility bus (on_private_desktop.sh --xembed --accessibility): a ring heard and
 stopped, the alarm table edited and the new alarm stopped with keys alone, every
