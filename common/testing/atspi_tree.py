@@ -14,8 +14,9 @@ that does not read as one.
                                     # matches TITLE); exit 1 when there is any
 
 Needs an accessibility bus (at-spi2-core) and a program that serves it: Qt does
-with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 or a screen reader running. Imported, it
-gives the pieces to tests that drive the windows.
+with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 or a screen reader running. It speaks
+through the AT-SPI client library that pyatspi wraps (python3-pyatspi brings it).
+Imported, it gives the pieces to tests that drive the windows.
 """
 
 import re
