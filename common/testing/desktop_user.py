@@ -48,9 +48,16 @@ def faked_clock(moment):
     libfaketime itself: its wrapper leaves a semaphore behind when it is killed,
     which a later wrapper of the same process number trips over. "@" and a moment
     starts the clock there; a moment alone stops it there. The timers keep the real
-    pace."""
+    pace. A program built with AddressSanitizer is told to accept the library
+    before its own runtime."""
     library = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
-    return {"LD_PRELOAD": library, "FAKETIME": moment, "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+    sanitizer = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+    return {
+        "LD_PRELOAD": library,
+        "FAKETIME": moment,
+        "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+        "ASAN_OPTIONS": sanitizer,
+    }
 
 
 def start(command, folder, env):
