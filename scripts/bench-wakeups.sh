@@ -3,14 +3,15 @@
 # tray icon idling in the same minutes on the same virtual display (Xvfb + jwm),
 # and how long after an alarm minute's start Wecker's ringing panel is painted.
 # Wake-ups are the context switches of all of a program's threads; each ring is
-# taken from a Wecker started for it and sent to the tray by its own hiding.
+# taken from a Wecker started for it and sent to the tray by its own hiding, and
+# rings with a sound (the default Kaffee.wav), whose libraries load on each ring.
 #
-#     scripts/bench-wakeups.sh [IDLE_MINUTES] [RINGS]     (defaults 3 and 4)
+#     scripts/bench-wakeups.sh [IDLE_MINUTES] [RINGS]     (defaults 3 and 10)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 minutes=${1:-3}
-rings=${2:-4}
+rings=${2:-10}
 
 scripts/install-deps.sh
 dir=build-release
@@ -105,7 +106,7 @@ for ring in range(rings):
     if minute - time.time() < 20:
         minute += 60
     hhmm = datetime.datetime.fromtimestamp(minute).strftime("%H:%M")
-    place = place_for(f"ring-{ring}", never[:1] + [f"1111111 {hhmm} Klingeltest"])
+    place = place_for(f"ring-{ring}", never[:1] + [f"1111111 {hhmm} Klingeltest>Kaffee.wav"])
     wecker = start("Wecker", place, QUENDRIX_START_TRACE="1")
     hidden_before = wait_until(lambda: not visible_windows(titles["Wecker"]), 15)
     painted = None

@@ -4,6 +4,7 @@
 #include "clock/exact_wake.h"
 #include "clock/wall_clock_watch.h"
 #include "desktop/bring_forward.h"
+#include "desktop/freedesktop_notification.h"
 #include "rules/command_line.h"
 #include "rules/data_files.h"
 #include "sound/system_sound.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     SystemClock clock;
     SystemMessageBoxes messages("Wecker");
     SystemSound sound;
+    FreedesktopNotification notification("Wecker", "example.quendrix.Wecker",
+                                         QImage(":/wecker/pictures/WeckerSymbol.png"));
 
     wecker::AlarmTableDocument table(wecker::tablePath(wecker::weckerDataFolder()));
     wecker::TWeckForm WeckForm(clock, sound.music(), messages, table);
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     routeSessionEnd(WeckForm, [&WeckForm] { WeckForm.FormCloseQuery(); });
     ExactWake exactWake;
     WeckForm.setExactWake(&exactWake);
+    WeckForm.setNotification(&notification);
     WallClockWatch clockWatch;
     QObject::connect(&clockWatch, &WallClockWatch::clockWasSet, &WeckForm,
                      &wecker::TWeckForm::clockWasSet);

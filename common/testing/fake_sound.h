@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class FakeClipPlayer : public ClipPlayer {
 public:
     // Every name asked for, in order, whether or not such a clip exists.
@@ -65,12 +67,17 @@ public:
     // Paths that fail to open whatever openSucceeds says.
     QSet<QString> unplayable;
 
+    // Called at each open, before anything else, to look at the window as the sound starts.
+    std::function<void()> onOpen;
+
     void failOpen(const QString& error) {
         openSucceeds = false;
         openError = error;
     }
 
     bool open(const QString& file) override {
+        if (onOpen)
+            onOpen();
         calls.append(QStringLiteral("open ") + file);
         close_();
         if (!openSucceeds || unplayable.contains(file)) {

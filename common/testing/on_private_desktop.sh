@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Runs a command on a desktop of its own: a virtual X display and a private session
 # bus, and, as asked, a StatusNotifierWatcher (a panel that shows tray icons over
-# D-Bus), jwm (a notification area of the older XEmbed kind) or an accessibility
-# bus with its registry (at-spi2-core), which Qt programs then serve as they do
-# for a screen reader. Nothing of the caller's desktop is reachable from inside.
-#   on_private_desktop.sh [--watcher PROGRAM] [--xembed] [--accessibility] -- COMMAND ARGS...
+# D-Bus), jwm (a notification area of the older XEmbed kind), with --dunst the
+# notification server dunst, and with --accessibility an accessibility bus with its
+# registry (at-spi2-core), which Qt programs then serve as they do for a screen
+# reader. Nothing of the caller's desktop is reachable from inside.
+#   on_private_desktop.sh [--watcher PROGRAM] [--xembed] [--dunst] [--accessibility] -- COMMAND ARGS...
 set -euo pipefail
 
 watcher=""
 xembed=false
+dunst=false
 accessibility=false
 while [[ $# -gt 0 ]]; do
     case "$1" in
     --watcher) watcher=$2; shift 2 ;;
     --xembed) xembed=true; shift ;;
+    --dunst) dunst=true; shift ;;
     --accessibility) accessibility=true; shift ;;
     --) shift; break ;;
     *) break ;;
@@ -83,6 +86,32 @@ if $xembed; then
     jwm >"$scratch/jwm.log" 2>&1 &
     pids+=($!)
     wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window'
+fi
+# dunst names each notification's urgency in the text its history keeps, and hands
+# the list of actions its context menu offers to a "menu" that writes it into the
+# file QUENDRIX_DUNST_MENU names and picks none.
+if $dunst; then
+    export QUENDRIX_DUNST_MENU="$scratch/dunst-menu"
+    printf '#!/bin/sh\ncat >"%s"\n' "$QUENDRIX_DUNST_MENU" >"$scratch/menu.sh"
+    chmod +x "$scratch/menu.sh"
+    cat >"$scratch/dunstrc" <<EOF
+[global]
+    dmenu = $scratch/menu.sh
+[low]
+    msg_urgency = low
+    format = "low|%s|%b"
+[normal]
+    msg_urgency = normal
+    format = "normal|%s|%b"
+[critical]
+    msg_urgency = critical
+    format = "critical|%s|%b"
+EOF
+    dunst -config "$scratch/dunstrc" >"$scratch/dunst.log" 2>&1 &
+    pids+=($!)
+    # Until dunst owns the name, a notification would start another dunst by bus
+    # activation, one without this configuration.
+    wait_for 'dunstctl is-paused >/dev/null 2>&1'
 fi
 if $accessibility; then
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/at-spi.log" 2>&1 &

@@ -2,6 +2,8 @@
 
 // Wayland lets no program place its windows, keep them on top or raise them, and the
 // programs need all three: where X is offered too (XWayland, DISPLAY set), they run
-// there. A platform the user chose through QT_QPA_PLATFORM stays. Called before the
-// application object exists.
+// there. Without X, Qt's own choice on a Wayland session, its Wayland platform, runs
+// them natively; tray and notifications go over D-Bus and work on both. A platform
+// the user chose through QT_QPA_PLATFORM stays. Called before the application object
+// exists.
 void chooseDisplayPlatform();

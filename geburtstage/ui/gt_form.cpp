@@ -1,6 +1,7 @@
 #include "gt_form.h"
 
 #include "clock/wall_clock_schedule.h"
+#include "desktop/desktop_notification.h"
 #include "desktop/desktop_state.h"
 #include "event_list_document.h"
 #include "gt_pictures.h"
@@ -15,6 +16,7 @@
 #include "widgets/start_trace.h"
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
@@ -245,8 +247,30 @@ void TGTForm::AnzeigeTimerTimer() {
     if (HeuteDatum > NaechsteAnzeige && desktop.ready()) {
         anzeigen(true);
         NaechsteAnzeige = HeuteDatum + oneMinute;
+        notifyDay();
     }
     AnzeigeTimer->start(msToNextDayCheck());
+}
+
+// Once a day, kept in the settings across restarts: today's entries as the "Heute"
+// panel shows them, for desktops that do not bring a window forward.
+void TGTForm::notifyDay() {
+    if (!notification)
+        return;
+    const CalendarDate d = decodeDate(HeuteDatum);
+    const QString day = QDate(d.year, d.month, d.day).toString(Qt::ISODate);
+    if (readNotifiedDay() == day)
+        return;
+    const DayLayout layout = layoutDay(document.liste().mainList, HeuteDatum,
+                                       {document.ProgPfad(), document.DatenPfad()});
+    const PanelContent& heute = layout.panels[Heute];
+    if (!heute.visible)
+        return;
+    writeNotifiedDay(day);
+    QString body = heute.text;
+    body.replace("\r\n", "\n");
+    notification->show({anzeigeCaption(HeuteDatum), body, Notice::Urgency::Normal, "Anzeigen"},
+                       [this] { anzeigen(true); });
 }
 
 // The new day is looked for at midnight, but never more than an hour ahead, so that

@@ -11,6 +11,7 @@
 #include <optional>
 
 class ClipPlayer;
+class DesktopNotification;
 class DesktopState;
 class MusicPlayer;
 class QAction;
@@ -48,6 +49,11 @@ public:
             ClipPlayer& clips, MusicPlayer& music, QWidget* parent = nullptr);
 
     void setDialogs(const GTDialogs& dialogs);
+    // Tells the desktop of a new day's entries beside the window; its action shows
+    // the window.
+    void setNotification(DesktopNotification* desktopNotification) {
+        notification = desktopNotification;
+    }
     // Starts the display timer, whose first tick shows the panels; main starts it
     // once every window exists.
     void startAnzeigeTimer();
@@ -105,6 +111,7 @@ private:
     ClipPlayer& clips;
     MusicPlayer& music;
     GTDialogs dialogs;
+    DesktopNotification* notification = nullptr;
     bool ended = false;
     // The display that waits for the desktop to be ready, and whether it plays the songs.
     std::optional<bool> waitingDisplay;
@@ -181,6 +188,7 @@ private:
     int msToNextDayCheck() const;
     void startCountdownTimer();
     void zeigen(bool playein);
+    void notifyDay();
     void startWecker();
     void WeckerPauseTimerTimer();
     void setOuterWidth(int outerWidth);

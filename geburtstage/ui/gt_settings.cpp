@@ -19,6 +19,7 @@ const QString topValue = "Top";
 const QString leftValue = "Left";
 const QString edittagValue = "Edittag";
 const QString datumValue = "Datum";
+const QString notifiedDayValue = "Benachrichtigt";
 
 } // namespace
 
@@ -64,6 +65,19 @@ void writeStoredSettings(int top, int left, const QString& edittag, const QStrin
     key->writeString(edittagValue, edittag);
     key->writeDWord(topValue, static_cast<quint32>(top));
     key->writeDWord(leftValue, static_cast<quint32>(left));
+}
+
+std::optional<QString> readNotifiedDay() {
+    const auto key = RegistryKey::openReadOnly(Hive::CurrentUser, settingsKey);
+    if (!key)
+        return std::nullopt;
+    return key->readString(notifiedDayValue);
+}
+
+void writeNotifiedDay(const QString& day) {
+    auto key = RegistryKey::openForWriting(Hive::CurrentUser, settingsKey, true);
+    if (key)
+        key->writeString(notifiedDayValue, day);
 }
 
 QString closingMomentText(DateTimeValue now) {

@@ -41,6 +41,11 @@ StoredSettings readStoredSettings();
 // Nothing is written when the settings key cannot be opened or created.
 void writeStoredSettings(int top, int left, const QString& edittag, const QString& datum);
 
+// The day the day's notification was shown last ("yyyy-mm-dd"), so a restart that
+// day does not show it again; none when it was never shown or the value is no text.
+std::optional<QString> readNotifiedDay();
+void writeNotifiedDay(const QString& day);
+
 // The moment as the system's short date and long time text.
 QString closingMomentText(DateTimeValue now);
 

@@ -6,6 +6,7 @@
 #include "eingabe_form.h"
 #include "event_list_document.h"
 #include "gt_form.h"
+#include "gt_pictures.h"
 #include "help_form.h"
 #include "import_inbox.h"
 #include "server_sync_start.h"
@@ -16,7 +17,8 @@
 namespace geburtstage {
 
 ProgramWindows::ProgramWindows(WindowMessageReceiver& channel, SystemSound& sound)
-    : document(std::make_unique<EventListDocument>()) {
+    : notification("Geburtstage", "example.quendrix.Geburtstage", programPicture().toImage()),
+      document(std::make_unique<EventListDocument>()) {
     if (!document->seedingFailure().isEmpty())
         messages.showMessage(document->seedingFailure());
     GTForm = std::make_unique<TGTForm>(*document, clock, desktop, sound.clips(), sound.music());
@@ -35,6 +37,7 @@ ProgramWindows::ProgramWindows(WindowMessageReceiver& channel, SystemSound& soun
     dialogs.HelpForm = [this] { openHelpForm(); };
     dialogs.AboutBox = [this] { openAboutBox(); };
     GTForm->setDialogs(dialogs);
+    GTForm->setNotification(&notification);
     GTForm->newDay = [] { startServerSync(EventListDocument::dataFolder()); };
     QObject::connect(&clockWatch, &WallClockWatch::clockWasSet, GTForm.get(),
                      &TGTForm::clockWasSet);

@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "clock/wall_clock_watch.h"
 #include "desktop/desktop_state.h"
+#include "desktop/freedesktop_notification.h"
 #include "widgets/message_box.h"
 
 #include <memory>
@@ -47,6 +48,7 @@ private:
     SystemMessageBoxes messages;
     SystemDesktopState desktop;
     WallClockWatch clockWatch;
+    FreedesktopNotification notification;
     std::unique_ptr<EventListDocument> document;
     std::unique_ptr<TGTForm> GTForm;
     std::unique_ptr<TAboutBox> AboutBox;

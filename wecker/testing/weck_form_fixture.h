@@ -14,6 +14,7 @@
 #include "widgets/message_box.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFrame>
 #include <QStringList>
 #include <QSystemTrayIcon>
@@ -28,6 +29,17 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace wecker {
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
 
 // 2 December 2024 is a Monday.
 inline DateTimeValue monday(int hour, int minute, int second) {
@@ -92,6 +104,11 @@ public:
     // A control of the main window by its name.
     template <typename Control> Control* find(const char* name) const {
         return form->findChild<Control*>(name);
+    }
+    // Counts the ringing panel's paints from now on.
+    int* countPanelPaints() {
+        auto* counter = new PaintCounter(find<QFrame>("WeckPanel"));
+        return &counter->paints;
     }
     bool ringing() const { return form->isVisible() && find<QFrame>("WeckPanel")->isVisible(); }
     QString sound(const QString& name) const { return daten + name; }

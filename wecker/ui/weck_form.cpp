@@ -6,6 +6,7 @@
 #include "clock/exact_wake.h"
 #include "clock/wall_clock_schedule.h"
 #include "data_folder.h"
+#include "desktop/desktop_notification.h"
 #include "desktop/start_command.h"
 #include "rules/data_files.h"
 #include "rules/weck_log.h"
@@ -38,6 +39,9 @@ namespace {
 // the start unless it is clicked.
 constexpr std::chrono::milliseconds bellSwing(50);
 constexpr std::chrono::milliseconds shownAfterStart(5000);
+// How long a ring's sound waits for the panel's first paint at most, for a
+// window the display never exposes.
+constexpr std::chrono::milliseconds soundWaitsForPaint(250);
 
 // The menu's glyphs.
 const QString ausGlyph = ":/wecker/pictures/MenuWecker.png";
@@ -137,6 +141,7 @@ void TWeckForm::createWeckPanel() {
     HinweisLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     HinweisLabel->setToolTip("Hinweis");
     Zeit2Label = clockLabel(WeckPanel, "Zeit2Label");
+    WeckPanel->installEventFilter(this);
 }
 
 void TWeckForm::createOKButton() {
@@ -215,6 +220,11 @@ void TWeckForm::createTimers() {
     HideTimer->setObjectName("HideTimer");
     HideTimer->setInterval(shownAfterStart);
     connect(HideTimer, &QTimer::timeout, this, &TWeckForm::HideTimerTimer);
+    SoundTimer = new QTimer(this);
+    SoundTimer->setObjectName("SoundTimer");
+    SoundTimer->setSingleShot(true);
+    SoundTimer->setInterval(soundWaitsForPaint);
+    connect(SoundTimer, &QTimer::timeout, this, &TWeckForm::startSoundAfterPaint);
 }
 
 void TWeckForm::createTrayIcon() {
@@ -306,6 +316,7 @@ void TWeckForm::showEvent(QShowEvent* event) {
 
 void TWeckForm::ring(const AlarmEntry& entry) {
     klingelaus();
+    ++rings;
     if (isMinimized())
         showNormal();
     show();
@@ -317,17 +328,63 @@ void TWeckForm::ring(const AlarmEntry& entry) {
     // The focus lands on OK; its description carries the message to a screen reader.
     OKBitBtn->setAccessibleDescription(entry.message);
     Image2->show();
+    notifyRing(entry);
     traceNextPaint(WeckPanel, "ring");
-    // The alarm is on the screen before the sound's synchronous open.
-    repaint();
-    QCoreApplication::processEvents();
+    OKBitBtn->setFocus();
+    KlingelTimer->start();
     const QString soundPath = folder + entry.sound;
     if (!entry.sound.isEmpty() && QFileInfo(soundPath).isFile())
-        playSound(soundPath);
+        soundAfterPaint = soundPath;
+    // Loading the sound's libraries takes the GUI thread for a while: the panel is
+    // painted first. A window coming out of the tray is painted once the display
+    // exposes it, which may be after these events.
+    panelPainted = false;
+    repaint();
+    QCoreApplication::processEvents();
+    if (panelPainted)
+        startSoundAfterPaint();
+    else if (soundAfterPaint)
+        SoundTimer->start();
+}
+
+bool TWeckForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == WeckPanel && event->type() == QEvent::Paint && !panelPainted) {
+        panelPainted = true;
+        // After the paint the picture still goes to the display.
+        if (soundAfterPaint)
+            QMetaObject::invokeMethod(
+                this,
+                [this, ring = rings] {
+                    if (ring == rings)
+                        startSoundAfterPaint();
+                },
+                Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TWeckForm::startSoundAfterPaint() {
+    SoundTimer->stop();
+    if (!soundAfterPaint)
+        return;
+    const QString path = *soundAfterPaint;
+    soundAfterPaint.reset();
+    playSound(path);
     // A message box about the sound took the focus away.
     activateWindow();
     OKBitBtn->setFocus();
-    KlingelTimer->start();
+}
+
+// The desktop shows the ring also where the window cannot come to the front; its
+// action is the panel's OK.
+void TWeckForm::notifyRing(const AlarmEntry& entry) {
+    if (!notification)
+        return;
+    const Notice notice{"Wecker", entry.message, Notice::Urgency::Critical, "Wecker stoppen"};
+    notification->show(notice, [this] {
+        if (!WeckPanel->isHidden())
+            AusItemClick();
+    });
 }
 
 void TWeckForm::playSound(const QString& path) {
@@ -345,6 +402,10 @@ void TWeckForm::klingelaus() {
     WeckTimer->stop();
     HideTimer->stop();
     KlingelTimer->stop();
+    SoundTimer->stop();
+    soundAfterPaint.reset();
+    if (notification)
+        notification->withdraw();
     const MusicPlayer::Mode mode = player.mode();
     if (mode == MusicPlayer::Mode::Playing || mode == MusicPlayer::Mode::Paused)
         player.stop();

@@ -6,8 +6,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class Clock;
+class DesktopNotification;
 class ExactWake;
 class MessageBoxes;
 class MusicPlayer;
@@ -44,6 +46,10 @@ public:
     // rings at its minute's very start.
     void setExactWake(ExactWake* wake) { exactWake = wake; }
     void setTrayAreaCheck(std::function<bool()> check) { trayAreaAvailable = std::move(check); }
+    // Tells the desktop of each ring beside the window; its action stops the ring.
+    void setNotification(DesktopNotification* desktopNotification) {
+        notification = desktopNotification;
+    }
 
     // True once the window was closed and the end of the program has run.
     bool programHasEnded() const { return ended; }
@@ -83,6 +89,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* Image0;
@@ -106,6 +113,7 @@ private:
     QTimer* WeckTimer;
     QTimer* KlingelTimer;
     QTimer* HideTimer;
+    QTimer* SoundTimer;
     QSystemTrayIcon* TrayIcon;
 
     const Clock& clock;
@@ -113,6 +121,7 @@ private:
     MessageBoxes& messages;
     AlarmTableDocument& document;
     ExactWake* exactWake = nullptr;
+    DesktopNotification* notification = nullptr;
     QWidget* editForm = nullptr;
     QWidget* helpForm = nullptr;
     QWidget* aboutBox = nullptr;
@@ -122,6 +131,11 @@ private:
     // The moment the last tick read.
     DateTimeValue lastTick = 0;
     int bellFrame = 0;
+    // The ring's sound, waiting for the panel to reach the screen; the ring it
+    // belongs to.
+    std::optional<QString> soundAfterPaint;
+    quint64 rings = 0;
+    bool panelPainted = false;
     bool ended = false;
 
     void FormCreate();
@@ -139,6 +153,8 @@ private:
     void ring(const AlarmEntry& entry);
     void hideRingingPanel();
     void playSound(const QString& soundName);
+    void startSoundAfterPaint();
+    void notifyRing(const AlarmEntry& entry);
     void minimiseApplication();
     void showCommandWindow(QWidget* window);
     void showAutostartState();

@@ -1,8 +1,11 @@
 #include "testing/weck_form_fixture.h"
 
+#include "testing/fake_notification.h"
 #include "testing/next_message_box.h"
+#include "testing/wait_for.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -11,7 +14,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace wecker {
 namespace {
@@ -165,6 +171,79 @@ TEST_F(WeckFormTest, KlingelausStopsSoundAndBellButKeepsTheMessage) {
     EXPECT_FALSE(find<QTimer>("WeckTimer")->isActive());
     EXPECT_TRUE(ringing());
     EXPECT_EQ(find<QLabel>("HinweisLabel")->text(), "Kaffee");
+}
+
+TEST_F(WeckFormTest, ARingIsNotifiedAndItsActionStopsTheRingLikeOK) {
+    startWith({"", "1111111 09:00 Kaffee & Kuchen <3>Kaffee.wav"});
+    FakeNotification notification;
+    form->setNotification(&notification);
+    tickAt(monday(9, 0, 0));
+    ASSERT_TRUE(notification.shown);
+    EXPECT_EQ(notification.shown->summary, "Wecker");
+    EXPECT_EQ(notification.shown->body, "Kaffee & Kuchen <3");
+    EXPECT_EQ(notification.shown->urgency, Notice::Urgency::Critical);
+    EXPECT_EQ(notification.shown->actionLabel, "Wecker stoppen");
+
+    notification.pickAction();
+    EXPECT_FALSE(ringing());
+    EXPECT_TRUE(form->isVisible()) << "as after OK: the panel goes, the window stays";
+    EXPECT_EQ(player.calls, QStringList({"open " + sound("Kaffee.wav"), "play", "stop", "close"}));
+    EXPECT_FALSE(notification.shown);
+    EXPECT_TRUE(find<QTimer>("WeckTimer")->isActive()) << "the tick goes on";
+    notification.pickAction();
+    EXPECT_TRUE(form->isVisible()) << "an action of a withdrawn notice is no second OK";
+}
+
+TEST_F(WeckFormTest, EveryWayOfStoppingTheRingWithdrawsItsNotice) {
+    const std::vector<std::pair<const char*, std::function<void(TWeckForm&)>>> ways = {
+        {"OK", [](TWeckForm& f) { f.findChild<QPushButton*>("OKBitBtn")->click(); }},
+        {"Weckzeiten", [](TWeckForm& f) { f.WeckzeitItemClick(); }},
+        {"hiding", [](TWeckForm& f) { f.HideTimerTimer(); }},
+        {"end", [](TWeckForm& f) { f.close(); }},
+    };
+    for (const auto& [name, stop] : ways) {
+        SCOPED_TRACE(name);
+        startWith({"", "1111111 09:00 Kaffee"});
+        FakeNotification notification;
+        form->setNotification(&notification);
+        tickAt(monday(9, 0, 0));
+        ASSERT_TRUE(notification.shown);
+        stop(*form);
+        EXPECT_FALSE(notification.shown);
+        EXPECT_EQ(notification.withdrawals, 1);
+        editForm->hide();
+    }
+}
+
+TEST_F(WeckFormTest, TheSoundStartsOnlyOnceThePanelIsPainted) {
+    startWith({"", "1111111 09:00 Kaffee>Kaffee.wav"});
+    form->show();
+    QCoreApplication::processEvents();
+    const int* paints = countPanelPaints();
+    int paintsAtOpen = -1;
+    player.onOpen = [&] { paintsAtOpen = *paints; };
+    // As a window the display has not exposed yet.
+    find<QFrame>("WeckPanel")->setUpdatesEnabled(false);
+    tickAt(monday(9, 0, 0));
+    EXPECT_TRUE(player.calls.isEmpty());
+    find<QFrame>("WeckPanel")->setUpdatesEnabled(true);
+    ASSERT_TRUE(waitFor([&] { return player.isPlaying(); }));
+    EXPECT_GE(paintsAtOpen, 1);
+    EXPECT_EQ(form->focusWidget(), find<QPushButton>("OKBitBtn"));
+}
+
+TEST_F(WeckFormTest, OKBeforeThePaintLeavesTheSoundUnplayed) {
+    startWith({"", "1111111 09:00 Kaffee>Kaffee.wav"});
+    form->show();
+    QCoreApplication::processEvents();
+    find<QFrame>("WeckPanel")->setUpdatesEnabled(false);
+    tickAt(monday(9, 0, 0));
+    ASSERT_TRUE(find<QTimer>("SoundTimer")->isActive()) << "no paint: the sound waits";
+    form->AusItemClick();
+    find<QFrame>("WeckPanel")->setUpdatesEnabled(true);
+    EXPECT_FALSE(find<QTimer>("SoundTimer")->isActive());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(player.calls.isEmpty());
 }
 
 TEST_F(WeckFormTest, BellSwingsThroughFourFrames) {

@@ -56,6 +56,23 @@ TEST_F(XEmbedTray, TheWindowGoesToTheNotificationArea) {
     EXPECT_TRUE(find<QSystemTrayIcon>("TrayIcon")->isVisible());
 }
 
+// jwm maps a window that comes out of the tray itself, so the display exposes it
+// only after a round trip through the window manager.
+TEST_F(XEmbedTray, ARingFromTheTrayIsPaintedBeforeItsSoundStarts) {
+    startWith({"MDMDFSS Zeit: Meldung>Sound  h+0", "1111111 09:00 Kaffee>Kaffee.wav"});
+    form->setTrayAreaCheck(&QSystemTrayIcon::isSystemTrayAvailable);
+    form->show();
+    ASSERT_TRUE(waitFor(&QSystemTrayIcon::isSystemTrayAvailable));
+    form->HideTimerTimer();
+    ASSERT_TRUE(waitFor([&] { return !form->isVisible(); }));
+    const int* paints = countPanelPaints();
+    int paintsAtOpen = -1;
+    player.onOpen = [&] { paintsAtOpen = *paints; };
+    tickAt(monday(9, 0, 0));
+    ASSERT_TRUE(waitFor([&] { return player.isPlaying(); }));
+    EXPECT_GE(paintsAtOpen, 1);
+}
+
 TEST_F(NoTray, TheWindowWaitsMinimised) {
     EXPECT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
     form->HideTimerTimer();
