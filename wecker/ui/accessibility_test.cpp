@@ -9,9 +9,13 @@
 #include "testing/accessible_tree.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace wecker {
@@ -74,5 +78,41 @@ TEST_F(AccessibilityTest, TheRingingPanelReadsItsMessageUntilItIsStopped) {
     EXPECT_EQ(ok->text(QAccessible::Description), "OK");
 }
 
+// Stands in for the browser.
+class OpenedAddresses : public QObject {
+    Q_OBJECT
+public:
+    int opened = 0;
+public slots:
+    void open(const QUrl&) { ++opened; }
+};
+
+// Tab goes from OK to the link and Enter opens it; a screen reader reads it as a
+// link it can press.
+TEST_F(AccessibilityTest, TheAboutWindowsLinkIsReachedAndPressed) {
+    OpenedAddresses browser;
+    QDesktopServices::setUrlHandler("https", &browser, "open");
+    const auto claimed = claimOrWake(infoWeckerTitle);
+    ASSERT_TRUE(claimed);
+    createAboutBox(*claimed);
+    aboutBox->show();
+    QApplication::setActiveWindow(aboutBox.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(aboutBox.get()));
+    auto* link = aboutBox->findChild<QLabel*>("wwwLabel");
+    EXPECT_EQ(QApplication::focusWidget(), aboutBox->findChild<QPushButton*>("OKButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), link);
+    QTest::keyClick(link, Qt::Key_Return);
+
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(link);
+    EXPECT_EQ(read->role(), QAccessible::Link);
+    EXPECT_EQ(read->text(QAccessible::Name), "www.quendrix.example");
+    read->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(browser.opened, 2);
+}
+
 } // namespace
 } // namespace wecker
+
+#include "accessibility_test.moc"
