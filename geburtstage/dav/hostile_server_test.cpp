@@ -56,7 +56,7 @@ QByteArray eventText(const QByteArray& summary) {
 
 // An ETag goes back to the server in If-Match and into the record, one line per
 // event: one with blanks or control characters must do neither.
-TEST(HostileServer, AnETagThatIsNoTokenIsNeverSentBackNorRecorded) {
+TEST(HostileServer, AnETagWithABlankOrControlCharacterIsNeverSentBackNorRecorded) {
     const struct {
         const char* name;
         QByteArray told;
