@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QVariantMap>
 
 namespace {
@@ -58,6 +59,10 @@ FreedesktopNotification::FreedesktopNotification(const QString& appName,
                 SLOT(actionInvoked(uint, QString)));
     bus.connect(service, path, interface, "NotificationClosed", this,
                 SLOT(notificationClosed(uint, uint)));
+    auto* owners =
+        new QDBusServiceWatcher(service, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(owners, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            &FreedesktopNotification::serviceOwnerChanged);
 }
 
 FreedesktopNotification::~FreedesktopNotification() {
@@ -102,6 +107,11 @@ void FreedesktopNotification::askCapabilities() {
         watcher->deleteLater();
         askingCapabilities = false;
         const QDBusPendingReply<QStringList> reply = *watcher;
+        if (!reply.isError() && !fromOwner(reply.reply())) {
+            if (waiting)
+                askCapabilities();
+            return;
+        }
         if (!reply.isError())
             bodyMarkup = reply.value().contains("body-markup");
         std::optional<Notice> notice = std::move(waiting);
@@ -130,13 +140,17 @@ void FreedesktopNotification::send(const Notice& notice) {
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, number] {
         watcher->deleteLater();
         const QDBusPendingReply<uint> reply = *watcher;
-        if (reply.isError())
+        if (reply.isError() || !fromOwner(reply.reply()))
             return;
         if (number == current)
             shownId = reply.value();
         else
             close(reply.value());
     });
+}
+
+bool FreedesktopNotification::fromOwner(const QDBusMessage& reply) const {
+    return !owner || reply.service() == *owner;
 }
 
 void FreedesktopNotification::close(uint id) {
@@ -158,4 +172,16 @@ void FreedesktopNotification::notificationClosed(uint id, uint) {
         return;
     shownId = 0;
     action = nullptr;
+}
+
+// A service taking the name over from another knows nothing of the notice shown there,
+// and may read markup where the one before did not. A call made while nobody had the
+// name went to the newcomer.
+void FreedesktopNotification::serviceOwnerChanged(const QString&, const QString& oldOwner,
+                                                  const QString& newOwner) {
+    owner = newOwner;
+    if (oldOwner.isEmpty())
+        return;
+    bodyMarkup.reset();
+    shownId = 0;
 }
