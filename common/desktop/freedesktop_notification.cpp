@@ -45,6 +45,11 @@ QVariant imageData(const QImage& icon) {
     return QVariant::fromValue(argument);
 }
 
+// A text on the bus holds no U+0000; the bus library would end the text there.
+QString busText(QString text) {
+    return text.remove(QChar(0));
+}
+
 } // namespace
 
 FreedesktopNotification::FreedesktopNotification(const QString& appName,
@@ -129,10 +134,11 @@ void FreedesktopNotification::send(const Notice& notice) {
     if (!icon.isNull())
         hints["image-data"] = imageData(icon);
     // A service that reads markup would take "<" and "&" of a message as tags.
-    const QString body = *bodyMarkup ? notice.body.toHtmlEscaped() : notice.body;
+    const QString plainBody = busText(notice.body);
+    const QString body = *bodyMarkup ? plainBody.toHtmlEscaped() : plainBody;
     QDBusMessage notify = call("Notify");
-    notify << appName << uint(0) << desktopEntry << notice.summary << body
-           << QStringList{actionKey, notice.actionLabel} << hints
+    notify << appName << uint(0) << desktopEntry << busText(notice.summary) << body
+           << QStringList{actionKey, busText(notice.actionLabel)} << hints
            << (critical ? neverExpires : serverDefaultTimeout);
     auto* watcher =
         new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(notify), this);

@@ -223,6 +223,37 @@ TEST_F(NotificationService, AServiceReadingMarkupGetsTheBodyEscaped) {
     EXPECT_EQ(server->notified.back().body, "Kaffee &amp; &lt;Kuchen&gt;");
 }
 
+// Texts from a list the user edits by hand: all of it arrives, markup only as text.
+TEST_F(NotificationService, AnyTextOfTheListArrivesWhole) {
+    const QString nul(QChar(0));
+    const QString longText(1 << 20, 'x');
+    struct Case {
+        QString text;
+        QString plain;
+        QString escaped;
+    };
+    const Case cases[] = {
+        {"Anna" + nul + "Bert" + nul, "AnnaBert", "AnnaBert"},
+        {"<a href=\"https://x\">&amp;</a>", "<a href=\"https://x\">&amp;</a>",
+         "&lt;a href=&quot;https://x&quot;&gt;&amp;amp;&lt;/a&gt;"},
+        {"a\x01\x1b[31m\tb\r\n\u0081", "a\x01\x1b[31m\tb\r\n\u0081", "a\x01\x1b[31m\tb\r\n\u0081"},
+        {QString("a") + QChar(0xD800) + "b", "a?b", "a?b"},
+        {longText, longText, longText},
+    };
+    for (const bool markup : {false, true}) {
+        if (markup)
+            server->capabilities << "body-markup";
+        start();
+        for (const Case& c : cases) {
+            showAndWait({"Wecker", c.text, Notice::Urgency::Critical, "Wecker" + nul + " stoppen"});
+            const Received& got = server->notified.back();
+            EXPECT_EQ(got.body, markup ? c.escaped : c.plain) << c.text.left(40).toStdString();
+            EXPECT_EQ(got.actions.value(1), "Wecker stoppen");
+        }
+        client->withdraw();
+    }
+}
+
 TEST_F(NotificationService, OnlyTheServicesPickOfTheShownNoticesActionCounts) {
     start();
     showAndWait(ring);
