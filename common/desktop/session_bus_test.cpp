@@ -7,41 +7,15 @@
 
 #include "desktop/session_bus.h"
 
+#include "testing/silent_bus.h"
+
 #include <QDBusConnection>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstring>
-
 namespace {
 
 using namespace std::chrono_literals;
-
-// Connections wait in its queue, never taken up.
-class SilentBus {
-public:
-    SilentBus() : path(folder.filePath("bus").toUtf8()) {
-        sockaddr_un where{};
-        where.sun_family = AF_UNIX;
-        std::strncpy(where.sun_path, path.constData(), sizeof where.sun_path - 1);
-        socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        listening = bind(socket, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0 &&
-                    listen(socket, 16) == 0;
-    }
-    ~SilentBus() { close(socket); }
-    QByteArray address() const { return "unix:path=" + path; }
-
-    bool listening = false;
-
-private:
-    QTemporaryDir folder;
-    QByteArray path;
-    int socket = -1;
-};
 
 // Restores the session's address at the end.
 class SessionBusAddress : public testing::Test {
