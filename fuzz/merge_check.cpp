@@ -11,9 +11,8 @@ using namespace geburtstage;
 
 namespace {
 
+// As the panels read a line: whatever follows the date.
 int dayKey(const QString& line) {
-    if (QStringView(line).mid(5, 2) != QLatin1String(". "))
-        return -1;
     const WholeNumber day = readWholeNumber(line.mid(0, 2));
     const WholeNumber month = readWholeNumber(line.mid(3, 2));
     return day.ok && month.ok ? month.value * 100 + day.value : -1;
@@ -32,9 +31,9 @@ QString nameOf(const QString& text) {
 
 bool isJoined(const QString& before, const QString& after) {
     const QString text = textOf(before);
+    // Blanks at the end, and a "/" standing alone there, are no name.
     QString kept = text;
-    while (!kept.isEmpty() && kept.back().isSpace())
-        kept.chop(1);
+    kept.remove(QRegularExpression("(^\\s*/|\\s+/)*\\s*$"));
     return dayKey(before) >= 0 && after.startsWith(before.left(7) + kept) &&
            after.endsWith(before.mid(7 + text.size())) && toCodePage(after).size() <= 255;
 }

@@ -2,7 +2,8 @@
 // what decodes is one whole step that encodes back to the same bytes, a step the
 // root side would do names only single safe names, none hidden in the menu, and
 // as the first step of a conversation nothing is copied or removed before the
-// program folder or the product is known.
+// program folder or the product is known, and no folder is pinned whose name is
+// no UTF-8.
 #include "fuzz_home.h"
 
 #include "root_side.h"
@@ -35,8 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             checkAllowedNames(*step);
     }
     InstallScope install("/opt");
-    if (install.admit(*step))
+    if (install.admit(*step)) {
         require(step->action != Action::CopyFile, "a file copied before its program folder");
+        for (const std::string& name : step->names) {
+            const QByteArray bytes = QByteArray::fromStdString(name);
+            require(step->action != Action::MakeFolders ||
+                        QString::fromUtf8(bytes).toUtf8() == bytes,
+                    "a folder pinned whose name the store would not give back as it is");
+        }
+    }
     RemovalScope removal("/opt", "/nonexistent");
     require(!removal.admit(*step), "a step admitted before a product is named from the store");
     return 0;

@@ -5,19 +5,22 @@
 #include "sound/system_sound.h"
 #include "ui/about_box.h"
 #include "ui/command_line.h"
+#include "ui/command_line_run.h"
 #include "ui/gt_pictures.h"
 #include "ui/program_windows.h"
 #include "widgets/display_platform.h"
 #include "widgets/qt_texts.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
     using namespace geburtstage;
     reportFileSizeLimitAsWriteError();
     if (argc > 1 && isCommandLineOption(QString::fromLocal8Bit(argv[1]))) {
-        QCoreApplication app(argc, argv);
+        prepareCommandLineRun();
+        QGuiApplication app(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
         return runCommandLine(app.arguments().mid(1), out, err);

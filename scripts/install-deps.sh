@@ -20,7 +20,8 @@ else
         libbenchmark-dev faketime desktop-file-utils
         dbus-daemon dbus-session-bus-common procps
         clang libclang-rt-14-dev clang-format reuse
-        radicale openssl gnome-keyring dunst weston xwayland qt6-wayland
+        radicale xandikos openssl gnome-keyring dunst weston xwayland qt6-wayland
+        at-spi2-core gir1.2-atspi-2.0 python3-gi python3-pyatspi dbus-bin
     )
 fi
 packages+=("$@")

@@ -62,11 +62,6 @@ Place placeOf(int top, const Names& names, unsigned long long resolve = containe
             path.substr(slash == std::string::npos ? 0 : slash + 1)};
 }
 
-bool unlinkBelow(int top, const Names& names, int flags, unsigned long long resolve) {
-    const Place place = placeOf(top, names, resolve);
-    return place.folder.isOpen() && ::unlinkat(place.folder.get(), place.name.c_str(), flags) == 0;
-}
-
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
@@ -153,6 +148,15 @@ Fd openSweptFolder(const Sweep& sweep, const Names& folder) {
     if (opened.isOpen() && sweep.mount && mountIdOf(opened.get()) != sweep.mount)
         return Fd();
     return opened;
+}
+
+// Removals stay on the mount of their top: what a file system mounted or bound
+// inside a program's folder holds is none of the program's, named or swept.
+bool unlinkBelow(int top, const Names& names, int flags) {
+    const Place place = placeOf(top, names, oneFileSystem);
+    const std::optional<std::uint64_t> mount = mountIdOf(top);
+    return place.folder.isOpen() && (!mount || mountIdOf(place.folder.get()) == mount) &&
+           ::unlinkat(place.folder.get(), place.name.c_str(), flags) == 0;
 }
 
 // The entries of the folder by name, without those beginning with "."; a link is
@@ -281,11 +285,11 @@ bool replaceFile(int top, const Names& names, const std::string& bytes, mode_t m
 }
 
 bool removeFile(int top, const Names& names) {
-    return unlinkBelow(top, names, 0, contained);
+    return unlinkBelow(top, names, 0);
 }
 
 bool removeEmptyFolder(int top, const Names& names) {
-    return unlinkBelow(top, names, AT_REMOVEDIR, contained);
+    return unlinkBelow(top, names, AT_REMOVEDIR);
 }
 
 std::vector<Names> filesBelow(int top, const Names& folder) {
@@ -314,7 +318,7 @@ bool isMountRoot(int top, const Names& folder) {
 
 void removeFilesBelow(int top, const Names& folder) {
     for (const Names& file : filesBelow(top, folder))
-        unlinkBelow(top, file, 0, oneFileSystem);
+        unlinkBelow(top, file, 0);
 }
 
 bool removeTree(int top, const Names& folder) {
@@ -323,7 +327,7 @@ bool removeTree(int top, const Names& folder) {
     removeFilesBelow(top, folder);
     const std::vector<Names> found = foldersBelow(top, folder);
     for (auto it = found.crbegin(); it != found.crend(); ++it)
-        unlinkBelow(top, *it, AT_REMOVEDIR, oneFileSystem);
+        unlinkBelow(top, *it, AT_REMOVEDIR);
     return true;
 }
 

@@ -57,7 +57,8 @@ bool replaceFile(int top, const Names& names, int source, mode_t mode,
                  const struct timespec* modified);
 bool replaceFile(int top, const Names& names, const std::string& bytes, mode_t mode);
 
-// Removes the last name itself, never what it may link to.
+// Removes the last name itself, never what it may link to, and only on the mount
+// of the top: nothing of a file system mounted or bound below it.
 bool removeFile(int top, const Names& names);
 bool removeEmptyFolder(int top, const Names& names);
 

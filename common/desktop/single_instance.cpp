@@ -45,6 +45,8 @@ constexpr qsizetype mostConnections = 16;
 // After an accept that failed for want of descriptors or memory the listener rests
 // this long, instead of waking at once for the same waiting peer again and again.
 constexpr int acceptRetryMs = 1000;
+// A sender writes its frame right after it connected.
+constexpr int firstFrameMs = 3000;
 constexpr int lockRetryMs = 20;
 
 QByteArray encodeFrame(quint32 message, quint64 wParam, qint64 lParam) {
@@ -172,7 +174,11 @@ private:
 class MessageConnection : public QObject {
 public:
     MessageConnection(int fd, quint64 id, QObject* parent)
-        : QObject(parent), fd(fd), id(id), notifier(fd, QSocketNotifier::Read) {}
+        : QObject(parent), fd(fd), id(id), notifier(fd, QSocketNotifier::Read) {
+        silence.setSingleShot(true);
+        silence.setInterval(firstFrameMs);
+        silence.start();
+    }
     ~MessageConnection() override {
         notifier.setEnabled(false);
         ::close(fd);
@@ -180,6 +186,9 @@ public:
     const int fd;
     const quint64 id;
     QSocketNotifier notifier;
+    // Runs until the first whole frame: a peer that never sends one would keep a
+    // place that a real sender needs.
+    QTimer silence;
     QByteArray pending;
     bool closing = false;
 };
@@ -263,6 +272,10 @@ void WindowMessageReceiver::acceptConnections() {
         });
         connect(&peer->notifier, &QSocketNotifier::activated, this,
                 [this, peer] { readMessages(*peer); });
+        connect(&peer->silence, &QTimer::timeout, peer, [peer] {
+            peer->closing = true;
+            peer->deleteLater();
+        });
         readMessages(*peer);
     }
 }
@@ -319,6 +332,7 @@ void WindowMessageReceiver::readMessages(MessageConnection& peer) {
             break;
         const QByteArray frame = pending.left(size);
         pending.remove(0, size);
+        peer.silence.stop();
         dispatch(peer, frame);
     }
     if (!alive)

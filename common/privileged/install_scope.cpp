@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace privileged {
 
 namespace {
@@ -22,6 +24,14 @@ bool pinOrMatch(std::optional<std::string>& pin, const std::string& value) {
         return *pin == value;
     pin = value;
     return true;
+}
+
+// The store keeps paths and names as text, so a pinned name must be UTF-8 that the
+// text gives back byte for byte; "\xff" would come back as the bytes of U+FFFD
+// and lead a later removal to another folder.
+bool isStoredAsItIs(const std::string& name) {
+    const QByteArray bytes = QByteArray::fromStdString(name);
+    return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
 }
 
 } // namespace
@@ -41,6 +51,8 @@ bool InstallScope::admit(const Step& step) {
 
 bool InstallScope::admitProgramFolder(const Step& step) {
     if (step.action == Action::MakeFolders && !programFolder) {
+        if (!std::all_of(step.names.begin(), step.names.end(), isStoredAsItIs))
+            return false;
         programFolder = step.names;
         return true;
     }
@@ -53,7 +65,7 @@ bool InstallScope::admitProgramFolder(const Step& step) {
 // The product names the menu folder and its entries; it is a name the removal's
 // sweep meets again.
 bool InstallScope::admitProduct(const std::string& name) {
-    if (!isSafeName(name) || name.front() == '.')
+    if (!isSafeName(name) || name.front() == '.' || !isStoredAsItIs(name))
         return false;
     return pinOrMatch(product, name);
 }

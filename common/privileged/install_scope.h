@@ -12,8 +12,9 @@ namespace privileged {
 // What one install may touch. The first step that names the program folder, the
 // product (by its menu folder, an old shortcut or its display name) or a key of
 // the store pins it; every later step must stay within what is pinned, and the
-// store's values that hold paths must lead into the pinned program folder. So a
-// window side that asks for more reaches no other product.
+// store's values that hold paths must lead into the pinned program folder; a name
+// the store's text would not give back byte for byte is never pinned. So a window
+// side that asks for more reaches no other product.
 class InstallScope {
 public:
     // The program files folder as the root side names it.

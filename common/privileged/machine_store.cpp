@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,10 +26,27 @@ QStringList keyOf(MachineEntry entry, const std::string& name) {
     return QString::fromLatin1(parent).split('\\') + QStringList{QString::fromUtf8(name)};
 }
 
+bool isRootsAlone(const struct stat& info) {
+    return info.st_uid == ::geteuid() && (info.st_mode & 022) == 0;
+}
+
+// Nothing in the store can have been planted: the folder, and the database and its
+// journal where they are, are root's and writable by nobody else. A file made
+// while the folder was open to others stays theirs when it is closed, and a
+// journal left there would be played back into the database.
 bool isOnlyRoots(const std::string& folder) {
     struct stat info {};
-    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == ::geteuid() && (info.st_mode & 022) == 0;
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || !isRootsAlone(info))
+        return false;
+    for (const char* file : {"/registry.db", "/registry.db-journal"}) {
+        if (::lstat((folder + file).c_str(), &info) != 0) {
+            if (errno != ENOENT)
+                return false;
+        } else if (!S_ISREG(info.st_mode) || !isRootsAlone(info)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::unique_ptr<RegistryStore> openStore(const std::string& folder) {
@@ -84,8 +102,7 @@ std::optional<ProductEntry> readProductEntry(const std::string& storeFolder,
                                              const std::string& key) {
     struct stat file {};
     const std::string database = storeFolder + "/registry.db";
-    if (!isSafeName(key) || !isOnlyRoots(storeFolder) || ::lstat(database.c_str(), &file) != 0 ||
-        !S_ISREG(file.st_mode))
+    if (!isSafeName(key) || ::lstat(database.c_str(), &file) != 0 || !isOnlyRoots(storeFolder))
         return std::nullopt;
     const std::unique_ptr<RegistryStore> store =
         RegistryStore::openForWriting(Hive::LocalMachine, QFile::decodeName(storeFolder.c_str()));

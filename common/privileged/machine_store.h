@@ -16,8 +16,8 @@ namespace privileged {
 bool isEntryValue(MachineEntry entry, const std::string& valueName, ValueKind kind);
 
 // Does a SetMachineValue or DeleteMachineEntry step on the store in the folder.
-// The folder must be root's and writable by nobody else, so that nothing in it
-// was planted; it is made when missing.
+// The folder, and the database and journal in it, must be root's and writable by
+// nobody else, so that nothing in it was planted; the folder is made when missing.
 bool performStoreStep(const Step& step, const std::string& storeFolder);
 
 // What a product's uninstall entry tells the removal, each value only when it is
@@ -28,8 +28,8 @@ struct ProductEntry {
 };
 
 // The entry of the key, the 64-bit one or else the 32-bit one, as the window side
-// looks it up. None when there is no such entry, no store, or a store folder that
-// is not root's alone; nothing is made.
+// looks it up. None when there is no such entry, no store, or a store that is not
+// root's alone; nothing is made.
 std::optional<ProductEntry> readProductEntry(const std::string& storeFolder,
                                              const std::string& key);
 

@@ -225,6 +225,40 @@ TEST(RootSide, EachProgramAsksOnlyForItsOwnSteps) {
     }
 }
 
+// The store holds paths and names as text: a program folder or product whose bytes
+// are no UTF-8 would be written as another name ("\xff" as U+FFFD, whose bytes
+// name another folder), and a later removal would reach that one. Such names are
+// refused before anything is made.
+TEST(RootSide, SetupPinsOnlyNamesTheStoreCanHoldAsTheyAre) {
+    const struct {
+        std::string name;
+        bool sound;
+    } cases[] = {
+        {"Geb\xff", false},         {"Geb\xc3", false},           {"Geb\xc0\xaf", false},
+        {"Geb\xed\xa0\x80", false}, {"Geburtstag\xc3\xa9", true}, {"Geb\xef\xbf\xbd", true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        TempHome home;
+        const TreeSnapshot before = snapshotTree(home.path());
+        RootSideThread root(Purpose::Install);
+        const QString name = QString::fromUtf8(row.name);
+        const QString t = folders::programFiles() + "/Quendrix/" + name + "/";
+        EXPECT_EQ(root.channel().perform(
+                      withNames(makeFolders(Top::ProgramFiles, {}), {"Quendrix", row.name})),
+                  row.sound);
+        EXPECT_EQ(root.channel().perform(setMachineText(MachineEntry::Uninstall, "G",
+                                                        "UninstallString", t + "Uninstall G")),
+                  row.sound);
+        EXPECT_EQ(
+            root.channel().perform(withNames(makeFolders(Top::Menu, {}), {"Quendrix", row.name})),
+            row.sound);
+        if (!row.sound) {
+            EXPECT_EQ(changedOutside(before, snapshotTree(home.path()), {}), QStringList());
+        }
+    }
+}
+
 // One step of a conversation with a root side, and whether it is done.
 struct Asked {
     const char* what;
@@ -329,11 +363,60 @@ TEST(RootSide, SetupServesOneProduct) {
              writeMenuEntry({"Quendrix", "Geburtstage", "Geburtstage.desktop"}, "[Desktop Entry]"),
              true},
             {"a second T", makeFolders(Top::ProgramFiles, {"Quendrix", "Neu"}), false},
+            {"another program's tree", removeTree(Top::ProgramFiles, {"Quendrix", "Wecker"}),
+             false},
+            {"a file in T removed",
+             removeFile(Top::ProgramFiles, {"Quendrix", "Geburtstage", "Geburtstage"}), false},
+            {"an autostart entry", removeFile(Top::SystemAutostart, {"Wecker.desktop"}), false},
+            {"another program's entry removed",
+             deleteMachineEntry(MachineEntry::Uninstall, "Wecker"), false},
+            {"another product named", nameProduct("Wecker"), false},
         });
     ::close(file);
     EXPECT_TRUE(QFile::exists(t + "Geburtstage"));
     EXPECT_TRUE(QFile::exists(
         machine.system + "/usr/local/share/applications/Quendrix/Geburtstage/Geburtstage.desktop"));
+}
+
+// A first step that names no program folder pins nothing, and a later sound one
+// still can; a link the kernel refuses pins its name, so the install fails closed
+// and nothing reaches the folder the link leads to.
+TEST(RootSide, TheFirstStepPinsNoFolderThatIsNoProgramFolder) {
+    const struct {
+        const char* what;
+        contained_tree::Names folder;
+        bool soundLater;
+    } cases[] = {
+        {"the program files", {}, true},
+        {"the maker's folder", {"Quendrix"}, true},
+        {"above the program files", {".."}, true},
+        {"the maker's folder by a way back", {"Quendrix", "G", ".."}, true},
+        {"a hidden folder", {"Quendrix", ".G"}, true},
+        {"a link to /etc", {"Verweis"}, false},
+        {"a folder below a link", {"Verweis", "G"}, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        TempHome home;
+        const Machine machine(home);
+        QFile::link(machine.system + "/etc", machine.system + "/opt/Verweis");
+        const int file = machine.packageFile();
+        contained_tree::Names passwd = row.folder;
+        passwd.push_back("passwd");
+        RootSideThread root(Purpose::Install);
+        converse(root.channel(), home,
+                 {
+                     {"the first folder", withNames(makeFolders(Top::ProgramFiles, {}), row.folder),
+                      false},
+                     {"a file in it", withNames(copyFile({}, file, false), passwd), false},
+                 });
+        EXPECT_EQ(root.channel().perform(makeFolders(Top::ProgramFiles, {"Quendrix", "G"})),
+                  row.soundLater);
+        ::close(file);
+        QFile passwdFile(machine.system + "/etc/passwd");
+        ASSERT_TRUE(passwdFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(passwdFile.readAll(), "root:x:0:0");
+    }
 }
 
 // Uninstall's root side removes one product: the one named first, and only what
@@ -406,16 +489,68 @@ TEST(RootSide, UninstallRemovesOnlyWhatTheEntryLeadsTo) {
         RegistryKey::openReadOnly(Hive::LocalMachine, store_keys::uninstallEntry("Wecker")));
 }
 
+// Whatever an entry's command line holds, it leads to no folder but one below the
+// maker's or another program folder: never the program files, the maker's folder,
+// a link or anything outside; another program's folder stays.
+TEST(RootSide, AnEntryLeadsToNoFolderThatIsNoProgramFolder) {
+    TempHome home;
+    const Machine machine(home);
+    const QString system = machine.system;
+    const QString programFiles = folders::programFiles();
+    writeTestFile(system + "/opt/Quendrix/Wecker/Uninstall", "uninstall");
+    QFile::link(system + "/etc", system + "/opt/Quendrix/Verweis");
+    const QString commandLines[] = {
+        "/Uninstall G",
+        "Uninstall G",
+        "",
+        programFiles + "/Uninstall G",
+        programFiles + "/./Uninstall G",
+        programFiles + "/Quendrix/Uninstall G",
+        programFiles + "//Quendrix//Uninstall G",
+        programFiles + "/Quendrix/./Uninstall G",
+        programFiles + "/Quendrix/../Quendrix/Uninstall G",
+        programFiles + "/Quendrix\\Uninstall G",
+        programFiles + "/Quendrix/Verweis/Uninstall G",
+        system + "/etc/Uninstall G",
+    };
+    const contained_tree::Names targets[] = {
+        {}, {"Quendrix"}, {"Quendrix", "Verweis"}, {"Quendrix", "Verweis", "passwd"}};
+    for (const QString& commandLine : commandLines) {
+        SCOPED_TRACE(commandLine.toStdString());
+        auto entry =
+            RegistryKey::openForWriting(Hive::LocalMachine, store_keys::uninstallEntry("G"), true);
+        ASSERT_TRUE(entry);
+        entry->writeString("DisplayName", "Quendrix G");
+        entry->writeString("UninstallString", commandLine);
+        entry.reset();
+        const TreeSnapshot before = snapshotTree(home.path());
+        RootSideThread removal(Purpose::Removal);
+        ASSERT_TRUE(removal.channel().perform(nameProduct("G")));
+        for (const contained_tree::Names& names : targets) {
+            EXPECT_FALSE(
+                removal.channel().perform(withNames(removeTree(Top::ProgramFiles, {}), names)));
+            EXPECT_FALSE(
+                removal.channel().perform(withNames(removeFile(Top::ProgramFiles, {}), names)));
+        }
+        EXPECT_FALSE(
+            removal.channel().perform(removeTree(Top::ProgramFiles, {"Quendrix", "Wecker"})));
+        EXPECT_EQ(changedOutside(before, snapshotTree(home.path()), {}), QStringList());
+    }
+}
+
 // What the removal in a mount namespace of its own found, as the child's exit code.
 enum MountedFinding {
     NoMountNamespace = 77,
     MountedFileGone = 1,
     BoundFileGone = 2,
     OwnFileStayed = 4,
+    MountedFolderGone = 8,
+    RefusedStepDone = 16,
 };
 
 // In a private mount namespace: a tmpfs and a bind of the user's folder inside I.
-// The removal of I takes I's own files and leaves both mounts' files alone.
+// The removal of I, and of files named one by one (as DATEI lines of I name them),
+// takes I's own files and leaves both mounts' files and folders alone.
 int removeAroundMounts(const Machine& machine) {
     const QString folder = machine.system + "/opt/Quendrix/Geburtstage";
     const QByteArray daten = QFile::encodeName(folder + "/Daten");
@@ -429,10 +564,20 @@ int removeAroundMounts(const Machine& machine) {
         ::mount(geheim.constData(), gebunden.constData(), nullptr, MS_BIND, nullptr) != 0)
         return NoMountNamespace;
     writeTestFile(folder + "/Daten/wichtig", "wichtig");
-    RootSide removal(RootTops::current(), Purpose::Removal);
-    removal.perform(nameProduct("Geburtstage"));
-    removal.perform(removeTree(Top::ProgramFiles, {"Quendrix", "Geburtstage"}));
+    QDir().mkpath(folder + "/Daten/Leer");
+    RootSideThread removal(Purpose::Removal);
+    RootChannel& root = removal.channel();
     int found = 0;
+    if (!root.perform(nameProduct("Geburtstage")) ||
+        root.perform(
+            removeFile(Top::ProgramFiles, {"Quendrix", "Geburtstage", "Daten", "wichtig"})) ||
+        root.perform(
+            removeFile(Top::ProgramFiles, {"Quendrix", "Geburtstage", "Gebunden", "schluessel"})) ||
+        root.perform(removeTree(Top::ProgramFiles, {"Quendrix", "Geburtstage", "Daten", "Leer"})))
+        found |= RefusedStepDone;
+    root.perform(removeTree(Top::ProgramFiles, {"Quendrix", "Geburtstage"}));
+    if (!QFileInfo::exists(folder + "/Daten/Leer"))
+        found |= MountedFolderGone;
     if (!QFile::exists(folder + "/Daten/wichtig"))
         found |= MountedFileGone;
     if (!QFile::exists(folder + "/Gebunden/schluessel"))
@@ -442,7 +587,7 @@ int removeAroundMounts(const Machine& machine) {
     return found;
 }
 
-TEST(RootSide, TreeRemovalStaysOnTheFileSystemOfItsTop) {
+TEST(RootSide, RemovalStaysOnTheFileSystemOfItsTop) {
     TempHome home;
     const Machine machine(home);
     writeTestFile(machine.system + "/opt/Quendrix/Geburtstage/Geburtstage", "programm");
@@ -456,7 +601,8 @@ TEST(RootSide, TreeRemovalStaysOnTheFileSystemOfItsTop) {
     if (WEXITSTATUS(status) == NoMountNamespace)
         GTEST_SKIP() << "no mount namespace of our own here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the tmpfs's file gone, 2: the bound file gone, "
-                                         "4: I's own file stayed";
+                                         "4: I's own file stayed, 8: the tmpfs's folder gone, "
+                                         "16: a step on a mount inside I was done";
     EXPECT_TRUE(QFile::exists(home.path() + "/geheim/schluessel"));
 }
 
@@ -478,6 +624,53 @@ TEST(RootSide, WritesAndRemovesTheEntriesOfTheMachineStore) {
     ::chmod(QFile::encodeName(store).constData(), 0777);
     EXPECT_FALSE(install.perform(
         setMachineText(MachineEntry::Uninstall, "Geburtstage", "DisplayName", "x")));
+}
+
+// The machine store decides what a removal reaches, so it counts only when nobody
+// but root could have written anything in it: a database or journal of another
+// owner's, or one that others may write, could hold a planted entry (here one
+// leading to another maker's folder).
+TEST(RootSide, OnlyAStoreOfRootsAloneIsTrusted) {
+    const struct {
+        const char* what;
+        const char* file;
+        uid_t owner;
+        mode_t mode;
+        bool trusted;
+    } cases[] = {
+        {"the store as Setup leaves it", "registry.db", 0, 0644, true},
+        {"a database of another owner's", "registry.db", 65534, 0644, false},
+        {"a database others may write", "registry.db", 0, 0666, false},
+        {"a database its group may write", "registry.db", 0, 0664, false},
+        {"a journal of another owner's", "registry.db-journal", 65534, 0644, false},
+        {"a journal others may write", "registry.db-journal", 0, 0666, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        TempHome home;
+        const QString system = home.systemRoot();
+        writeTestFile(system + "/opt/Anderer/prog", "prog");
+        auto entry =
+            RegistryKey::openForWriting(Hive::LocalMachine, store_keys::uninstallEntry("G"), true);
+        ASSERT_TRUE(entry);
+        entry->writeString("DisplayName", "Quendrix G");
+        entry->writeString("UninstallString", folders::programFiles() + "/Anderer/Uninstall G");
+        entry.reset();
+        const QByteArray file = QFile::encodeName(folders::machineStore() + "/" + row.file);
+        if (!QFile::exists(QFile::decodeName(file)))
+            writeTestFile(QFile::decodeName(file), "");
+        ASSERT_EQ(::chown(file.constData(), row.owner, 0), 0);
+        ASSERT_EQ(::chmod(file.constData(), row.mode), 0);
+        RootSideThread install(Purpose::Install);
+        RootSideThread removal(Purpose::Removal);
+        EXPECT_EQ(install.channel().perform(
+                      setMachineText(MachineEntry::Uninstall, "H", "DisplayName", "Quendrix H")),
+                  row.trusted);
+        EXPECT_EQ(removal.channel().perform(nameProduct("G")), row.trusted);
+        EXPECT_EQ(removal.channel().perform(removeTree(Top::ProgramFiles, {"Anderer"})),
+                  row.trusted);
+        EXPECT_EQ(QFile::exists(system + "/opt/Anderer/prog"), !row.trusted);
+    }
 }
 
 } // namespace

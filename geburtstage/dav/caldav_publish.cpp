@@ -1,5 +1,7 @@
 #include "dav/caldav_publish.h"
 
+#include "dav/calendar_items.h"
+
 #include <QSet>
 
 namespace geburtstage {
@@ -22,68 +24,146 @@ bool succeeded(int status) {
     return status >= 200 && status < 300;
 }
 
-HttpHeaders conditions(const QByteArray& etag) {
-    return etag.isEmpty() ? HttpHeaders{} : HttpHeaders{{"If-Match", etag}};
-}
+const QByteArray calendarType = "text/calendar; charset=utf-8";
 
-} // namespace
+// One calendar brought to the events, with what its listing says beside the record.
+class Publishing {
+public:
+    Publishing(HttpClient& client, const QUrl& calendar, PublishedEvents& published)
+        : client(client), calendar(calendar), published(published) {}
 
-Publication publishEvents(HttpClient& client, const QUrl& calendar,
-                          const QList<CalendarEvent>& events, PublishedEvents& published) {
-    Publication result;
-    QSet<QByteArray> current;
-    for (const CalendarEvent& event : events) {
-        current.insert(event.uid);
-        const QByteArray fingerprint = eventFingerprint(event.text);
-        const auto known = published.constFind(event.uid);
-        if (known != published.cend() && known->fingerprint == fingerprint) {
-            ++result.unchanged;
-            continue;
+    Publication run(const QList<CalendarEvent>& events) {
+        const CalendarItems items = listCalendar(client, calendar);
+        if (!items.failure.isEmpty()) {
+            result.failure = items.failure;
+            return result;
         }
-        const bool isNew = known == published.cend();
-        HttpHeaders headers = isNew ? HttpHeaders{{"If-None-Match", "*"}} : conditions(known->etag);
-        headers.append(
-            qMakePair(QByteArray("Content-Type"), QByteArray("text/calendar; charset=utf-8")));
+        onServer = items.etags;
+        QSet<QByteArray> current;
+        for (const CalendarEvent& event : events) {
+            current.insert(event.uid);
+            if (!publish(event))
+                return result;
+        }
+        for (const QByteArray& uid : published.keys())
+            if (!current.contains(uid) && !withdraw(uid))
+                return result;
+        return result;
+    }
+
+private:
+    HttpClient& client;
+    QUrl calendar;
+    PublishedEvents& published;
+    QMap<QString, QByteArray> onServer;
+    Publication result;
+
+    bool publish(const CalendarEvent& event) {
         const QUrl url = eventUrl(calendar, event.uid);
+        const QByteArray fingerprint = eventFingerprint(event.text);
+        const auto there = onServer.constFind(itemPath(url));
+        const auto known = published.constFind(event.uid);
+        // A record without a version gives no right to change anything.
+        if (known == published.cend() || known->etag.isEmpty()) {
+            published.remove(event.uid);
+            if (there == onServer.cend())
+                return put(event, url, {{"If-None-Match", "*"}}, result.added);
+            adoptOrLeave(event, url, *there, fingerprint);
+            return true;
+        }
+        if (there == onServer.cend()) {
+            ++result.deletedOnServer;
+            return true;
+        }
+        if (*there != known->etag) {
+            published.remove(event.uid);
+            ++result.leftAlone;
+            return true;
+        }
+        if (known->fingerprint == fingerprint) {
+            ++result.unchanged;
+            return true;
+        }
+        return put(event, url, {{"If-Match", known->etag}}, result.changed);
+    }
+
+    // Another copy of this program, or this one before it lost its record, may have
+    // put the very same event there: it is taken over, anything else is not ours.
+    void adoptOrLeave(const CalendarEvent& event, const QUrl& url, const QByteArray& etag,
+                      const QByteArray& fingerprint) {
+        if (!etag.isEmpty()) {
+            const HttpAnswer stored = client.send("GET", url);
+            if (stored.status == 200 && sameEvent(stored.body, event.text)) {
+                published.insert(event.uid, {etag, fingerprint});
+                ++result.adopted;
+                return;
+            }
+        }
+        ++result.leftAlone;
+    }
+
+    bool put(const CalendarEvent& event, const QUrl& url, HttpHeaders headers, int& counter) {
+        headers.append(qMakePair(QByteArray("Content-Type"), calendarType));
         const HttpAnswer answer = client.send("PUT", url, headers, event.text);
         if (!answer.failure.isEmpty()) {
             result.failure = answer.failure;
-            return result;
+            return false;
         }
         if (answer.status == 412) {
             // Not ours any more, or not ours at all: never overwritten.
             published.remove(event.uid);
             ++result.leftAlone;
-            continue;
+            return true;
         }
         if (!succeeded(answer.status)) {
             result.failure = refused(url, answer.status);
-            return result;
+            return false;
         }
-        published.insert(event.uid, {answer.etag, fingerprint});
-        ++(isNew ? result.added : result.changed);
+        ++counter;
+        // A server that changed what it stored answers without an ETag.
+        const QByteArray etag = answer.etag.isEmpty() ? askETag(client, url) : answer.etag;
+        if (etag.isEmpty()) {
+            published.remove(event.uid);
+            ++result.unversioned;
+            return true;
+        }
+        published.insert(event.uid, {etag, eventFingerprint(event.text)});
+        return true;
     }
 
-    for (const QByteArray& uid : published.keys()) {
-        if (current.contains(uid))
-            continue;
+    bool withdraw(const QByteArray& uid) {
+        const PublishedEvent known = published.take(uid);
         const QUrl url = eventUrl(calendar, uid);
-        const HttpAnswer answer = client.send("DELETE", url, conditions(published.value(uid).etag));
+        if (!onServer.contains(itemPath(url)))
+            return true;
+        if (known.etag.isEmpty()) {
+            ++result.leftAlone;
+            return true;
+        }
+        const HttpAnswer answer = client.send("DELETE", url, {{"If-Match", known.etag}});
         if (!answer.failure.isEmpty()) {
+            published.insert(uid, known);
             result.failure = answer.failure;
-            return result;
+            return false;
         }
         if (answer.status == 412)
             ++result.leftAlone;
         else if (succeeded(answer.status) || answer.status == 404 || answer.status == 410)
             ++result.deleted;
         else {
+            published.insert(uid, known);
             result.failure = refused(url, answer.status);
-            return result;
+            return false;
         }
-        published.remove(uid);
+        return true;
     }
-    return result;
+};
+
+} // namespace
+
+Publication publishEvents(HttpClient& client, const QUrl& calendar,
+                          const QList<CalendarEvent>& events, PublishedEvents& published) {
+    return Publishing(client, calendar, published).run(events);
 }
 
 } // namespace geburtstage

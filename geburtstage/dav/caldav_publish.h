@@ -13,14 +13,17 @@ struct Publication {
     int changed = 0;
     int deleted = 0;
     int unchanged = 0;
-    int leftAlone = 0; // changed on the server since, or there already from elsewhere
-    QString failure;   // in German; what was done before it is in published
+    int adopted = 0;         // there already exactly as this program would put it
+    int deletedOnServer = 0; // deleted there by someone else, and left deleted
+    int leftAlone = 0;       // changed on the server since, or there already from elsewhere
+    int unversioned = 0;     // put, but the server gives no ETag: never changed again
+    QString failure;         // in German; what was done before it is in published
 };
 
 // Brings the calendar to the events: new ones only where the UID is free
 // (If-None-Match), changed and gone ones only while the server still has what this
-// program sent (If-Match). Keeps published up to date step by step, also when a
-// step fails.
+// program sent (If-Match); never a write without one of the two. Keeps published up
+// to date step by step, also when a step fails.
 Publication publishEvents(HttpClient& client, const QUrl& calendar,
                           const QList<CalendarEvent>& events, PublishedEvents& published);
 

@@ -21,11 +21,21 @@ bool reportUnknown(int status) {
            status == 501;
 }
 
-void append(FetchedCards& into, const QByteArray& card) {
+// Many answers within their own bound still add up; false once the cards of the
+// run are more than a list could ever hold.
+bool append(FetchedCards& into, const QByteArray& card) {
     into.vcards += card;
     if (!card.endsWith('\n'))
         into.vcards += "\r\n";
     ++into.cards;
+    return into.vcards.size() <= maxCardBytes;
+}
+
+QString tooMany(const QUrl& book) {
+    return QString::fromUtf8("Die Karten von ") + book.host() +
+           QString::fromUtf8(" sind zusammen "
+                             "größer als 64 MB; "
+                             "abgebrochen.");
 }
 
 QString readOneByOne(HttpClient& client, const QUrl& book, FetchedCards& into) {
@@ -42,7 +52,8 @@ QString readOneByOne(HttpClient& client, const QUrl& book, FetchedCards& into) {
         if (answer.status != 200)
             return "Der Server " + card.host() + " gibt " + card.toDisplayString() +
                    " nicht heraus (HTTP " + QString::number(answer.status) + ").";
-        append(into, answer.body);
+        if (!append(into, answer.body))
+            return tooMany(book);
     }
     return {};
 }
@@ -51,8 +62,8 @@ QString readBook(HttpClient& client, const QUrl& book, FetchedCards& into) {
     const DavQuery report = davQuery(client, "REPORT", book, 1, cardsQuery);
     if (report.failure.isEmpty()) {
         for (const DavResource& resource : report.answer.resources)
-            if (!resource.data.isEmpty())
-                append(into, resource.data);
+            if (!resource.data.isEmpty() && !append(into, resource.data))
+                return tooMany(book);
         return {};
     }
     if (reportUnknown(report.status))

@@ -13,6 +13,9 @@ struct FetchedCards {
     QString failure; // in German; nothing is to be taken then
 };
 
+// All cards of one run together; more is refused as a whole.
+constexpr qsizetype maxCardBytes = 64 * 1024 * 1024;
+
 // Reads the address books the address leads to: each with one addressbook-query
 // report, or, where the server has none, its listing and a GET per card.
 FetchedCards fetchVCards(HttpClient& client, const QUrl& start);

@@ -81,8 +81,9 @@ DavQuery davQuery(HttpClient& client, const QByteArray& method, const QUrl& url,
 FoundCollections findCollections(HttpClient& client, const QUrl& start, CollectionKind kind) {
     Properties here = propertiesOf(client, start);
     const bool bareServer = start.path().isEmpty() || start.path() == "/";
-    if (bareServer && (!here.failure.isEmpty() || (here.resource.principal.isEmpty() &&
-                                                   homeOf(here.resource, kind).isEmpty()))) {
+    if (bareServer && (!here.failure.isEmpty() ||
+                       (!isKind(here.resource, kind) && here.resource.principal.isEmpty() &&
+                        homeOf(here.resource, kind).isEmpty()))) {
         QUrl wellKnown = start;
         wellKnown.setPath(kind == CollectionKind::AddressBook ? "/.well-known/carddav"
                                                               : "/.well-known/caldav");
@@ -92,8 +93,15 @@ FoundCollections findCollections(HttpClient& client, const QUrl& start, Collecti
         return {{}, here.failure};
     if (isKind(here.resource, kind))
         return {{here.url}, {}};
-
+    const QString missing = "Unter " + start.toDisplayString(QUrl::RemoveUserInfo) + " ist kein " +
+                            kindName(kind) + " zu finden.";
+    // An address the user chose is taken at its word: a collection of another kind
+    // is a mistake to name, not a start for a search that finds some other one.
     QString home = homeOf(here.resource, kind);
+    if (!bareServer && home.isEmpty())
+        return {{},
+                QString::fromUtf8("„") + start.toDisplayString(QUrl::RemoveUserInfo) +
+                    QString::fromUtf8("“ ist kein ") + kindName(kind) + "."};
     QUrl homeBase = here.url;
     if (home.isEmpty() && !here.resource.principal.isEmpty()) {
         const Properties principal =
@@ -103,8 +111,6 @@ FoundCollections findCollections(HttpClient& client, const QUrl& start, Collecti
         home = homeOf(principal.resource, kind);
         homeBase = principal.url;
     }
-    const QString missing = "Unter " + start.toDisplayString(QUrl::RemoveUserInfo) + " ist kein " +
-                            kindName(kind) + " zu finden.";
     if (home.isEmpty())
         return {{}, missing};
     const QUrl homeUrl = resolvedHref(homeBase, home);

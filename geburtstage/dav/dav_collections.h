@@ -26,9 +26,10 @@ struct FoundCollections {
     QString failure;
 };
 
-// The address books or calendars an address leads to: the collection itself, those
-// of the home it names or of the user's principal, and for a bare server what its
-// /.well-known/ address leads to.
+// The address books or calendars an address leads to: the collection itself, or
+// those of the home a principal names; for a bare server those of the user's
+// principal or of what its /.well-known/ address leads to. Any other address is
+// refused.
 FoundCollections findCollections(HttpClient& client, const QUrl& start, CollectionKind kind);
 
 } // namespace geburtstage

@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QMap>
 #include <QTextStream>
 #include <QTimeZone>
@@ -28,7 +29,8 @@ struct Options {
     QString user;
     QString caFile;
     bool remember = false;
-    QString wrong; // why the options are wrong
+    bool unattended = false; // run by --sync: nobody to ask
+    QString wrong;           // why the options are wrong
 };
 
 Options readOptions(const QStringList& options) {
@@ -44,7 +46,8 @@ Options readOptions(const QStringList& options) {
         } else if (option == "--user" && hasValue) {
             read.user = options.at(++i);
         } else if (option == "--ca-file" && hasValue) {
-            read.caFile = options.at(++i);
+            // Kept for --sync, which runs from another folder.
+            read.caFile = QFileInfo(options.at(++i)).absoluteFilePath();
         } else if (option == "--remember") {
             read.remember = true;
         } else {
@@ -73,20 +76,32 @@ QString serverOf(const QUrl& url) {
         .toString();
 }
 
+struct Password {
+    bool known = false;
+    QString text;
+};
+
 // The password of a user: the keyring's, unless a new one is to be remembered;
-// else asked. Passwords asked before in this run are taken again.
-QString passwordFor(const ServerAccess& access, bool remember, QMap<QString, QString>& asked) {
+// else asked, but only when someone is there to answer. Passwords asked before in
+// this run are taken again.
+Password passwordFor(const ServerAccess& access, const Options& options,
+                     QMap<QString, QString>& asked) {
     const QString server = serverOf(access.url);
     const QString login = access.user + "@" + server;
     if (asked.contains(login))
-        return asked.value(login);
-    const StoredPassword stored = remember ? StoredPassword{} : lookUpPassword(server, access.user);
+        return {true, asked.value(login)};
+    const StoredPassword stored =
+        options.remember
+            ? StoredPassword{}
+            : lookUpPassword(server, access.user, options.unattended ? Unlock::Never : Unlock::Ask);
+    if (!stored.found && options.unattended)
+        return {};
     const QString password = stored.found
                                  ? stored.password
                                  : askPassword(QString::fromUtf8("Passwort für ") + access.user +
                                                "@" + access.url.host() + ": ");
     asked.insert(login, password);
-    return password;
+    return {true, password};
 }
 
 int importFromServer(const ServerAccess& access, QTextStream& out, QTextStream& err) {
@@ -158,9 +173,18 @@ int exportToServer(const ServerAccess& access, QTextStream& out, QTextStream& er
         << counted(done.added, "Termin neu", "Termine neu") << ", " << done.changed
         << QString::fromUtf8(" geändert, ") << done.deleted << QString::fromUtf8(" gelöscht, ")
         << done.unchanged << QString::fromUtf8(" unverändert");
+    if (done.adopted > 0)
+        out << ", " << done.adopted
+            << QString::fromUtf8(" schon genau so auf dem Server und übernommen");
+    if (done.deletedOnServer > 0)
+        out << ", " << done.deletedOnServer
+            << QString::fromUtf8(" auf dem Server gelöscht und nicht neu angelegt");
     if (done.leftAlone > 0)
         out << ", " << done.leftAlone
             << QString::fromUtf8(" auf dem Server inzwischen anders und nicht angerührt");
+    if (done.unversioned > 0)
+        out << ", " << done.unversioned
+            << QString::fromUtf8(" vom Server ohne ETag angenommen und künftig nicht angerührt");
     out << ", "
         << counted(events.skipped, "Zeile ohne Datum oder doppelt übergangen",
                    "Zeilen ohne Datum oder doppelt übergangen")
@@ -180,8 +204,15 @@ int runOnce(const Options& options, QMap<QString, QString>& passwords, QTextStre
     access.url = given.adjusted(QUrl::RemoveUserInfo);
     access.user = options.user.isEmpty() ? given.userName() : options.user;
     access.caFile = options.caFile;
-    if (!access.user.isEmpty())
-        access.password = passwordFor(access, options.remember, passwords);
+    if (!access.user.isEmpty()) {
+        const Password password = passwordFor(access, options, passwords);
+        // Logging in with none would only count against the account on the server.
+        if (!password.known)
+            return failed(err, QString::fromUtf8("Für ") + access.user + "@" + access.url.host() +
+                                   QString::fromUtf8(" ist kein Passwort gemerkt (oder der "
+                                                     "Schlüsselbund ist gesperrt); übersprungen."));
+        access.password = password.text;
+    }
     const int code = options.option == "--import" ? importFromServer(access, out, err)
                                                   : exportToServer(access, out, err);
     if (code != 0)
@@ -210,7 +241,7 @@ int runSync(QTextStream& out, QTextStream& err) {
     for (const SyncAddress& address : addresses) {
         QString problem;
         QTextStream problems(&problem);
-        Options options{address.option, address.url, address.user, address.caFile, false, {}};
+        Options options{address.option, address.url, address.user, address.caFile, false, true, {}};
         if (runOnce(options, passwords, out, problems) != 0) {
             code = 1;
             problems.flush();

@@ -1,23 +1,14 @@
 #include "testing/keyring_session.h"
 #include "testing/radicale_server.h"
+#include "testing/server_command_fixture.h"
 
-#include "testing/temp_home.h"
-
+#include <QDir>
 #include <QDirIterator>
-#include <QEventLoop>
-#include <QFile>
-#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Finished {
-    int code = -1;
-    QString out;
-    QString err;
-};
 
 const QByteArray addressBookType =
     "<?xml version=\"1.0\"?><d:mkcol xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\">"
@@ -37,38 +28,6 @@ const QByteArray foreignEvent =
     "BEGIN:VEVENT\r\nUID:zahnarzt@example.org\r\nDTSTAMP:20250101T000000Z\r\n"
     "DTSTART;VALUE=DATE:20250611\r\nSUMMARY:Zahnarzt\r\nEND:VEVENT\r\n"
     "END:VCALENDAR\r\n";
-
-// The program with the password as the first line of its input, the data folder
-// below a fresh home; the event loop runs meanwhile, for servers of the test.
-class ServerCommandTest : public testing::Test {
-protected:
-    TempHome home;
-    QString list = home.path() + "/Documents/Geburtstage/Geburtstage.ini";
-
-    Finished run(const QStringList& options, const QByteArray& input = "geheim\n") {
-        QProcess process;
-        process.setWorkingDirectory(home.path());
-        QEventLoop loop;
-        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-        QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-        process.start(GEBURTSTAGE_PROGRAM, options);
-        process.write(input);
-        process.closeWriteChannel();
-        loop.exec();
-        Finished finished;
-        finished.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        finished.out = QString::fromUtf8(process.readAllStandardOutput());
-        finished.err = QString::fromUtf8(process.readAllStandardError());
-        return finished;
-    }
-    void writeList(const QByteArray& dayLines) const {
-        writeTestFile(list, "Song1=\r\nSong2=\r\nCountdown=30.12.1899 00:00:00 \r\n" + dayLines);
-    }
-    QByteArray listBytes() const {
-        QFile file(list);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-};
 
 class RadicaleTest : public ServerCommandTest {
 protected:
@@ -161,23 +120,90 @@ TEST_F(RadicaleTest, ExportKeepsItsOwnEventsCurrentAndLeavesOthersAlone) {
     EXPECT_EQ(server.itemsOf("anna/kalender").size(), 3);
 }
 
-TEST_F(RadicaleTest, AWrongPasswordWritesNothing) {
+TEST_F(RadicaleTest, ASecondCopyTakesOverItsOwnEventsAndLeavesThoseDeletedOnTheServer) {
+    ASSERT_EQ(server.request("MKCALENDAR", "/anna/kalender/"), 201);
+    const QByteArray three = "14.03. Anna Alt #1980\r\n21.05. Bernd Braun\r\n01.12. Dora Dietz\r\n";
+    writeList(three);
+    ASSERT_EQ(run({"--export", url("/anna/kalender/")}).code, 0);
+    // The record lost, as on another computer.
+    for (const QString& record :
+         QDir(home.path() + "/Documents/Geburtstage").entryList({"Kalender-*.txt"}))
+        ASSERT_TRUE(QFile::remove(home.path() + "/Documents/Geburtstage/" + record));
+
+    const Finished second = run({"--export", url("/anna/kalender/")});
+    EXPECT_EQ(second.code, 0) << second.err.toStdString();
+    EXPECT_TRUE(second.out.contains(QString::fromUtf8(
+        "0 Termine neu, 0 geändert, 0 gelöscht, 0 unverändert, 3 schon genau so auf dem Server "
+        "und übernommen, 0 Zeilen")))
+        << second.out.toStdString();
+
+    const QMap<QString, QString> items = server.itemsOf("anna/kalender");
+    ASSERT_EQ(items.size(), 3);
+    const QString dora = items.key(items.values().filter("SUMMARY:Dora Dietz").value(0));
+    ASSERT_EQ(server.request("DELETE", "/anna/kalender/" + dora), 200);
+    writeList("14.03. Anna Alt #1980\r\n01.12. Dora Dietz\r\n");
+    const Finished third = run({"--export", url("/anna/kalender/")});
+    EXPECT_EQ(third.code, 0) << third.err.toStdString();
+    EXPECT_TRUE(third.out.contains(QString::fromUtf8(
+        "0 Termine neu, 0 geändert, 1 gelöscht, 1 unverändert, 1 auf dem Server gelöscht und "
+        "nicht neu angelegt, 0 Zeilen")))
+        << third.out.toStdString();
+    EXPECT_EQ(server.itemsOf("anna/kalender").values().filter("SUMMARY:Anna Alt").size(), 1);
+    EXPECT_EQ(server.itemsOf("anna/kalender").size(), 1);
+}
+
+TEST_F(RadicaleTest, ACollectionOfTheWrongKindIsNamedAndNotSearchedPast) {
+    fillAddressBook();
+    ASSERT_EQ(server.request("MKCALENDAR", "/anna/kalender/"), 201);
+    writeList("14.03. Anna Alt #1980\r\n");
+    const QByteArray before = listBytes();
+    const struct {
+        const char* option;
+        const char* path;
+        const char* message;
+    } cases[] = {
+        {"--import", "/anna/kalender/", "/anna/kalender/\xe2\x80\x9c ist kein Adressbuch."},
+        {"--export", "/anna/kontakte/", "/anna/kontakte/\xe2\x80\x9c ist kein Kalender."},
+    };
+    for (const auto& c : cases) {
+        const Finished done = run({c.option, url(c.path)});
+        EXPECT_EQ(done.code, 1) << c.option;
+        EXPECT_TRUE(done.err.contains(QString::fromUtf8(c.message))) << done.err.toStdString();
+    }
+    EXPECT_EQ(listBytes(), before);
+    EXPECT_TRUE(server.itemsOf("anna/kalender").isEmpty());
+    EXPECT_FALSE(QFile::exists(home.path() + "/Documents/Geburtstage/Abgleich.txt"));
+}
+
+TEST_F(RadicaleTest, ARefusedLoginWritesNothingAndSaysWhy) {
     fillAddressBook();
     writeList("01.01. Neujahr\r\n");
     const QByteArray before = listBytes();
-    const Finished refused = run({"--import", url("/anna/kontakte/")}, "falsch\n");
-    EXPECT_EQ(refused.code, 1);
-    EXPECT_TRUE(refused.err.contains("nimmt Benutzername oder Passwort nicht an"))
-        << refused.err.toStdString();
-    EXPECT_EQ(listBytes(), before);
+    const struct {
+        const char* input;
+        const char* message;
+    } cases[] = {
+        {"falsch\n", "nimmt Benutzername oder Passwort nicht an"},
+        {"\n", "verlangt ein Passwort, es wurde aber keines eingegeben"},
+    };
+    for (const auto& c : cases) {
+        const Finished refused = run({"--import", url("/anna/kontakte/")}, c.input);
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_TRUE(refused.err.contains(QString::fromUtf8(c.message)))
+            << refused.err.toStdString();
+        EXPECT_EQ(listBytes(), before);
+    }
 }
 
-TEST_F(RadicaleTest, SyncRepeatsTheLastImportAndExportAndLogsWhatFails) {
+TEST_F(RadicaleTest, SyncRepeatsTheLastImportAndExportWithTheKeptPassword) {
+    KeyringSession keyring;
+    if (!keyring.failure().isEmpty())
+        GTEST_SKIP() << "no keyring: " << keyring.failure().toStdString();
     fillAddressBook();
     ASSERT_EQ(server.request("MKCALENDAR", "/anna/kalender/"), 201);
     writeList("01.01. Neujahr\r\n");
-    ASSERT_EQ(run({"--import", url("/anna/kontakte/")}).code, 0);
-    ASSERT_EQ(run({"--export", url("/anna/kalender/")}).code, 0);
+    ASSERT_EQ(run({"--import", url("/anna/kontakte/"), "--remember"}).code, 0);
+    ASSERT_EQ(run({"--export", url("/anna/kalender/")}, "").code, 0);
     ASSERT_EQ(server.request(
                   "PUT", "/anna/kontakte/d4.vcf",
                   "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:d4\r\nN:Dietz;Dora;;;\r\nFN:Dora Dietz\r\n"
@@ -186,22 +212,27 @@ TEST_F(RadicaleTest, SyncRepeatsTheLastImportAndExportAndLogsWhatFails) {
                   "text/vcard"),
               201);
 
-    const Finished synced = run({"--sync"}, "geheim\n");
+    const Finished synced = run({"--sync"}, "");
     EXPECT_EQ(synced.code, 0) << synced.err.toStdString();
     EXPECT_TRUE(listBytes().contains("01.12. Dora Dietz #1999"));
     EXPECT_EQ(server.itemsOf("anna/kalender").values().filter("SUMMARY:Dora Dietz").size(), 1);
+    EXPECT_FALSE(QFile::exists(home.path() + "/Documents/Geburtstage/Abgleich.log"));
+}
 
-    const QString log = home.path() + "/Documents/Geburtstage/Abgleich.log";
-    EXPECT_FALSE(QFile::exists(log));
-    const Finished failed = run({"--sync"}, "");
-    EXPECT_EQ(failed.code, 1);
-    QFile written(log);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = written.readAll().trimmed().split('\n');
-    EXPECT_EQ(lines.size(), 2);
-    EXPECT_TRUE(
-        lines.value(0).contains("--import " + url("/anna/kontakte/").remove("anna@").toUtf8()))
-        << lines.value(0).constData();
+TEST_F(RadicaleTest, SyncGivesUpALockedKeyringInsteadOfWaitingForItsPrompt) {
+    KeyringSession keyring;
+    if (!keyring.failure().isEmpty())
+        GTEST_SKIP() << "no keyring: " << keyring.failure().toStdString();
+    fillAddressBook();
+    writeList("01.01. Neujahr\r\n");
+    ASSERT_EQ(run({"--import", url("/anna/kontakte/"), "--remember"}).code, 0);
+    ASSERT_TRUE(keyring.lock());
+
+    const Finished synced = run({"--sync"}, "geheim\n");
+    EXPECT_EQ(synced.code, 1);
+    QFile log(home.path() + "/Documents/Geburtstage/Abgleich.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("kein Passwort gemerkt"));
 }
 
 TEST_F(RadicaleTest, ARememberedPasswordComesFromTheKeyringAndNeverFromAFile) {
@@ -242,10 +273,20 @@ TEST_F(ServerCommandTest, HttpsIsCheckedAgainstTheCertificatesGiven) {
     EXPECT_TRUE(unverified.err.contains("Zertifikat")) << unverified.err.toStdString();
     EXPECT_FALSE(listBytes().contains("Anna Alt"));
 
-    const Finished trusted =
-        run({"--import", book, "--user", "anna", "--ca-file", server.certificateFile()});
+    const Finished missing = run({"--import", book, "--user", "anna", "--ca-file", "ca.pem"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(
+        missing.err.contains(home.path() + "/ca.pem" + QString::fromUtf8("“ gibt es nicht")))
+        << missing.err.toStdString();
+
+    // Given relative to the folder of the call, kept whole for --sync.
+    ASSERT_TRUE(QFile::copy(server.certificateFile(), home.path() + "/ca.pem"));
+    const Finished trusted = run({"--import", book, "--user", "anna", "--ca-file", "ca.pem"});
     EXPECT_EQ(trusted.code, 0) << trusted.err.toStdString();
     EXPECT_TRUE(listBytes().contains("14.03. Anna Alt #1980"));
+    QFile kept(home.path() + "/Documents/Geburtstage/Abgleich.txt");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains((home.path() + "/ca.pem").toUtf8()));
 }
 
 TEST_F(ServerCommandTest, PlainHttpGoesOnlyToThisComputer) {
@@ -346,6 +387,9 @@ TEST_F(ServerCommandTest, BadAnswersEndWithAMessageAndWriteNothing) {
         EXPECT_EQ(done.code, 1) << c.name;
         EXPECT_TRUE(done.err.contains(QString::fromUtf8(c.message)))
             << c.name << ": " << done.err.toStdString();
+        // The German sentence alone: no note of Qt's beside it.
+        EXPECT_EQ(done.err.count('\n'), 1) << c.name << ": " << done.err.toStdString();
+        EXPECT_TRUE(done.err.startsWith("Geburtstage: ")) << c.name;
         EXPECT_EQ(listBytes(), before) << c.name;
     }
 }

@@ -3,9 +3,11 @@
 #include <QAuthenticator>
 #include <QBuffer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslCertificate>
+#include <QTimer>
 
 namespace geburtstage {
 
@@ -17,9 +19,19 @@ bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-bool sameServer(const QUrl& a, const QUrl& b) {
-    return a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
-           a.port(a.scheme() == "https" ? 443 : 80) == b.port(b.scheme() == "https" ? 443 : 80);
+int portOf(const QUrl& url) {
+    return url.port(url.scheme().compare("https", Qt::CaseInsensitive) == 0 ? 443 : 80);
+}
+
+bool sameOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && portOf(a) == portOf(b);
+}
+
+// The host, with the port when the address names one: two servers on one host
+// differ only there.
+QString serverName(const QUrl& url) {
+    return url.port() < 0 ? url.host() : url.host() + ":" + QString::number(url.port());
 }
 
 QString networkFailure(QNetworkReply::NetworkError error, const QUrl& url) {
@@ -52,11 +64,16 @@ HttpAnswer failedAnswer(const QUrl& url, const QString& why) {
 
 } // namespace
 
-HttpClient::HttpClient(const ServerAccess& given)
-    : access(given), tls(QSslConfiguration::defaultConfiguration()) {
+HttpClient::HttpClient(const ServerAccess& given, int deadline)
+    : access(given), origin(given.url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath |
+                                               QUrl::RemoveQuery | QUrl::RemoveFragment)),
+      deadlineMs(deadline), tls(QSslConfiguration::defaultConfiguration()) {
     if (!access.caFile.isEmpty()) {
         const QList<QSslCertificate> extra = QSslCertificate::fromPath(access.caFile);
-        if (extra.isEmpty())
+        if (!QFileInfo::exists(access.caFile))
+            failure = QString::fromUtf8("Die Zertifikatsdatei „") + access.caFile +
+                      QString::fromUtf8("“ gibt es nicht.");
+        else if (extra.isEmpty())
             failure = QString::fromUtf8("„") + access.caFile +
                       QString::fromUtf8("“ enthält kein lesbares Zertifikat (PEM).");
         tls.addCaCertificates(extra);
@@ -65,7 +82,8 @@ HttpClient::HttpClient(const ServerAccess& given)
     // Asked once per request: a second time means the server refused the password.
     QObject::connect(&network, &QNetworkAccessManager::authenticationRequired,
                      [this](QNetworkReply* reply, QAuthenticator* authenticator) {
-                         if (access.user.isEmpty() || reply->property("asked").toBool())
+                         if (access.user.isEmpty() || access.password.isEmpty() ||
+                             reply->property("asked").toBool())
                              return;
                          reply->setProperty("asked", true);
                          authenticator->setUser(access.user);
@@ -75,20 +93,37 @@ HttpClient::HttpClient(const ServerAccess& given)
 
 HttpAnswer HttpClient::send(const QByteArray& method, const QUrl& url, const HttpHeaders& headers,
                             const QByteArray& body) {
+    if (!sameOrigin(url, origin))
+        return failedAnswer(url, "Der Server " + serverName(origin) + " verweist auf " +
+                                     serverName(url) +
+                                     QString::fromUtf8("; Geburtstage spricht nur mit dem Server "
+                                                       "der angegebenen Adresse und schickt "
+                                                       "das Passwort nirgends sonst hin."));
     QUrl at = url;
     for (int redirect = 0;; ++redirect) {
         HttpAnswer answer = sendOnce(method, at, headers, body);
         if (!answer.failure.isEmpty() || !isRedirect(answer.status))
             return answer;
         const QUrl next = at.resolved(QUrl::fromEncoded(answer.location));
-        if (!sameServer(at, next) || !refusedAddress(next).isEmpty())
-            return failedAnswer(at, "Der Server " + at.host() + " leitet auf " + next.host() +
+        if (!sameOrigin(next, origin))
+            return failedAnswer(at, "Der Server " + serverName(at) + " leitet auf " +
+                                        serverName(next) +
                                         QString::fromUtf8(" um; Geburtstage folgt nur "
                                                           "Umleitungen auf demselben Server."));
         if (redirect == maxRedirects)
             return failedAnswer(at, "Der Server " + at.host() + " leitet endlos um.");
         at = next;
     }
+}
+
+QString HttpClient::unauthorized(const QUrl& url) const {
+    const QString server = "Der Server " + url.host();
+    if (access.user.isEmpty())
+        return server +
+               QString::fromUtf8(" verlangt eine Anmeldung: bitte mit --user NAME aufrufen.");
+    if (access.password.isEmpty())
+        return server + " verlangt ein Passwort, es wurde aber keines eingegeben.";
+    return server + QString::fromUtf8(" nimmt Benutzername oder Passwort nicht an.");
 }
 
 HttpAnswer HttpClient::sendOnce(const QByteArray& method, const QUrl& url,
@@ -114,10 +149,19 @@ HttpAnswer HttpClient::sendOnce(const QByteArray& method, const QUrl& url,
             reply->abort();
         }
     });
+    bool overDeadline = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&] {
+        overDeadline = true;
+        reply->abort();
+    });
+    deadline.start(deadlineMs);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
+    deadline.stop();
     if (!tooLarge)
         answer.body += reply->readAll();
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -129,18 +173,16 @@ HttpAnswer HttpClient::sendOnce(const QByteArray& method, const QUrl& url,
     if (declared.isValid() && answer.body.size() < declared.toLongLong() && !tooLarge)
         error = QNetworkReply::RemoteHostClosedError;
     delete reply;
+    if (overDeadline)
+        return failedAnswer(url, "Der Server " + url.host() + " hat in " +
+                                     QString::number(deadlineMs / 1000) +
+                                     " Sekunden nicht zu Ende geantwortet; abgebrochen.");
     if (tooLarge)
         return failedAnswer(url,
                             QString::fromUtf8("Die Antwort von ") + url.host() +
                                 QString::fromUtf8(" ist größer als 32 MB und wurde abgebrochen."));
     if (answer.status == 401)
-        answer.failure = access.user.isEmpty()
-                             ? "Der Server " + url.host() +
-                                   QString::fromUtf8(" verlangt eine Anmeldung: bitte mit --user "
-                                                     "NAME aufrufen.")
-                             : "Der Server " + url.host() +
-                                   QString::fromUtf8(" nimmt Benutzername oder Passwort nicht "
-                                                     "an.");
+        answer.failure = unauthorized(url);
     else if (answer.status == 0 ||
              (error != QNetworkReply::NoError && (error < QNetworkReply::ContentAccessDenied ||
                                                   error == QNetworkReply::ProtocolFailure)))

@@ -23,16 +23,20 @@ struct HttpAnswer {
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
-// Requests one after another to the server of an access, each waited for. HTTPS is
-// checked against the system's certificates and the access's CA file; redirects are
-// followed only on the same server; an answer larger than maxAnswerBytes, or a
-// server silent for timeoutMs, ends the request with a failure.
+// Requests one after another to the origin of an access (scheme, host and port of
+// the address the user gave), each waited for. Every URL, whoever named it, passes
+// one gate: the origin or nothing, so the password goes nowhere else. HTTPS is
+// checked against the system's certificates and the access's CA file; an answer
+// larger than maxAnswerBytes, or a server silent for timeoutMs, ends the request
+// with a failure, and so does one not complete within the deadline, however
+// steadily it trickles.
 class HttpClient {
 public:
     static constexpr qint64 maxAnswerBytes = 32 * 1024 * 1024;
     static constexpr int timeoutMs = 30000;
+    static constexpr int requestDeadlineMs = 300000;
 
-    explicit HttpClient(const ServerAccess& access);
+    explicit HttpClient(const ServerAccess& access, int deadlineMs = requestDeadlineMs);
     // Why the client cannot work (the CA file unreadable); empty when it can.
     const QString& setupFailure() const { return failure; }
 
@@ -41,10 +45,13 @@ public:
 
 private:
     ServerAccess access;
+    QUrl origin;
+    int deadlineMs;
     QString failure;
     QSslConfiguration tls;
     QNetworkAccessManager network;
 
+    QString unauthorized(const QUrl& url) const;
     HttpAnswer sendOnce(const QByteArray& method, const QUrl& url, const HttpHeaders& headers,
                         const QByteArray& body);
 };

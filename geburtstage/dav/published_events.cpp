@@ -5,6 +5,8 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+
 namespace geburtstage {
 
 QString publishedEventsFile(const QString& dataFolder, const QUrl& calendar) {
@@ -42,6 +44,27 @@ QByteArray eventFingerprint(const QByteArray& eventText) {
         if (!line.startsWith("DTSTAMP"))
             hash.addData(line);
     return hash.result().toHex();
+}
+
+namespace {
+
+// The content lines without the time stamp, unfolded, in an order of their own: a
+// server may fold, order and end lines as it likes.
+QList<QByteArray> contentLines(const QByteArray& eventText) {
+    QByteArray text = eventText;
+    text.replace("\r\n", "\n").replace("\n ", "").replace("\n\t", "");
+    QList<QByteArray> lines;
+    for (const QByteArray& line : text.split('\n'))
+        if (!line.isEmpty() && !line.startsWith("DTSTAMP"))
+            lines.append(line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+} // namespace
+
+bool sameEvent(const QByteArray& storedText, const QByteArray& eventText) {
+    return contentLines(storedText) == contentLines(eventText);
 }
 
 } // namespace geburtstage

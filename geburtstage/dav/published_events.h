@@ -26,5 +26,7 @@ QString writePublishedEvents(const QString& file, const PublishedEvents& events)
 
 // The event's text without its time stamp, which changes with every export.
 QByteArray eventFingerprint(const QByteArray& eventText);
+// Whether an event as a server gives it back says what this program's text says.
+bool sameEvent(const QByteArray& storedText, const QByteArray& eventText);
 
 } // namespace geburtstage

@@ -12,8 +12,10 @@ struct StoredPassword {
     QString password;
 };
 
-// Nothing found, also when there is no keyring.
-StoredPassword lookUpPassword(const QString& server, const QString& user);
+// Nothing found, also when there is no keyring. Unattended, a locked keyring is not
+// unlocked (that would wait for someone to answer its prompt) and counts as none.
+enum class Unlock { Ask, Never };
+StoredPassword lookUpPassword(const QString& server, const QString& user, Unlock unlock);
 // Gives why the password could not be kept, in German; empty when it was.
 QString keepPassword(const QString& server, const QString& user, const QString& password);
 

@@ -174,4 +174,12 @@ CalendarEvents calendarEventsOf(const QStringList& mainList, const QDateTime& st
     return result;
 }
 
+bool isCalendarText(const QByteArray& start) {
+    QByteArray text = start;
+    if (text.startsWith("\xef\xbb\xbf"))
+        text.remove(0, 3);
+    text = text.trimmed();
+    return text.isEmpty() || text.left(15).toUpper() == "BEGIN:VCALENDAR";
+}
+
 } // namespace geburtstage

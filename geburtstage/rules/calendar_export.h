@@ -32,4 +32,8 @@ struct CalendarEvents {
 };
 CalendarEvents calendarEventsOf(const QStringList& mainList, const QDateTime& stamp);
 
+// Whether the start of a file is that of an iCalendar file, or of an empty one: only
+// such a file may be replaced by an export.
+bool isCalendarText(const QByteArray& start);
+
 } // namespace geburtstage

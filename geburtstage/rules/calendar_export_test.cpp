@@ -198,5 +198,22 @@ TEST(CalendarOf, NonAsciiTextSurvivesAsUtf8) {
               (QStringList{"Georg Friedrich Händel / Erich Kästner", folded.mid(7)}));
 }
 
+TEST(IsCalendarText, OnlyACalendarOrNothingMayBeReplaced) {
+    const struct {
+        QByteArray start;
+        bool calendar;
+    } cases[] = {
+        {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n", true},
+        {"\xef\xbb\xbf\r\nbegin:vcalendar\r\n", true},
+        {"", true},
+        {" \r\n", true},
+        {"BEGIN:VCARD\r\nVERSION:3.0\r\n", false},
+        {"Song1=\r\n14.03. Anna\r\n", false},
+        {"BEGIN:VCAL", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isCalendarText(c.start), c.calendar) << c.start.constData();
+}
+
 } // namespace
 } // namespace geburtstage

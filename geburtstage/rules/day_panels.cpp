@@ -100,6 +100,14 @@ QString displayText(const QString& rawText, int year) {
     return result.left(lineLength);
 }
 
+int entryDayKey(const QString& entry) {
+    const WholeNumber day = readWholeNumber(entry.mid(0, 2));
+    const WholeNumber month = readWholeNumber(entry.mid(3, 2));
+    if (!day.ok || !month.ok)
+        return -1;
+    return month.value * 100 + day.value;
+}
+
 PanelEntry readPanelEntry(const QString& entry) {
     const QString line = fromCodePage(toCodePage(entry).left(lineLength));
     const qsizetype marker = line.indexOf(QLatin1Char('>'));
@@ -127,11 +135,10 @@ DayLayout layoutDay(const QStringList& mainList, DateTimeValue heuteDatum,
     std::array<bool, 7> occupied{};
 
     for (const QString& entry : mainList) {
-        const WholeNumber day = readWholeNumber(entry.mid(0, 2));
-        const WholeNumber month = readWholeNumber(entry.mid(3, 2));
-        if (!day.ok || !month.ok)
+        const int key = entryDayKey(entry);
+        if (key < 0)
             continue;
-        const Panel panel = panelFor(month.value * 100 + day.value, keys, isFriday);
+        const Panel panel = panelFor(key, keys, isFriday);
         if (panel == panelCount)
             continue;
 
@@ -147,7 +154,7 @@ DayLayout layoutDay(const QStringList& mainList, DateTimeValue heuteDatum,
         occupied[homeSlot[panel]] = true;
         ++layout.matchCount;
         if (panel == Heute)
-            layout.today.push_back({day.value, month.value, parts.rawText});
+            layout.today.push_back({key % 100, key / 100, parts.rawText});
     }
 
     packAlongSlotPath(layout, occupied);

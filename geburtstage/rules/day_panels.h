@@ -69,6 +69,11 @@ struct PanelEntry {
 
 PanelEntry readPanelEntry(const QString& entry);
 
+// Month × 100 + day of an entry line as the panels read it: its first two and its
+// fourth and fifth characters as numbers, whatever follows; -1 for a line that is
+// no day's entry.
+int entryDayKey(const QString& entry);
+
 // The six panels for the day: which show, with what, where, and the window's width.
 DayLayout layoutDay(const QStringList& mainList, DateTimeValue heuteDatum,
                     const PictureFolders& folders);

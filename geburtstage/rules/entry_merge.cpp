@@ -1,7 +1,7 @@
 #include "rules/entry_merge.h"
 
 #include "base/codepage.h"
-#include "base/whole_number.h"
+#include "rules/day_panels.h"
 
 #include <QHash>
 #include <QMap>
@@ -13,17 +13,6 @@ namespace {
 constexpr qsizetype textStart = 7;
 constexpr qsizetype panelLineLength = 255;
 const QString nameSeparator = " / ";
-
-// Month × 100 + day as the panels read the line; -1 for no entry of a day.
-int dayKey(const QString& line) {
-    if (QStringView(line).mid(5, 2) != QLatin1String(". "))
-        return -1;
-    const WholeNumber day = readWholeNumber(line.mid(0, 2));
-    const WholeNumber month = readWholeNumber(line.mid(3, 2));
-    if (!day.ok || !month.ok)
-        return -1;
-    return month.value * 100 + day.value;
-}
 
 // The text of an entry line, up to its picture part.
 QString textOf(const QString& line) {
@@ -47,9 +36,22 @@ QString sameName(const QString& text) {
     return name.simplified().toCaseFolded();
 }
 
+// A line ending in " /" waits for a name that is not there yet.
+QString withoutOpenSeparator(const QString& text) {
+    QString kept = text;
+    while (!kept.isEmpty() && kept.back().isSpace())
+        kept.chop(1);
+    while (kept == "/" || kept.endsWith(" /")) {
+        kept.chop(1);
+        while (!kept.isEmpty() && kept.back().isSpace())
+            kept.chop(1);
+    }
+    return kept;
+}
+
 QStringList sameNames(const QString& text) {
     QStringList names;
-    for (const QString& name : text.split(nameSeparator)) {
+    for (const QString& name : withoutOpenSeparator(text).split(nameSeparator)) {
         if (const QString same = sameName(name); !same.isEmpty())
             names.append(same);
     }
@@ -67,22 +69,26 @@ bool hasName(const QString& line, const QStringList& name) {
 }
 
 QString joined(const QString& line, const QString& text) {
-    QString kept = textOf(line);
-    while (!kept.isEmpty() && kept.back().isSpace())
-        kept.chop(1);
+    const QString kept = withoutOpenSeparator(textOf(line));
     const QString names = kept.isEmpty() ? text : kept + nameSeparator + text;
-    return line.left(textStart) + names + line.mid(textStart + textOf(line).size());
+    // A bare date ("29.02") is the panels' day line too: the text starts at its place.
+    QString head = line.left(textStart);
+    if (head.size() == textStart - 2)
+        head += '.';
+    return head.leftJustified(textStart, ' ') + names + line.mid(textStart + textOf(line).size());
 }
 
 bool fitsPanel(const QString& line) {
     return toCodePage(line).size() <= panelLineLength;
 }
 
+// The lines of each day by the panels' own rule, so a name goes onto the line its
+// panel shows.
 class DayLines {
 public:
     explicit DayLines(const QStringList& fileLines) : lines(fileLines) {
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            const int key = dayKey(lines[i]);
+            const int key = entryDayKey(lines[i]);
             if (key >= 0) {
                 lastOfDay.insert(key, i);
                 lastEntry = i;
@@ -128,7 +134,7 @@ private:
     // Before the first entry line of a later day; else after the last entry line.
     qsizetype placeOf(int key) const {
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (dayKey(lines[i]) > key)
+            if (entryDayKey(lines[i]) > key)
                 return i;
         }
         return lastEntry < 0 ? lines.size() : lastEntry + 1;
@@ -137,11 +143,12 @@ private:
 
 } // namespace
 
-DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& entryLines) {
+DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& entryLines,
+                               const LineFits& fits) {
     DayLineMerge merge;
     DayLines days(fileLines);
     for (const QString& entry : entryLines) {
-        const int key = dayKey(entry);
+        const int key = entryDayKey(entry);
         const QString text = textOf(entry).simplified();
         const QStringList name = sameNames(text);
         if (key < 0 || name.isEmpty())
@@ -152,7 +159,8 @@ DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& 
             ++merge.added;
         } else if (hasName(*line, name)) {
             ++merge.alreadyThere;
-        } else if (const QString longer = joined(*line, text); fitsPanel(longer)) {
+        } else if (const QString longer = joined(*line, text);
+                   fitsPanel(longer) && (!fits || fits(longer))) {
             *line = longer;
             ++merge.added;
         } else {

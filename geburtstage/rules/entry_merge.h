@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace geburtstage {
 
 // What an import made of the list file's lines.
@@ -14,13 +16,17 @@ struct DayLineMerge {
     QStringList noRoom;
 };
 
+// Whether a day's line, grown by a name, is still drawn whole where it is shown.
+using LineFits = std::function<bool(const QString& line)>;
+
 // Puts the names of entry lines ("dd.mm. Name #yyyy") into the list file's lines
 // as the panels show a day: one line per day, the last entry line of that day,
 // names joined with " / ", its picture part kept at its end. A name already on
 // that line (compared without ages, in the code page, regardless of letter case)
 // is not added again; a line that would grow past the 255 characters a panel
-// reads takes no more names. A day without a line gets a new one before the
-// first entry line of a later day. Every other line stays as it was.
-DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& entryLines);
+// reads, or that fits would not draw whole, takes no more names. A day without a line gets a new
+// one before the first entry line of a later day. Every other line stays as it was.
+DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& entryLines,
+                               const LineFits& fits = {});
 
 } // namespace geburtstage

@@ -10,7 +10,8 @@
 
 namespace geburtstage {
 
-ListImport importIntoList(const QString& iniDatei, const QStringList& entryLines) {
+ListImport importIntoList(const QString& iniDatei, const QStringList& entryLines,
+                          const LineFits& fits) {
     ListImport result;
     const FileLock lock(iniDatei, FileLock::Kind::Exclusive);
     if (!lock.held()) {
@@ -25,7 +26,7 @@ ListImport importIntoList(const QString& iniDatei, const QStringList& entryLines
         return result;
     }
     const QStringList lines = file.ok ? decodeLines(file.bytes) : eventFileLines(EventList());
-    result.merge = mergeIntoDayLines(lines, entryLines);
+    result.merge = mergeIntoDayLines(lines, entryLines, fits);
     if (result.merge.added == 0)
         return result;
     const QString error = writeLineFile(iniDatei, result.merge.lines);

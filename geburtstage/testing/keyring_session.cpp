@@ -4,6 +4,9 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
 
 KeyringSession::KeyringSession() : oldAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS")) {
     bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
@@ -11,7 +14,7 @@ KeyringSession::KeyringSession() : oldAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"
         why = "dbus-daemon does not start";
         return;
     }
-    const QByteArray address = bus.readLine().trimmed();
+    address = bus.readLine().trimmed();
     qputenv("DBUS_SESSION_BUS_ADDRESS", address);
     keyring.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     keyring.start("gnome-keyring-daemon", {"--foreground", "--components=secrets", "--unlock"});
@@ -31,6 +34,24 @@ KeyringSession::KeyringSession() : oldAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"
     if (!answers || keyring.state() == QProcess::NotRunning)
         why = "gnome-keyring-daemon does not take the bus name";
     QDBusConnection::disconnectFromBus("keyring");
+}
+
+bool KeyringSession::lock() {
+    bool locked = false;
+    {
+        QDBusConnection connection =
+            QDBusConnection::connectToBus(QString::fromUtf8(address), "keyring-lock");
+        QDBusMessage call =
+            QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
+                                           "org.freedesktop.Secret.Service", "Lock");
+        call << QVariant::fromValue(
+            QList<QDBusObjectPath>{QDBusObjectPath("/org/freedesktop/secrets/collection/login")});
+        const QDBusMessage reply = connection.call(call);
+        locked = reply.type() == QDBusMessage::ReplyMessage &&
+                 !qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().value(0)).isEmpty();
+    }
+    QDBusConnection::disconnectFromBus("keyring-lock");
+    return locked;
 }
 
 KeyringSession::~KeyringSession() {

@@ -15,8 +15,11 @@ public:
 
     // Empty when the keyring answers, else why not.
     const QString& failure() const { return why; }
+    // Locks the login keyring, as after a suspend; true when the daemon did.
+    bool lock();
 
 private:
+    QByteArray address;
     QProcess bus;
     QProcess keyring;
     QByteArray oldAddress;

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QTimeZone>
 
@@ -113,11 +114,26 @@ bool isSameFile(const QString& a, const QString& b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+// Enough of a file to tell what it is.
+QByteArray readFileStart(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
+}
+
 int exportFile(const QString& path, QTextStream& out, QTextStream& err) {
     const QString iniDatei = EventListDocument::listFile();
     if (!isStandardOutput(path) && isSameFile(path, iniDatei))
         return failed(err, quoted(path) +
                                " ist die Liste selbst; der Kalender muss in eine andere Datei.");
+    if (!isStandardOutput(path) && isSameFile(path, FileLock::lockPathFor(iniDatei)))
+        return failed(err, quoted(path) + QString::fromUtf8(" ist die Sperrdatei der Liste; der "
+                                                            "Kalender muss in eine andere Datei."));
+    // Only a calendar is replaced by a calendar: an address book given by a slip of
+    // the hand is kept.
+    if (!isStandardOutput(path) && QFileInfo(path).isFile() && !isCalendarText(readFileStart(path)))
+        return failed(err, quoted(path) + QString::fromUtf8(" ist keine Kalenderdatei "
+                                                            "(iCalendar) und wird nicht "
+                                                            "überschrieben."));
     const ListEntries entries = readListEntries();
     if (!entries.failure.isEmpty())
         return failed(err, entries.failure);

@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <libical/ical.h>
@@ -213,6 +215,57 @@ TEST_F(CommandLineTest, ADayWhoseLineIsFullIsNamedInTheSummary) {
     EXPECT_EQ(savedList()->mid(5), QStringList{full});
 }
 
+// The lines a label draws, wrapped at its width, as far as its height reaches.
+QStringList drawnLines(const QLabel& label) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    QStringList lines;
+    qreal bottom = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.width());
+        bottom += line.height();
+        if (bottom > label.height())
+            break;
+        lines.append(label.text().mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+TEST_F(CommandLineTest, EightNamesOfOneDayAreOnItsPanelOrCountedInTheSummary) {
+    clock.set(makeDateTime(2025, 12, 24, 10));
+    writeList({});
+    const QStringList names = {"Maximilian Mustermann", "Annemarie Schulze",
+                               "Friedrich Wilhelmsen",  "Katharina Oberholzer",
+                               "Bartholomäus Klein",    "Christiane Vogelsang",
+                               "Johannes Brinkmann",    "Wilhelmine Hartmann"};
+    QByteArray cards;
+    for (const QString& name : names)
+        cards += "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name.toUtf8() +
+                 "\r\nBDAY:--1224\r\nEND:VCARD\r\n";
+    const Finished finished = run({"--import", file("acht.vcf", cards)});
+    ASSERT_EQ(finished.code, 0) << finished.err.toStdString();
+    const QRegularExpression counts("Import: (\\d+) Eintr.ge? neu.* (\\d+) Eintr.ge? pass");
+    const QRegularExpressionMatch found = counts.match(finished.out);
+    ASSERT_TRUE(found.hasMatch()) << finished.out.toStdString();
+    const int added = found.captured(1).toInt();
+    EXPECT_EQ(added + found.captured(2).toInt(), names.size());
+    EXPECT_GE(added, 3);
+
+    auto form = makeGTForm();
+    form->anzeigen(false);
+    const QLabel* heute = form->findChild<QLabel*>("HeuteLabel");
+    const QString drawn = drawnLines(*heute).join(' ');
+    int shown = 0;
+    for (const QString& name : names)
+        shown += drawn.contains(name) ? 1 : 0;
+    EXPECT_EQ(shown, added) << drawn.toStdString();
+    EXPECT_EQ(heute->text().count(" / "), added - 1);
+}
+
 struct Refusal {
     const char* what;
     QStringList options;
@@ -384,6 +437,32 @@ TEST_F(CommandLineTest, ExportRefusesTheListItselfAndAListWithoutEntries) {
                                                       "in eine andere Datei.\n"));
         EXPECT_EQ(listBytes(), before);
     }
+
+    const QString book = home.path() + "/Kontakte.vcf";
+    writeTestFile(book, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna\r\nEND:VCARD\r\n");
+    const struct {
+        QString target;
+        const char* why;
+    } kept[] = {
+        {book, "“ ist keine Kalenderdatei (iCalendar) und wird nicht überschrieben.\n"},
+        {daten + ".Geburtstage.ini.lock", "“ ist die Sperrdatei der Liste; der Kalender "
+                                          "muss in eine andere Datei.\n"},
+    };
+    for (const auto& k : kept) {
+        QFile target(k.target);
+        ASSERT_TRUE(target.open(QIODevice::ReadWrite)) << k.target.toStdString();
+        const QByteArray held = target.readAll();
+        target.close();
+        const Finished refused = run({"--export", k.target});
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_EQ(refused.err,
+                  QString::fromUtf8("Geburtstage: „") + k.target + QString::fromUtf8(k.why));
+        ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+        EXPECT_EQ(target.readAll(), held);
+    }
+    const QString calendar = home.path() + "/Geburtstage.ics";
+    writeTestFile(calendar, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    EXPECT_EQ(run({"--export", calendar}).code, 0);
 
     for (const QString standardOutput : {"-", "/dev/stdout"}) {
         const Finished toOutput = run({"--export", standardOutput});

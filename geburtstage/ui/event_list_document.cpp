@@ -4,8 +4,10 @@
 #include "base/line_file.h"
 #include "base/system_error_text.h"
 #include "gt_settings.h"
+#include "panel_text.h"
 #include "rules/seeding.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 
@@ -90,7 +92,8 @@ void EventListDocument::reload() {
 // Read again also when nothing was new: the list may have been written by an
 // import beside this copy since it was last read.
 ListImport EventListDocument::importLines(const QStringList& lines) {
-    const ListImport imported = importIntoList(iniDatei, lines);
+    const ListImport imported =
+        importIntoList(iniDatei, lines, panelLineFits(QDate::currentDate().year()));
     if (imported.outcome != ListImport::Outcome::Done)
         return imported;
     EventList written;

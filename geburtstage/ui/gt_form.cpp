@@ -7,6 +7,7 @@
 #include "gt_pictures.h"
 #include "gt_settings.h"
 #include "hints.h"
+#include "panel_text.h"
 #include "pictures/picture.h"
 #include "rules/countdown_text.h"
 #include "rules/song_choice.h"
@@ -70,7 +71,7 @@ TGTForm::TGTForm(EventListDocument& document, const Clock& clock, const DesktopS
     setWindowTitle("Geburtstage");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFont(pixelFont("Arial", 13));
+    setFont(gtFormFont());
     setWindowIcon(programIcon());
     setCentralWidget(new QWidget(this));
     statusBar()->setObjectName("StatusBar");
@@ -122,7 +123,7 @@ void TGTForm::createPanels() {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(8, 16, 113, 153);
+        label->setGeometry(panelTextRect);
 
         auto* image = new QLabel(box);
         image->setObjectName(name + "Image");
@@ -391,6 +392,7 @@ void TGTForm::zeigen(bool playein) {
         if (!content.visible)
             continue;
         panels[p].label->setText(content.text);
+        panels[p].image->setAccessibleDescription(content.text);
         showPicture(panels[p], content.pictures);
         panels[p].box->move(slotPoint(content.slot));
         panels[p].box->show();

@@ -8,10 +8,12 @@
 #include "desktop/single_instance.h"
 #include "event_list_document.h"
 #include "import_inbox.h"
+#include "panel_text.h"
 #include "rules/event_list.h"
 #include "rules/list_import.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QTextStream>
 
 #include <algorithm>
@@ -115,7 +117,8 @@ int importCards(const VCardImport& cards, QTextStream& out, QTextStream& err) {
     const EventListDocument document(programFolder());
     if (!document.seedingFailure().isEmpty())
         err << "Geburtstage: " << document.seedingFailure() << Qt::endl;
-    const ListImport imported = importIntoList(document.IniDatei(), cards.lines);
+    const ListImport imported = importIntoList(document.IniDatei(), cards.lines,
+                                               panelLineFits(QDate::currentDate().year()));
     if (imported.outcome == ListImport::Outcome::Unreadable)
         return failed(err, quoted(document.IniDatei()) + " kann nicht gelesen werden: " +
                                imported.why + ". Es wurde nichts geschrieben.");

@@ -1,13 +1,26 @@
 #include "about_box.h"
 #include "desktop/bring_forward.h"
+#include "desktop/single_instance.h"
 #include "gt_form.h"
+#include "program_windows.h"
+#include "sound/system_sound.h"
 #include "testing/gt_form_fixture.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 namespace geburtstage {
 namespace {
@@ -72,6 +85,62 @@ TEST_F(ProgramTest, ASecondStartBringsTheRunningCopyForwardFromTheTray) {
     EXPECT_TRUE(running.isVisible());
     EXPECT_FALSE(running.findChild<QSystemTrayIcon*>("TrayIcon")->isVisible());
     EXPECT_TRUE(running.findChild<QTimer*>("HideTimer")->isActive());
+}
+
+// Connected to the running copy's channel, and silent.
+struct IdlePeer {
+    IdlePeer() {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(windowSocketPath(infoJubelboteTitle));
+        std::memcpy(address.sun_path, path.constData(),
+                    std::min(sizeof address.sun_path - 1, size_t(path.size())));
+        connected = fd >= 0 &&
+                    ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~IdlePeer() { ::close(fd); }
+    IdlePeer(const IdlePeer&) = delete;
+    IdlePeer& operator=(const IdlePeer&) = delete;
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    bool connected = false;
+};
+
+// A box shown at the start turns the event loop; an import handed over meanwhile,
+// while sixteen peers that never send a word hold the channel's places, still lands.
+TEST_F(ProgramTest, AnImportDuringTheStartBoxAndBesideIdlePeersLands) {
+    QDir().mkpath(prog + "Geburtstage.ini");
+    const auto claim = claimOrWake(infoJubelboteTitle);
+    ASSERT_TRUE(claim);
+    std::vector<IdlePeer> idle(16);
+    for (const IdlePeer& peer : idle)
+        ASSERT_TRUE(peer.connected);
+    SystemSound sound;
+    ProgramWindows windows(*claim, sound);
+    windows.start();
+    const QString vcf = home.path() + "/anna.vcf";
+    writeTestFile(vcf, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna\r\nBDAY:1980-03-14\r\nEND:VCARD\r\n");
+    QProcess importer;
+    importer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    importer.start(GEBURTSTAGE_PROGRAM, {"--import", vcf});
+    // The box is closed once the import has been answered.
+    QString shown;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && ended(importer)) {
+            shown = box->text();
+            box->close();
+        }
+    });
+    closer.start();
+    const auto landed = [&] {
+        const auto list = readLineFile(daten + "Geburtstage.ini");
+        return list && list->contains("14.03. Anna #1980");
+    };
+    EXPECT_TRUE(waitFor([&] { return ended(importer) && !shown.isEmpty() && landed(); }));
+    EXPECT_EQ(shown, "Lesefehler Geburtstage.ini");
+    EXPECT_EQ(importer.exitCode(), 0);
 }
 
 } // namespace

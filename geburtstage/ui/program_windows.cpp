@@ -14,13 +14,13 @@
 #include "test_form.h"
 #include "widgets/session_end.h"
 
+#include <QTimer>
+
 namespace geburtstage {
 
 ProgramWindows::ProgramWindows(WindowMessageReceiver& channel, SystemSound& sound)
     : notification("Geburtstage", "example.quendrix.Geburtstage", programPicture().toImage()),
       document(std::make_unique<EventListDocument>()) {
-    if (!document->seedingFailure().isEmpty())
-        messages.showMessage(document->seedingFailure());
     GTForm = std::make_unique<TGTForm>(*document, clock, desktop, sound.clips(), sound.music());
     AboutBox = std::make_unique<TAboutBox>(channel);
     importInbox = std::make_unique<ImportInbox>(channel, *document);
@@ -56,10 +56,14 @@ ProgramWindows::~ProgramWindows() {
     document.reset();
 }
 
-// Only once the windows are wired may the first display come.
+// Only once the windows are wired may the first display come. A box of the start
+// turns the event loop, so it waits until the import inbox and the session end are
+// in place: an import handed over meanwhile is then taken, not dropped.
 void ProgramWindows::start() {
     GTForm->startAnzeigeTimer();
     GTForm->show();
+    if (const QString failure = document->seedingFailure(); !failure.isEmpty())
+        QTimer::singleShot(0, GTForm.get(), [this, failure] { messages.showMessage(failure); });
 }
 
 void ProgramWindows::programEnds() {

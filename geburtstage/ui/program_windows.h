@@ -38,7 +38,8 @@ public:
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-    // Shows the main window and starts its display timer.
+    // Shows the main window and starts its display timer; a failure of the start
+    // is shown next, from the event loop.
     void start();
     // The program ends: imported lines still waiting for a dialog go into the list.
     void programEnds();
