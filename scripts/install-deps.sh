@@ -9,6 +9,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libx11-dev
     libjpeg62-turbo-dev libsdl2-mixer-dev libsqlite3-dev libical-dev libsecret-1-dev libgtest-dev
+    libdbus-1-dev
     fonts-liberation qt6-translations-l10n
     xvfb xauth x11-utils jwm xdotool imagemagick
 )
