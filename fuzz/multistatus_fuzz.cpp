@@ -1,6 +1,7 @@
 // A server's WebDAV answer: whatever the bytes, a multistatus is read only when it
-// is one, every resource it gives has an address and a status that is one, and a
-// truncated answer is never taken as a shorter complete one.
+// is one, every resource it gives has an address and a status that is one, an ETag
+// that can go back in a header, and a truncated answer is never taken as a shorter
+// complete one.
 #include "fuzz_home.h"
 
 #include "dav/multistatus.h"
@@ -19,6 +20,9 @@ void checkRead(const Multistatus& read, const QByteArray& body) {
         require(!resource.href.isEmpty(), "a resource without an address");
         require(resource.status == 0 || (resource.status >= 100 && resource.status <= 999),
                 "a status that is none");
+        for (const char c : resource.etag)
+            require(static_cast<unsigned char>(c) > 0x20 && c != 0x7f,
+                    "an ETag with a blank or a control character");
     }
 }
 

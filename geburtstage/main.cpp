@@ -1,6 +1,7 @@
 #include "base/command_line_option.h"
 #include "base/file_size_limit.h"
 #include "desktop/bring_forward.h"
+#include "desktop/session_bus.h"
 #include "sound/system_sound.h"
 #include "ui/about_box.h"
 #include "ui/command_line.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         return runCommandLine(commandLineArguments(argc, argv), out, err);
     }
     chooseDisplayPlatform();
+    dropSilentSessionBus();
     QApplication app(argc, argv);
     loadGermanQtTexts();
     const auto channel = claimOrWake(infoJubelboteTitle);

@@ -9,6 +9,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libx11-dev
     libjpeg62-turbo-dev libsdl2-mixer-dev libsqlite3-dev libical-dev libsecret-1-dev libgtest-dev
+    libdbus-1-dev
     fonts-liberation qt6-translations-l10n
     xvfb xauth x11-utils jwm xdotool imagemagick
 )
@@ -20,6 +21,7 @@ else
         dbus-daemon dbus-session-bus-common procps
         clang libclang-rt-14-dev clang-format reuse
         radicale xandikos openssl gnome-keyring dunst weston xwayland qt6-wayland
+        at-spi2-core gir1.2-atspi-2.0 python3-gi python3-pyatspi dbus-bin
     )
 fi
 packages+=("$@")

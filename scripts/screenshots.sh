@@ -19,7 +19,17 @@ rm -rf "$out"
 mkdir -p "$out"
 scratch=$(mktemp -d)
 apps=()
-# A started program and, under faketime, the program faketime runs.
+# The clock is set through libfaketime itself: the faketime command keeps a
+# semaphore per process number that a killed run leaves behind, and a later run
+# that gets the same number then fails to start.
+faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
+# Runs the command with a clock that starts at the moment given and goes on.
+at_time() {
+    local moment=$1
+    shift
+    LD_PRELOAD="$faketime_library" FAKETIME="@$moment" exec "$@"
+}
+# A started program and what it runs.
 end() {
     local child
     for child in $(pgrep -P "$1" 2>/dev/null || true); do kill "$child" 2>/dev/null || true; done
@@ -105,7 +115,7 @@ program=$scratch/geburtstage
 mkdir -p "$program"
 cp "$bin/Geburtstage" "$program/"
 cp -r resources/sample/. "$program/"
-(cd "$program" && exec faketime '2025-01-26 10:00:00' ./Geburtstage) &
+(cd "$program" && at_time '2025-01-26 10:00:00' ./Geburtstage) &
 apps+=($!)
 main=$(window "Nicht vergessen")
 focus "$main"
@@ -146,7 +156,7 @@ printf 'MDMDFSS Zeit: Meldung>Sound  h+0\r\n1111111 09:00 Kaffee\r\n' >"$HOME/Do
 program=$scratch/wecker
 mkdir -p "$program"
 cp "$bin/Wecker" "$program/"
-(cd "$program" && exec faketime '2024-12-02 08:59:57' ./Wecker) &
+(cd "$program" && at_time '2024-12-02 08:59:57' ./Wecker) &
 apps+=($!)
 main=$(window "Pemos Wecker")
 shot wecker-uhr "$main"

@@ -5,6 +5,7 @@
 #include "clock/wall_clock_watch.h"
 #include "desktop/bring_forward.h"
 #include "desktop/freedesktop_notification.h"
+#include "desktop/session_bus.h"
 #include "rules/command_line.h"
 #include "rules/data_files.h"
 #include "sound/system_sound.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         return wecker::runCommandLine(app.arguments().mid(1), out, err);
     }
     chooseDisplayPlatform();
+    dropSilentSessionBus();
     QApplication app(argc, argv);
     loadGermanQtTexts();
     const auto infoWecker = claimOrWake(wecker::infoWeckerTitle);

@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QVariantMap>
 
 namespace {
@@ -44,6 +45,11 @@ QVariant imageData(const QImage& icon) {
     return QVariant::fromValue(argument);
 }
 
+// A text on the bus holds no U+0000; the bus library would end the text there.
+QString busText(QString text) {
+    return text.remove(QChar(0));
+}
+
 } // namespace
 
 FreedesktopNotification::FreedesktopNotification(const QString& appName,
@@ -58,6 +64,10 @@ FreedesktopNotification::FreedesktopNotification(const QString& appName,
                 SLOT(actionInvoked(uint, QString)));
     bus.connect(service, path, interface, "NotificationClosed", this,
                 SLOT(notificationClosed(uint, uint)));
+    auto* owners =
+        new QDBusServiceWatcher(service, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(owners, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            &FreedesktopNotification::serviceOwnerChanged);
 }
 
 FreedesktopNotification::~FreedesktopNotification() {
@@ -102,6 +112,11 @@ void FreedesktopNotification::askCapabilities() {
         watcher->deleteLater();
         askingCapabilities = false;
         const QDBusPendingReply<QStringList> reply = *watcher;
+        if (!reply.isError() && !fromOwner(reply.reply())) {
+            if (waiting)
+                askCapabilities();
+            return;
+        }
         if (!reply.isError())
             bodyMarkup = reply.value().contains("body-markup");
         std::optional<Notice> notice = std::move(waiting);
@@ -119,10 +134,11 @@ void FreedesktopNotification::send(const Notice& notice) {
     if (!icon.isNull())
         hints["image-data"] = imageData(icon);
     // A service that reads markup would take "<" and "&" of a message as tags.
-    const QString body = *bodyMarkup ? notice.body.toHtmlEscaped() : notice.body;
+    const QString plainBody = busText(notice.body);
+    const QString body = *bodyMarkup ? plainBody.toHtmlEscaped() : plainBody;
     QDBusMessage notify = call("Notify");
-    notify << appName << uint(0) << desktopEntry << notice.summary << body
-           << QStringList{actionKey, notice.actionLabel} << hints
+    notify << appName << uint(0) << desktopEntry << busText(notice.summary) << body
+           << QStringList{actionKey, busText(notice.actionLabel)} << hints
            << (critical ? neverExpires : serverDefaultTimeout);
     auto* watcher =
         new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(notify), this);
@@ -130,13 +146,17 @@ void FreedesktopNotification::send(const Notice& notice) {
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, number] {
         watcher->deleteLater();
         const QDBusPendingReply<uint> reply = *watcher;
-        if (reply.isError())
+        if (reply.isError() || !fromOwner(reply.reply()))
             return;
         if (number == current)
             shownId = reply.value();
         else
             close(reply.value());
     });
+}
+
+bool FreedesktopNotification::fromOwner(const QDBusMessage& reply) const {
+    return !owner || reply.service() == *owner;
 }
 
 void FreedesktopNotification::close(uint id) {
@@ -158,4 +178,16 @@ void FreedesktopNotification::notificationClosed(uint id, uint) {
         return;
     shownId = 0;
     action = nullptr;
+}
+
+// A service taking the name over from another knows nothing of the notice shown there,
+// and may read markup where the one before did not. A call made while nobody had the
+// name went to the newcomer.
+void FreedesktopNotification::serviceOwnerChanged(const QString&, const QString& oldOwner,
+                                                  const QString& newOwner) {
+    owner = newOwner;
+    if (oldOwner.isEmpty())
+        return;
+    bodyMarkup.reset();
+    shownId = 0;
 }

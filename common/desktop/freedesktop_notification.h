@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class QDBusMessage;
+
 // The desktop's notification service (org.freedesktop.Notifications) on the
 // session bus. Every call is asynchronous, so a slow or missing service never holds
 // the window up; a failed call leaves nothing behind.
@@ -30,11 +32,15 @@ public:
 private slots:
     void actionInvoked(uint id, const QString& actionKey);
     void notificationClosed(uint id, uint reason);
+    void serviceOwnerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
 
 private:
     QString appName;
     QString desktopEntry;
     QImage icon;
+    // The service's connection since the name last changed hands; unknown before. Only
+    // its answers count: an id or a capability from the one before means nothing now.
+    std::optional<QString> owner;
     // Whether the service reads HTML in the body; unknown until it answered.
     std::optional<bool> bodyMarkup;
     bool askingCapabilities = false;
@@ -51,4 +57,5 @@ private:
     void askCapabilities();
     void send(const Notice& notice);
     void close(uint id);
+    bool fromOwner(const QDBusMessage& reply) const;
 };

@@ -139,6 +139,15 @@ bool sendAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
+// The socket's mode keeps other users out only from the moment after its bind;
+// the kernel's word on who connected holds from the first.
+bool isOwnUser(int connection) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::geteuid();
+}
+
 // Held while the check for a live socket and the bind happen. The kernel lets go
 // of the lock when its holder dies, so no stale lock file can block a start, and
 // nothing is written or synced for it.
@@ -263,6 +272,10 @@ void WindowMessageReceiver::acceptConnections() {
                 acceptRetry->start();
             }
             return;
+        }
+        if (!isOwnUser(connection)) {
+            ::close(connection);
+            continue;
         }
         auto* peer = new MessageConnection(connection, ++lastSender, this);
         senders.insert(peer->id, peer);

@@ -12,7 +12,8 @@ class QTimer;
 // Window messages between processes of one user, in the place of FindWindowW and
 // PostMessageW: a top-level window listens under its title, another process finds
 // it by that title and posts it a message. Sockets live in folders::runtime(),
-// which only the user can enter; a socket left by a crashed process never blocks.
+// which only the user can enter, and a peer of another user is closed unheard; a
+// socket left by a crashed process never blocks.
 // Plain Unix stream sockets watched by the event loop: a 24-byte message is no
 // reason to load a network stack at every start.
 class WindowMessageReceiver : public QObject {

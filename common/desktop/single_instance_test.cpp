@@ -17,8 +17,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <memory>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -380,6 +385,57 @@ TEST(SingleInstance, AnotherUsersRuntimeFolderIsOutOfReach) {
     EXPECT_EQ(socket.permissions() &
                   (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
               QFile::Permissions());
+}
+
+// Connects as the user, with the rights of the file system's owner, so that only
+// the socket's own check of its peer can tell; sends a message and waits for the
+// receiver to close. Its exit code says whether all of that happened.
+pid_t peerAs(uid_t user, const QString& socketPath) {
+    const QByteArray path = QFile::encodeName(socketPath);
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    if (::seteuid(user) != 0)
+        ::_exit(2);
+    ::setfsuid(0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        ::_exit(3);
+    char frame[24] = {'Q', 'W', 'M', '1', 1};
+    if (::send(fd, frame, sizeof frame, MSG_NOSIGNAL) != ssize_t(sizeof frame))
+        ::_exit(4);
+    ::shutdown(fd, SHUT_WR);
+    char rest = 0;
+    ::_exit(::recv(fd, &rest, 1, 0) <= 0 ? 0 : 5);
+}
+
+// The socket's mode shuts others out, but only from the moment after its bind: a
+// peer of another user is turned away by its credentials, whatever the mode said.
+TEST(SingleInstance, APeerOfAnotherUserIsNotHeard) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's peer needs root to be played";
+    TempHome home;
+    const struct {
+        uid_t user;
+        qsizetype heard;
+    } cases[] = {{::geteuid(), 1}, {65534, 0}};
+    for (const auto& c : cases) {
+        WindowMessageReceiver receiver;
+        QSignalSpy arrived(&receiver, &WindowMessageReceiver::messageArrived);
+        ASSERT_TRUE(receiver.listen(probeTitle));
+        const pid_t peer = peerAs(c.user, windowSocketPath(probeTitle));
+        ASSERT_GT(peer, 0);
+        int status = 0;
+        while (::waitpid(peer, &status, WNOHANG) == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.user;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(arrived.size(), c.heard) << c.user;
+    }
 }
 
 TEST(SingleInstance, SecondClaimWakesTheFirstAndGetsNothing) {

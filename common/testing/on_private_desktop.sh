@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Runs a command on a desktop of its own: a virtual X display and a private session
 # bus, and, as asked, a StatusNotifierWatcher (a panel that shows tray icons over
-# D-Bus) or jwm (a notification area of the older XEmbed kind), and with --dunst
-# the notification server dunst. Nothing of the caller's desktop is reachable from
-# inside.
-#   on_private_desktop.sh [--watcher PROGRAM] [--xembed] [--dunst] -- COMMAND ARGS...
+# D-Bus), jwm (a notification area of the older XEmbed kind), with --dunst the
+# notification server dunst, and with --accessibility an accessibility bus with its
+# registry (at-spi2-core), which Qt programs then serve as they do for a screen
+# reader. Nothing of the caller's desktop is reachable from inside.
+#   on_private_desktop.sh [--watcher PROGRAM] [--xembed] [--dunst] [--accessibility] -- COMMAND ARGS...
 set -euo pipefail
 
 watcher=""
 xembed=false
 dunst=false
+accessibility=false
 while [[ $# -gt 0 ]]; do
     case "$1" in
     --watcher) watcher=$2; shift 2 ;;
     --xembed) xembed=true; shift ;;
     --dunst) dunst=true; shift ;;
+    --accessibility) accessibility=true; shift ;;
     --) shift; break ;;
     *) break ;;
     esac
@@ -109,6 +112,13 @@ EOF
     # Until dunst owns the name, a notification would start another dunst by bus
     # activation, one without this configuration.
     wait_for 'dunstctl is-paused >/dev/null 2>&1'
+fi
+if $accessibility; then
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/at-spi.log" 2>&1 &
+    pids+=($!)
+    wait_for 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1'
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 fi
 
 unset XDG_CURRENT_DESKTOP WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME

@@ -30,6 +30,7 @@ LineFileEditor::LineFileEditor(const QFont& memoFont, const QIcon& okGlyph, int 
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setToolTip("Liste");
+    Memo->setAccessibleName("Liste");
 
     EditAbbrBitBtn =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Abbr.", this);
@@ -46,6 +47,7 @@ LineFileEditor::LineFileEditor(const QFont& memoFont, const QIcon& okGlyph, int 
     for (QPushButton* button : {EditAbbrBitBtn, EditOKBitBtn})
         button->setAutoDefault(false);
     setFocusProxy(Memo);
+    Memo->installEventFilter(this);
 }
 
 void LineFileEditor::setLines(const QStringList& lines) {
@@ -78,6 +80,20 @@ void LineFileEditor::resizeEvent(QResizeEvent* event) {
     EditAbbrBitBtn->setGeometry(QRect(QPoint(margin, buttonTop), buttonSize));
     EditOKBitBtn->setGeometry(
         QRect(QPoint(width() - margin - buttonSize.width(), buttonTop), buttonSize));
+}
+
+// Tab is typed into the memo; Ctrl+Tab and Ctrl+Shift+Tab leave it, so the keyboard
+// alone reaches the buttons.
+bool LineFileEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Memo || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!tab || !(key->modifiers() & Qt::ControlModifier))
+        return false;
+    const bool backwards = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    focusNextPrevChild(!backwards);
+    return true;
 }
 
 // A dialog would take Esc as Abbr.; the edits are closed by the buttons only.

@@ -11,7 +11,8 @@ class QPushButton;
 // The body of a list editor window: the lines of a text file in a memo without
 // word wrap, "Abbr." at the bottom left and "OK" at the bottom right. It fills
 // its window and follows its size; the memo has the focus whenever the editor
-// is given it. Enter belongs to the memo and Esc closes nothing.
+// is given it. Enter and Tab belong to the memo, Ctrl+Tab leaves it, and Esc
+// closes nothing.
 class LineFileEditor : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int spaceBelowMemo;

@@ -1,6 +1,7 @@
 #include "widgets/form_helpers.h"
 #include "widgets/line_file_editor.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -101,6 +102,32 @@ TEST_F(LineFileEditorTest, EnterGoesIntoTheMemoEscClosesNothingAndTheButtonsRepo
     EXPECT_EQ(oks, 1);
     EXPECT_EQ(cancels, 1);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// Tab is typed into the memo; with Ctrl the keyboard leaves it for the buttons and
+// comes back.
+TEST_F(LineFileEditorTest, TabGoesIntoTheMemoCtrlTabReachesTheButtons) {
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    editor.setFocus();
+    editor.setLines({"a"});
+    memo()->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo(), Qt::Key_Tab);
+    EXPECT_EQ(editor.lines(), QStringList({"a\t"}));
+    EXPECT_EQ(QApplication::focusWidget(), memo());
+
+    QTest::keyClick(memo(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), button("EditAbbrBitBtn"));
+    QTest::keyClick(button("EditAbbrBitBtn"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button("EditOKBitBtn"));
+    QTest::keyClick(button("EditOKBitBtn"), Qt::Key_Space);
+    EXPECT_EQ(oks, 1);
+    QTest::keyClick(button("EditOKBitBtn"), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(button("EditAbbrBitBtn"), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), memo());
+    QTest::keyClick(memo(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), button("EditOKBitBtn"));
+    EXPECT_EQ(editor.lines(), QStringList({"a\t"}));
 }
 
 } // namespace

@@ -24,9 +24,21 @@ protected:
 
 } // namespace
 
+// The window manager may hand the activation to another window once the box is
+// gone; the control that had the keyboard gets it back, through its window's own
+// activation, so no field takes it for the user coming back to it.
 void showMessageBox(QWidget* parent, const QString& title, const QString& text) {
-    CentredMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    {
+        CentredMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+    if (!focused || !focused->isVisible())
+        return;
+    QWidget* window = focused->window();
+    if (window->focusWidget() != focused)
+        return;
+    window->activateWindow();
 }
 
 void SystemMessageBoxes::showMessage(const QString& text) {

@@ -6,7 +6,7 @@
 
 // A modal box with the text and OK, centred on the screen. It belongs to the
 // parent window, so it stays in front of one that stays on top. Returns when
-// the user has closed it.
+// the user has closed it, with the keyboard focus back where it was.
 void showMessageBox(QWidget* parent, const QString& title, const QString& text);
 
 // The programs' own plain messages, behind a seam so window tests can read what

@@ -1,6 +1,9 @@
 #include "testing/ink.h"
+#include "testing/next_message_box.h"
+#include "testing/wait_for.h"
 #include "widgets/display_platform.h"
 #include "widgets/framed_group_box.h"
+#include "widgets/message_box.h"
 #include "widgets/qt_texts.h"
 #include "widgets/text_left_check_box.h"
 
@@ -8,6 +11,7 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTranslator>
 #include <QWidget>
@@ -48,6 +52,28 @@ TEST(DisplayPlatform, XWhereOfferedUnlessTheUserChose) {
     }
     qputenv("QT_QPA_PLATFORM", savedPlatform);
     hadDisplay ? qputenv("DISPLAY", savedDisplay) : qunsetenv("DISPLAY");
+}
+
+// Whatever window the box belongs to, the keyboard is back where it was when it closes.
+TEST(MessageBox, TheFocusGoesBackWhereItWas) {
+    for (const bool boxOfTheWindow : {true, false}) {
+        QWidget window;
+        auto* first = new QLineEdit(&window);
+        auto* second = new QLineEdit(&window);
+        second->move(0, 40);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        second->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), second);
+        QWidget other;
+        other.show();
+        NextMessageBox next;
+        showMessageBox(boxOfTheWindow ? &window : &other, "Titel", "Text");
+        EXPECT_EQ(next.text, "Text");
+        EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == second; }))
+            << boxOfTheWindow;
+        EXPECT_FALSE(first->hasFocus());
+    }
 }
 
 // A day panel as laid out: 289 x 177, a picture at 128,16 and text at 8,16.

@@ -1,6 +1,7 @@
 #include "dav/http_client.h"
 
 #include "base/read_file.h"
+#include "dav/entity_tag.h"
 
 #include <QAuthenticator>
 #include <QBuffer>
@@ -21,6 +22,12 @@ constexpr int maxRedirects = 5;
 
 bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Only a read may be sent on: a write or delete belongs to the address it was
+// meant for, inside the collection this copy chose.
+bool mayFollow(const QByteArray& method) {
+    return method == "GET" || method == "HEAD" || method == "PROPFIND" || method == "REPORT";
 }
 
 int portOf(const QUrl& url) {
@@ -111,6 +118,12 @@ HttpAnswer HttpClient::send(const QByteArray& method, const QUrl& url, const Htt
         if (!answer.failure.isEmpty() || !isRedirect(answer.status))
             return answer;
         const QUrl next = at.resolved(QUrl::fromEncoded(answer.location));
+        if (!mayFollow(method))
+            return failedAnswer(at, "Der Server " + serverName(at) + " leitet " +
+                                        at.toDisplayString(QUrl::RemoveUserInfo) + " auf " +
+                                        next.toDisplayString(QUrl::RemoveUserInfo) +
+                                        QString::fromUtf8(" um; Geburtstage schreibt und löscht "
+                                                          "nur an der Adresse selbst."));
         if (!sameOrigin(next, origin))
             return failedAnswer(at, "Der Server " + serverName(at) + " leitet auf " +
                                         serverName(next) +
@@ -171,7 +184,7 @@ HttpAnswer HttpClient::sendOnce(const QByteArray& method, const QUrl& url,
     if (!tooLarge)
         answer.body += reply->readAll();
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    answer.etag = reply->rawHeader("ETag");
+    answer.etag = entityTag(reply->rawHeader("ETag"));
     answer.location = reply->rawHeader("Location");
     QNetworkReply::NetworkError error = reply->error();
     const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -187,11 +200,14 @@ HttpAnswer HttpClient::sendOnce(const QByteArray& method, const QUrl& url,
         return failedAnswer(url,
                             QString::fromUtf8("Die Antwort von ") + url.host() +
                                 QString::fromUtf8(" ist größer als 32 MB und wurde abgebrochen."));
+    // Content errors stand for the server's own error statuses, but beside a success
+    // they mean the body broke off, as when Qt gave up unpacking it.
+    const bool succeeded = answer.status >= 200 && answer.status < 300;
     if (answer.status == 401)
         answer.failure = unauthorized(url);
-    else if (answer.status == 0 ||
-             (error != QNetworkReply::NoError && (error < QNetworkReply::ContentAccessDenied ||
-                                                  error == QNetworkReply::ProtocolFailure)))
+    else if (answer.status == 0 || (error != QNetworkReply::NoError &&
+                                    (succeeded || error < QNetworkReply::ContentAccessDenied ||
+                                     error == QNetworkReply::ProtocolFailure)))
         answer.failure = networkFailure(error, url);
     if (!answer.failure.isEmpty())
         answer.status = 0;

@@ -25,7 +25,8 @@ using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
 // Requests one after another to the origin of an access (scheme, host and port of
 // the address the user gave), each waited for. Every URL, whoever named it, passes
-// one gate: the origin or nothing, so the password goes nowhere else. HTTPS is
+// one gate: the origin or nothing, so the password goes nowhere else; only reads
+// follow a redirect, so a write lands where it was meant or nowhere. HTTPS is
 // checked against the system's certificates and the access's CA file; an answer
 // larger than maxAnswerBytes, or a server silent for timeoutMs, ends the request
 // with a failure, and so does one not complete within the deadline, however

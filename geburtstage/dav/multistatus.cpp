@@ -1,5 +1,7 @@
 #include "dav/multistatus.h"
 
+#include "dav/entity_tag.h"
+
 #include <QXmlStreamReader>
 
 namespace geburtstage {
@@ -42,7 +44,8 @@ void readResourceType(QXmlStreamReader& xml, DavResource& into) {
 void readProp(QXmlStreamReader& xml, DavResource& into) {
     while (xml.readNextStartElement()) {
         if (is(xml, davNs, "getetag"))
-            into.etag = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed().toUtf8();
+            into.etag =
+                entityTag(xml.readElementText(QXmlStreamReader::SkipChildElements).toUtf8());
         else if (is(xml, cardNs, "address-data") || is(xml, calNs, "calendar-data"))
             into.data = xml.readElementText(QXmlStreamReader::SkipChildElements).toUtf8();
         else if (is(xml, davNs, "resourcetype"))
@@ -118,7 +121,11 @@ int statusLineCode(const QString& line) {
 Multistatus readMultistatus(const QByteArray& body) {
     Multistatus result;
     QXmlStreamReader xml(body);
-    if (!xml.readNextStartElement() || !is(xml, davNs, "multistatus"))
+    // Its entities could grow a small answer to gigabytes; no server needs one.
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement)
+        if (xml.tokenType() == QXmlStreamReader::DTD)
+            return result;
+    if (!xml.isStartElement() || !is(xml, davNs, "multistatus"))
         return result;
     while (xml.readNextStartElement()) {
         if (is(xml, davNs, "response")) {

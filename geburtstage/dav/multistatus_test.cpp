@@ -46,5 +46,26 @@ TEST(Multistatus, AnythingButACompleteAnswerIsNoneAtAll) {
     }
 }
 
+// Each entity may grow to a few thousand characters, so a small answer that uses
+// one again and again grows to gigabytes; a multistatus never needs one.
+TEST(Multistatus, AnAnswerWithADocumentTypeIsNoneAtAll) {
+    QByteArray references;
+    for (int i = 0; i < 1000; ++i)
+        references += "&a;";
+    const QByteArray response = "<d:multistatus xmlns:d=\"DAV:\"><d:response><d:href>/x</d:href>"
+                                "<d:propstat><d:prop><d:getetag>" +
+                                references +
+                                "</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status>"
+                                "</d:propstat></d:response></d:multistatus>";
+    for (const QByteArray& doctype :
+         {"<!DOCTYPE m [<!ENTITY a \"" + QByteArray(4000, 'x') + "\">]>",
+          QByteArray("<!DOCTYPE m [<!ENTITY a \"x\">]>"),
+          QByteArray("<!DOCTYPE m SYSTEM \"file:///etc/passwd\">")}) {
+        const Multistatus read = readMultistatus("<?xml version=\"1.0\"?>" + doctype + response);
+        EXPECT_FALSE(read.ok) << doctype.left(40).constData();
+        EXPECT_TRUE(read.resources.isEmpty());
+    }
+}
+
 } // namespace
 } // namespace geburtstage

@@ -6,6 +6,7 @@
 #include "gt_settings.h"
 #include "hints.h"
 #include "widgets/form_helpers.h"
+#include "widgets/link_label.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -29,6 +30,9 @@ TAboutBox::TAboutBox(WindowMessageReceiver& receiver, QWidget* parent) : QDialog
     OKBitBtn->setDefault(true);
     setHint(OKBitBtn, "OK");
     connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
+    // Tab reaches the link after OK, which keeps the first focus.
+    setTabOrder(OKBitBtn, wwwLabel);
+    OKBitBtn->setFocus();
     connect(&receiver, &WindowMessageReceiver::messageArrived, this,
             [this](quint32 message, quint64 wParam, qint64) { messageArrived(message, wParam); });
 }
@@ -46,6 +50,7 @@ void TAboutBox::createPanel() {
     BildImage->setGeometry(8, 8, 89, 81);
     BildImage->setScaledContents(true);
     BildImage->setPixmap(programPicture());
+    BildImage->setAccessibleName("Jubelbote");
 
     ProduktLabel = makeLabel(InfoPanel, "ProduktLabel", "Jubelbote", {128, 16});
     setHint(ProduktLabel, "Jubelbote");
@@ -57,7 +62,11 @@ void TAboutBox::createPanel() {
     KommentarLabel->setFont(pixelFont("MS Sans Serif", 11));
     KommentarLabel->setWordWrap(true);
 
-    wwwLabel = makeLabel(InfoPanel, "wwwLabel", homePage().host(), {8, 128});
+    wwwLabel = new LinkLabel(InfoPanel);
+    wwwLabel->setObjectName("wwwLabel");
+    wwwLabel->setTextFormat(Qt::PlainText);
+    wwwLabel->setText(homePage().host());
+    wwwLabel->move(8, 128);
     wwwLabel->setFixedHeight(16);
     QFont link = pixelFont("Arial", 13);
     link.setUnderline(true);
@@ -69,6 +78,7 @@ void TAboutBox::createPanel() {
     wwwLabel->setCursor(Qt::PointingHandCursor);
     setHint(wwwLabel, "Verbinden mit Pemos Homepage");
     wwwLabel->installEventFilter(this);
+    connect(wwwLabel, &QLabel::linkActivated, this, &TAboutBox::wwwLabelClick);
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {

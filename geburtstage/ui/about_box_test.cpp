@@ -5,6 +5,8 @@
 #include "help_form.h"
 #include "testing/gt_form_fixture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGroupBox>
@@ -69,6 +71,36 @@ TEST_F(AboutBoxTest, TheLinkOpensTheHomePage) {
     QTest::mouseClick(about.findChild<QLabel*>("wwwLabel"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(browser.opened, QList<QUrl>({QUrl("https://www.quendrix.example/index.htm")}));
+}
+
+// Tab goes from OK to the link, Enter and the space bar open it, and a screen reader
+// reads it as a link it can press.
+TEST_F(AboutBoxTest, TheKeyboardAndAScreenReaderOpenTheLink) {
+    OpenedAddresses browser;
+    QDesktopServices::setUrlHandler("https", &browser, "open");
+    TAboutBox about(*claim);
+    about.show();
+    QApplication::setActiveWindow(&about);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    auto* link = about.findChild<QLabel*>("wwwLabel");
+    EXPECT_EQ(QApplication::focusWidget(), about.findChild<QPushButton*>("OKBitBtn"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), link);
+    EXPECT_TRUE(link->autoFillBackground());
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_EQ(browser.opened.size(), 2);
+
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(link);
+    EXPECT_EQ(read->role(), QAccessible::Link);
+    EXPECT_EQ(read->text(QAccessible::Name), "www.quendrix.example");
+    read->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(browser.opened.size(), 3);
+
+    QTest::keyClick(link, Qt::Key_Tab);
+    EXPECT_FALSE(link->autoFillBackground());
 }
 
 TEST_F(AboutBoxTest, OnlyWParam99BringsTheWindowForward) {

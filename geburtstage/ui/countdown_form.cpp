@@ -53,6 +53,8 @@ void TCountdownForm::createControls() {
     CountdownEdit = new QLineEdit(this);
     CountdownEdit->setObjectName("CountdownEdit");
     CountdownEdit->setToolTip("Eingabe des Textes");
+    DatumZeitLabel->setBuddy(DatumZeitMaskEdit);
+    CountdownLabel->setBuddy(CountdownEdit);
 
     CountdownAbbrBitBtn =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Abbr.", this);

@@ -102,6 +102,7 @@ void TEingabeForm::createDateControls() {
     EingabeMaskEdit->setGeometry(8, 32, 56, 24);
     setQuietHint(EingabeMaskEdit, dateHint);
     EingabeMaskEdit->installEventFilter(this);
+    EingabedtLabel->setBuddy(EingabeMaskEdit);
 
     const auto speedButton = [this](const char* name, QStyle::StandardPixmap picture, QPoint at,
                                     const QString& hint, void (TEingabeForm::*handler)()) {
@@ -109,7 +110,10 @@ void TEingabeForm::createDateControls() {
         button->setObjectName(name);
         button->setIcon(style()->standardIcon(picture));
         button->setGeometry(QRect(at, QSize(22, 22)));
+        // Out of the tab order, as speed buttons are; the date field's arrow keys
+        // step the same way.
         button->setFocusPolicy(Qt::NoFocus);
+        button->setAccessibleName(hint);
         setQuietHint(button, hint);
         connect(button, &QToolButton::clicked, this, handler);
         return button;
@@ -140,7 +144,10 @@ void TEingabeForm::createEntryControls() {
     EingabeEdit->setGeometry(8, 168, 281, 24);
     setQuietHint(EingabeEdit, textHint);
     EingabeEdit->installEventFilter(this);
+    EingabetxLabel->setBuddy(EingabeEdit);
     connect(EingabeEdit, &QLineEdit::textEdited, this, &TEingabeForm::keepOneLine);
+    // The picture is read out as the entry it belongs to.
+    connect(EingabeEdit, &QLineEdit::textChanged, EingabeImage, &QWidget::setAccessibleDescription);
 
     BildLabel = makeLabel(this, "BildLabel", noPicture, {8, 200}, "Dateiname des Bildes");
     BildLabel->setFont(pixelFont("Arial", 11, false));
@@ -298,8 +305,23 @@ bool TEingabeForm::EingabeMaskEditExit() {
     return true;
 }
 
-// Enter moves on and is passed on; Esc first takes back what was typed.
+// Enter moves on and is passed on; Esc first takes back what was typed. The arrow
+// keys step as the speed buttons do: up and down by day, page up and down by month.
 bool TEingabeForm::EingabeMaskEditKeyPress(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+        TagPSpeedButtonClick();
+        return true;
+    case Qt::Key_Down:
+        TagMSpeedButtonClick();
+        return true;
+    case Qt::Key_PageUp:
+        MonatPSpeedButtonClick();
+        return true;
+    case Qt::Key_PageDown:
+        MonatMSpeedButtonClick();
+        return true;
+    }
     if (isEnter(key)) {
         EingabeEdit->setFocus(Qt::OtherFocusReason);
         return false;

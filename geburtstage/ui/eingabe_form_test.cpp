@@ -330,31 +330,38 @@ TEST_F(EingabeFormTest, IncompleteDateIsRefusedAndTheFocusKept) {
 struct StepCase {
     QString from;
     const char* button;
+    Qt::Key key;
     QString to;
     QString selected;
 };
 
-TEST_F(EingabeFormTest, SteppingButtonsStopAtTheEnds) {
+// The date field's keys step as the buttons beside it, which the keyboard does not reach.
+TEST_F(EingabeFormTest, SteppingButtonsAndKeysStopAtTheEnds) {
     open({"02.01. Zwei", "31.02. Spaet"}, "01.01.");
     const StepCase cases[] = {
-        {"01.01.", "TagPSpeedButton", "02.01.", "02"},
-        {"31.12.", "TagPSpeedButton", "31.12.", "31"},
-        {"01.05.", "TagMSpeedButton", "01.05.", "01"},
-        {"03.01.", "TagMSpeedButton", "02.01.", "02"},
-        {"31.01.", "MonatPSpeedButton", "31.02.", "02"},
-        {"15.12.", "MonatPSpeedButton", "15.12.", "12"},
-        {"15.01.", "MonatMSpeedButton", "15.01.", "01"},
-        {"31.03.", "MonatMSpeedButton", "31.02.", "02"},
+        {"01.01.", "TagPSpeedButton", Qt::Key_Up, "02.01.", "02"},
+        {"31.12.", "TagPSpeedButton", Qt::Key_Up, "31.12.", "31"},
+        {"01.05.", "TagMSpeedButton", Qt::Key_Down, "01.05.", "01"},
+        {"03.01.", "TagMSpeedButton", Qt::Key_Down, "02.01.", "02"},
+        {"31.01.", "MonatPSpeedButton", Qt::Key_PageUp, "31.02.", "02"},
+        {"15.12.", "MonatPSpeedButton", Qt::Key_PageUp, "15.12.", "12"},
+        {"15.01.", "MonatMSpeedButton", Qt::Key_PageDown, "15.01.", "01"},
+        {"31.03.", "MonatMSpeedButton", Qt::Key_PageDown, "31.02.", "02"},
     };
     for (const StepCase& c : cases) {
-        QString digits = c.from;
-        typeDate(digits.remove('.'));
-        click(form->findChild<QToolButton*>(c.button));
-        EXPECT_EQ(form->findChild<QLineEdit*>("EingabeMaskEdit")->text(), c.to)
-            << c.from.toStdString();
-        EXPECT_EQ(form->findChild<QLineEdit*>("EingabeMaskEdit")->selectedText(), c.selected)
-            << c.from.toStdString();
-        EXPECT_EQ(focused(), form->findChild<QLineEdit*>("EingabeMaskEdit"));
+        for (const bool byKey : {false, true}) {
+            QString digits = c.from;
+            typeDate(digits.remove('.'));
+            if (byKey)
+                QTest::keyClick(focused(), c.key);
+            else
+                click(form->findChild<QToolButton*>(c.button));
+            EXPECT_EQ(form->findChild<QLineEdit*>("EingabeMaskEdit")->text(), c.to)
+                << c.from.toStdString() << " by key " << byKey;
+            EXPECT_EQ(form->findChild<QLineEdit*>("EingabeMaskEdit")->selectedText(), c.selected)
+                << c.from.toStdString() << " by key " << byKey;
+            EXPECT_EQ(focused(), form->findChild<QLineEdit*>("EingabeMaskEdit"));
+        }
     }
     EXPECT_EQ(form->findChild<QLineEdit*>("EingabeEdit")->text(), "Spaet");
 

@@ -392,6 +392,7 @@ void TGTForm::zeigen(bool playein) {
         if (!content.visible)
             continue;
         panels[p].label->setText(content.text);
+        panels[p].image->setAccessibleDescription(content.text);
         showPicture(panels[p], content.pictures);
         panels[p].box->move(slotPoint(content.slot));
         panels[p].box->show();

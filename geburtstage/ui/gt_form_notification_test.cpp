@@ -4,6 +4,7 @@
 
 #include "gt_form.h"
 
+#include "settings/registry.h"
 #include "testing/fake_notification.h"
 #include "testing/gt_form_fixture.h"
 
@@ -73,6 +74,30 @@ TEST_F(DayNotificationTest, OnceADayAlsoAcrossARestartAndNotOnADayWithoutEntries
     fire(timer);
     EXPECT_EQ(notification.shows, 2);
     EXPECT_EQ(notification.shown->body, "Dora");
+}
+
+// The settings are the user's to edit: only today's own day keeps today's notice back.
+TEST_F(DayNotificationTest, AnyOtherValueOfTheNotifiedDayLetsTheNoticeCome) {
+    writeList({entry(0, "Anna")});
+    const QString key = "Software\\Quendrix\\Geburtstage";
+    const std::function<void(RegistryKey&)> values[] = {
+        [](RegistryKey& k) { k.writeString("Benachrichtigt", "2099-12-31"); },
+        [](RegistryKey& k) { k.writeString("Benachrichtigt", "11.06.2025 <b>\x01"); },
+        [](RegistryKey& k) { k.writeString("Benachrichtigt", ""); },
+        [](RegistryKey& k) { k.writeDWord("Benachrichtigt", 20250611); },
+    };
+    for (const auto& write : values) {
+        auto settings = RegistryKey::openForWriting(Hive::CurrentUser, key, true);
+        ASSERT_TRUE(settings);
+        settings->deleteValue("Benachrichtigt");
+        write(*settings);
+        notification.shown.reset();
+        start();
+        EXPECT_TRUE(notification.shown);
+        EXPECT_EQ(RegistryKey::openReadOnly(Hive::CurrentUser, key)->readString("Benachrichtigt"),
+                  "2025-06-11");
+        form->close();
+    }
 }
 
 TEST_F(DayNotificationTest, ALockedDesktopDelaysTheNoticeWithThePanels) {

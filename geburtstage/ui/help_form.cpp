@@ -50,6 +50,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     HilfeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HilfeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HilfeMemo->setPlainText(helpLines.join('\n'));
+    HilfeMemo->setAccessibleName("Hilfe");
 
     OKBitBtn = new QPushButton(okGlyph(), "&OK", this);
     OKBitBtn->setObjectName("OKBitBtn");

@@ -1,15 +1,22 @@
 #include "import_inbox.h"
 
+#include "base/datetime_value.h"
 #include "desktop/single_instance.h"
 #include "event_list_document.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace geburtstage {
 
 namespace {
 
 constexpr int modalCheckMs = 500;
+// What a day panel reads of a line, and so what an import writes at most.
+constexpr qsizetype maxImportLine = 255;
+constexpr int anyLeapYear = 2000;
 
 const QByteArray writtenWord = "geschrieben";
 const QByteArray waitingWord = "wartet";
@@ -45,16 +52,35 @@ QString windowMessage(const ListImport& imported, const QString& iniDatei) {
     return kind + iniDatei + ": " + imported.why;
 }
 
+// The characters that mean something in a list line are never part of a name.
+bool isImportLine(const QString& line) {
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        "([0-9][0-9])\\.([0-9][0-9])\\. [^ #>|][^#>|]*( #[0-9]{4})?"));
+    const QRegularExpressionMatch parts = form.match(line);
+    if (!parts.hasMatch() || line.size() > maxImportLine || line.endsWith(' '))
+        return false;
+    const int day = parts.captured(1).toInt();
+    const int month = parts.captured(2).toInt();
+    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(anyLeapYear, month))
+        return false;
+    return std::none_of(line.cbegin(), line.cend(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 } // namespace
 
 QByteArray importLinesData(const QStringList& lines) {
     return lines.join(QLatin1Char('\n')).toUtf8();
 }
 
-QStringList importLinesFromData(const QByteArray& data) {
+std::optional<QStringList> importLinesFromData(const QByteArray& data) {
     if (data.isEmpty())
-        return {};
-    return QString::fromUtf8(data).split(QLatin1Char('\n'));
+        return QStringList();
+    const QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        if (!isImportLine(line))
+            return std::nullopt;
+    return lines;
 }
 
 QByteArray importAnswerData(const ImportAnswer& answer) {
@@ -107,7 +133,14 @@ ImportInbox::ImportInbox(WindowMessageReceiver& channel, EventListDocument& docu
 void ImportInbox::arrived(quint32 message, const QByteArray& data, quint64 sender) {
     if (message != importLinesMessage)
         return;
-    waiting.append({importLinesFromData(data), sender, false});
+    const std::optional<QStringList> lines = importLinesFromData(data);
+    if (!lines) {
+        ImportAnswer refused;
+        refused.failure = QString::fromUtf8("darunter sind Zeilen, die kein Import macht");
+        channel.answerData(sender, importAnswerData(refused));
+        return;
+    }
+    waiting.append({*lines, sender, false});
     take();
 }
 

@@ -17,7 +17,10 @@ class EventListDocument;
 constexpr quint32 importLinesMessage = 0x8191;
 
 QByteArray importLinesData(const QStringList& lines);
-QStringList importLinesFromData(const QByteArray& data);
+// Any process of the user may write to the channel: the lines are taken only when
+// each is one an import makes of a card ("dd.mm. Name", " #yyyy" after it when the
+// card has the year), so no picture, key or broken line gets into the list.
+std::optional<QStringList> importLinesFromData(const QByteArray& data);
 
 // What the running copy answers an import.
 struct ImportAnswer {

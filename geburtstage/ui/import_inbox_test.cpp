@@ -109,5 +109,40 @@ TEST_F(ImportInboxTest, OtherDataAndEmptyBlocksChangeNothing) {
     EXPECT_EQ(savedList(), before);
 }
 
+// Any process of the user may write to the channel: what it hands over must be
+// what an import makes of a card, a day and a name with an age, or nothing goes in.
+TEST_F(ImportInboxTest, LinesThatNoImportMakesAreRefusedWhole) {
+    const QString day = entry(1, "").left(6);
+    const QString month = day.mid(3, 2);
+    const QString dayOnly = day.left(2);
+    const QStringList foreign{
+        dayOnly + ">" + month + "/../../../etc/shadow",
+        day + " Eve >bild.jpg",
+        dayOnly + "\n" + month + ". Eve",
+        day + " Eve\r",
+        day + " Eve\x07",
+        day + " Eve #1980 #1970",
+        day + " Eve | Mallory",
+        day + " ",
+        "32.13. Eve",
+        "30.02. Eve",
+        day + " Eve #19800",
+        "[Einstellungen]",
+        day + " " + QString(300, 'e'),
+    };
+    const auto before = savedList();
+    for (const QString& line : foreign) {
+        const auto answer = ask({entry(1, "Anna #1990"), line});
+        ASSERT_TRUE(answer) << line.toStdString();
+        EXPECT_EQ(answer->kind, ImportAnswer::Kind::Failed) << line.toStdString();
+        EXPECT_EQ(savedList(), before) << line.toStdString();
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+    const auto answer = ask({entry(1, "Anna #1990"), entry(2, "Hochzeitstag Bernd Braun")});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->kind, ImportAnswer::Kind::Written);
+    EXPECT_EQ(answer->added, 2);
+}
+
 } // namespace
 } // namespace geburtstage

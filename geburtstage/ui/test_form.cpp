@@ -170,6 +170,7 @@ void TTestForm::zeilezeigen(const QString& line) {
     GroupBox->setTitle(shown.caption);
     GrLabel->setText(shown.text);
     setWholeHint(GrLabel, shown.hint);
+    Image->setAccessibleDescription(shown.text);
     if (shown.hasPicture)
         showPicture(shown.picture);
 }

@@ -8,6 +8,7 @@
 #include "widgets/form_helpers.h"
 #include "widgets/installer_window.h"
 #include "widgets/text_left_check_box.h"
+#include "widgets/window_role.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -72,6 +73,7 @@ TSetupForm::TSetupForm(privileged::RootChannel& root) : TSetupForm(root, realSea
 
 TSetupForm::TSetupForm(privileged::RootChannel& root, Seams seams)
     : root(root), seams(std::move(seams)) {
+    readAsWindow(this);
     createControls();
     FormCreate();
 }

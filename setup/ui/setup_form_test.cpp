@@ -2,11 +2,13 @@
 
 #include "desktop/folders.h"
 #include "settings/registry.h"
+#include "testing/accessible_tree.h"
 #include "testing/control_ink.h"
 #include "testing/language.h"
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -212,6 +214,25 @@ TEST(SetupForm, AutostartOfferedWhenThePackageSaysSo) {
     EXPECT_TRUE(form.AutostartCheckBox->isVisibleTo(&form));
     EXPECT_TRUE(form.AutostartCheckBox->isChecked());
     EXPECT_EQ(form.ZielordnerEdit->text(), folders::programFiles() + "/Quendrix/Wecker/");
+}
+
+// A screen reader names every control by its caption, the folder field by its label.
+TEST(SetupForm, EveryControlHasANameInEitherLanguage) {
+    for (const char* locale : {"de_DE.UTF-8", "C"}) {
+        TempHome home;
+        Language language(locale);
+        PackageFolder package(home);
+        package.setupIni("PROGRAMMNAME=Wecker\r\nPROGRAMMORDNER=\\Wecker\r\nAUTOSTART=ein \r\n");
+        RootSideThread root(privileged::Purpose::Install);
+        TSetupForm form(root.channel(), TSetupForm::Seams{});
+        form.show();
+        EXPECT_EQ(unnamedControls(&form).join(" | ").toStdString(), "") << locale;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Dialog);
+        const QStringList outline = accessibleOutline(&form);
+        EXPECT_TRUE(outline.contains(QString("EditableText : ") +
+                                     (locale[0] == 'C' ? "Des.Folder:" : "Zielordner:")))
+            << outline.join('\n').toStdString();
+    }
 }
 
 TEST(SetupForm, FolderFieldIsNormalisedOnLeavingAndEnterOnlyMovesToOK) {

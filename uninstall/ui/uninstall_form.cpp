@@ -4,6 +4,7 @@
 #include "widgets/form_helpers.h"
 #include "widgets/installer_window.h"
 #include "widgets/text_left_check_box.h"
+#include "widgets/window_role.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,7 @@ TUninstallForm::TUninstallForm(privileged::RootChannel& root, const QStringList&
 TUninstallForm::TUninstallForm(privileged::RootChannel& root, const QStringList& arguments,
                                Seams seams)
     : root(root), seams(std::move(seams)) {
+    readAsWindow(this);
     createControls();
     FormCreate(arguments);
 }

@@ -3,12 +3,14 @@
 #include "desktop/folders.h"
 #include "settings/registry.h"
 #include "settings/store_keys.h"
+#include "testing/accessible_tree.h"
 #include "testing/control_ink.h"
 #include "testing/language.h"
 #include "testing/next_message_box.h"
 #include "testing/root_side_thread.h"
 #include "testing/temp_home.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -112,6 +114,19 @@ TEST(UninstallForm, EnglishTextsWidthAndEnterAnswersNo) {
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(QFile::exists(longFolder + "Geburtstage"));
     EXPECT_EQ(subKeys(Hive::LocalMachine, store_keys::uninstall), QStringList{"Geburtstage"});
+}
+
+TEST(UninstallForm, EveryControlHasANameInEitherLanguage) {
+    for (const char* locale : {"de_DE.UTF-8", "C"}) {
+        TempHome home;
+        Language language(locale);
+        writeEntry("X", "/x/");
+        RootSideThread root(privileged::Purpose::Removal);
+        TUninstallForm form(root.channel(), {"X"}, {0});
+        form.show();
+        EXPECT_EQ(unnamedControls(&form).join(" | ").toStdString(), "") << locale;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Dialog);
+    }
 }
 
 // Without a root side (no rights, pkexec refused) Yes says so and removes nothing,

@@ -3,6 +3,7 @@
 #include "desktop/bring_forward.h"
 #include "weck_settings.h"
 #include "widgets/form_helpers.h"
+#include "widgets/link_label.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -43,6 +44,7 @@ TAboutBox::TAboutBox(WindowMessageReceiver& receiver, QWidget* parent) : QDialog
     ProgramIcon->setGeometry(8, 8, 89, 81);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(QPixmap(":/wecker/pictures/Wecker.png"));
+    ProgramIcon->setAccessibleName("Wecker");
     ProductName = label("ProductName", "Wecker", panel, 128, 16);
     Version = label("Version", "Version 4.2", panel, 128, 38);
     Copyright = new QLabel("Copyright \u00a9 Quendrix", panel);
@@ -55,7 +57,7 @@ TAboutBox::TAboutBox(WindowMessageReceiver& receiver, QWidget* parent) : QDialog
     Comments->setWordWrap(true);
 
     const QUrl home = homePage();
-    wwwLabel = new QLabel(panel);
+    wwwLabel = new LinkLabel(panel);
     wwwLabel->setObjectName("wwwLabel");
     wwwLabel->setText(QString("<a href=\"%1\" style=\"color: blue\">%2</a>")
                           .arg(home.toString().toHtmlEscaped(), home.host().toHtmlEscaped()));
@@ -71,6 +73,9 @@ TAboutBox::TAboutBox(WindowMessageReceiver& receiver, QWidget* parent) : QDialog
     OKButton->setToolTip("OK");
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    // Tab reaches the link after OK, which keeps the first focus.
+    setTabOrder(OKButton, wwwLabel);
+    OKButton->setFocus();
 
     connect(&receiver, &WindowMessageReceiver::messageArrived, this,
             [this](quint32 message, quint64 wParam, qint64) { messageArrived(message, wParam); });

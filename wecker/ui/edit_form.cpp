@@ -5,6 +5,7 @@
 #include "widgets/form_helpers.h"
 #include "widgets/line_file_editor.h"
 #include "widgets/message_box.h"
+#include "widgets/window_role.h"
 
 #include <QFile>
 #include <QShowEvent>
@@ -29,6 +30,7 @@ TEditForm::TEditForm(AlarmTableDocument& document, MessageBoxes& messages, QWidg
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       document(document), messages(messages) {
+    readAsWindow(this);
     setObjectName("EditForm");
     setWindowTitle("Weckzeiten");
     resize(384, 262);

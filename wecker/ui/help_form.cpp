@@ -48,6 +48,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setPlainText(weckerHelpText().join('\n'));
+    Memo->setAccessibleName("Hilfe");
 
     OKBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "&OK", this);
     OKBitBtn->setObjectName("OKBitBtn");

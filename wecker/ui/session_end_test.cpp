@@ -3,6 +3,7 @@
 #include "settings/registry.h"
 #include "settings/store_keys.h"
 #include "testing/session_end_ways.h"
+#include "testing/silent_bus.h"
 #include "testing/xvfb_display.h"
 
 #include <QDirIterator>
@@ -54,6 +55,25 @@ TEST_F(SessionEndTest, SignalsAndTheLossOfTheDisplayRunTheNormalEnd) {
         EXPECT_TRUE(settings->readDWord("Left"));
         EXPECT_EQ(settings->readDWord("Logging"), 1u);
     }
+}
+
+// A session bus that takes the connection and never answers holds the start up for
+// a few seconds, not for good.
+TEST_F(SessionEndTest, ASilentSessionBusDoesNotHoldTheStartForGood) {
+    XvfbDisplay display;
+    if (!display.running())
+        GTEST_SKIP() << display.why().toStdString();
+    RegistryKey::openForWriting(Hive::CurrentUser, settingsKey, true)->writeDWord("Logging", 1);
+    SilentBus silent;
+    ASSERT_TRUE(silent.listening);
+    const QByteArray session = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", silent.address());
+    QProcess wecker;
+    const bool shown = startShowing(wecker, display, WECKER_PROGRAM, prog, "^Pemos Wecker$");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", session);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(logLines().size(), 1);
+    EXPECT_TRUE(endTheWay(wecker, display, sessionEndWays[0]));
 }
 
 } // namespace

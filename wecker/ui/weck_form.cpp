@@ -15,6 +15,7 @@
 #include "widgets/form_helpers.h"
 #include "widgets/message_box.h"
 #include "widgets/start_trace.h"
+#include "widgets/window_role.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
@@ -88,6 +90,7 @@ TWeckForm::TWeckForm(const Clock& clock, MusicPlayer& player, MessageBoxes& mess
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
       clock(clock), player(player), messages(messages), document(document) {
+    readAsWindow(this);
     setWindowTitle("Pemos Wecker");
     QGuiApplication::setWindowIcon(QIcon(":/wecker/pictures/WeckerSymbol.png"));
     resize(284, 212);
@@ -196,6 +199,10 @@ void TWeckForm::createMenu() {
         connect(area, &QWidget::customContextMenuRequested, this,
                 [this, area](const QPoint& at) { PopupMenu->popup(area->mapToGlobal(at)); });
     }
+    // The menu holds the only way to some commands. Qt opens it for the menu key;
+    // keyboards without one open it with Shift+F10, over the window's middle.
+    connect(new QShortcut(QKeySequence("Shift+F10"), this), &QShortcut::activated, this,
+            [this] { PopupMenu->popup(mapToGlobal(rect().center())); });
 }
 
 void TWeckForm::createTimers() {
@@ -317,6 +324,9 @@ void TWeckForm::ring(const AlarmEntry& entry) {
     activateWindow();
     WeckPanel->show();
     HinweisLabel->setText(entry.message);
+    WeckPanel->setAccessibleName(entry.message);
+    // The focus lands on OK; its description carries the message to a screen reader.
+    OKBitBtn->setAccessibleDescription(entry.message);
     Image2->show();
     notifyRing(entry);
     traceNextPaint(WeckPanel, "ring");
@@ -414,7 +424,7 @@ void TWeckForm::KlingelTimerTimer() {
 
 void TWeckForm::HideTimerTimer() {
     klingelaus();
-    WeckPanel->hide();
+    hideRingingPanel();
     minimiseApplication();
     startWeckTimer();
 }
@@ -423,8 +433,13 @@ void TWeckForm::AusItemClick() {
     klingelaus();
     if (WeckPanel->isHidden())
         minimiseApplication();
-    WeckPanel->hide();
+    hideRingingPanel();
     startWeckTimer();
+}
+
+void TWeckForm::hideRingingPanel() {
+    WeckPanel->hide();
+    OKBitBtn->setAccessibleDescription(QString());
 }
 
 void TWeckForm::AutostartItemClick() {
@@ -436,8 +451,10 @@ void TWeckForm::AutostartItemClick() {
     startWeckTimer();
 }
 
+// The area holds only blanks; a screen reader reads the state its tool tip tells.
 void TWeckForm::showAutostartState() {
     AutostartLabel->setToolTip(autostartText(AutostartItem->isChecked()));
+    AutostartLabel->setAccessibleName(autostartText(AutostartItem->isChecked()));
 }
 
 // The check mark alone decides about the Stop line and, once saved, the next Start.

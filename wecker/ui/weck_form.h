@@ -151,6 +151,7 @@ private:
     bool labelInSight() const;
     void tickAtOnce();
     void ring(const AlarmEntry& entry);
+    void hideRingingPanel();
     void playSound(const QString& soundName);
     void startSoundAfterPaint();
     void notifyRing(const AlarmEntry& entry);

@@ -77,6 +77,20 @@ TEST_F(WeckFrameTest, AClickOnTheBackgroundOrThePopupMenuKeepsTheWindowUp) {
     EXPECT_TRUE(form->isVisible());
 }
 
+// The commands without a shortcut are reached through the menu, which the keyboard
+// opens as the right button does: X's menu key (the desktop test presses it) and,
+// where a keyboard has none, Shift+F10.
+TEST_F(WeckFrameTest, ShiftF10OpensThePopupMenu) {
+    start();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keySequence(form.get(), QKeySequence("Shift+F10"));
+    EXPECT_TRUE(find<QMenu>("PopupMenu")->isVisible());
+    EXPECT_FALSE(find<QTimer>("HideTimer")->isActive());
+    find<QMenu>("PopupMenu")->hide();
+}
+
 // The shortcuts reach their commands while the main window has the focus.
 TEST_F(WeckFrameTest, ShortcutsDoWhatTheirMenuItemsDo) {
     THelpForm help;
