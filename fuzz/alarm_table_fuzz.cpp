@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Weckzeit.ini" with a moment taken from the input: the table keeps its room
 // and field lengths, the clock stays in range, and exactly the entries set for
 // the moment are due, once per minute.

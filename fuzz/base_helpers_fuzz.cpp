@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The base helpers every reader goes through: code page, line files, whole
 // numbers, dates and times, "KEY=value" lines. Each is checked against a plain
 // model of its rules.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The countdown dialog's date/time field as typed: correcting it is stable, a
 // corrected field always reads as a date, and a moment read shows as the same text.
 #include "fuzz_home.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two editors' load and save: a list file shown in a memo and read back
 // after an edit elsewhere keeps every line the edit did not touch, byte for byte.
 #include "fuzz_home.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Geburtstage.ini": bytes, code page, lines, reading, saving and reading again
 // give the same list; the day layout for a date taken from the input and the
 // check browser's reading of every line keep to their bounds; the list's calendar

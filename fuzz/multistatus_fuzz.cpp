@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A server's WebDAV answer: whatever the bytes, a multistatus is read only when it
 // is one, every resource it gives has an address and a status that is one, an ETag
 // that can go back in a header, and a truncated answer is never taken as a shorter

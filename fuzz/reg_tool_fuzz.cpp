@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The store tool's arguments: up to four commands (arguments cut at NUL bytes,
 // commands at two) on a fresh store. A command that succeeds leaves what it
 // said, and every export reads back, by a reader of the format of its own, as

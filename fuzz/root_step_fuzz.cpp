@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A step as the root side of Setup and Uninstall receives it from the window side:
 // what decodes is one whole step that encodes back to the same bytes, a step the
 // root side would do names only single safe names, none hidden in the menu, and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Setup.ini" through the install plan, which is never carried out: every
 // desktop entry the plan would write reads back by the Desktop Entry rules as
 // the shortcut it stands for.

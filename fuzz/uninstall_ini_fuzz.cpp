@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Uninstall.ini" through the removal checks, never deleting anything: what the
 // lines name is judged by the same rules as in a removal, and an independent
 // model of the POSIX rules must agree with every verdict.

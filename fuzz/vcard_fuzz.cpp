@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An address book export: whatever the bytes, every line the reader gives is a
 // list line of a real day whose text cannot be read as a picture, a line break or
 // an age other than the year it ends with, and merging them into a list keeps

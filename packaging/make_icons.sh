@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the icon-theme sizes of both programs from their own pictures into
 # icons/<size>/; pixels are repeated going up, so the drawn pictures stay crisp.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Draws the two pictures the sample list names: a note for a composer's birthday
 # (JPEG) and a star for Christmas Eve (BMP). Both stay below the 150x150 a panel shows.
 set -euo pipefail

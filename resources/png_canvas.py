@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A small RGBA canvas written as plain PNG, so the picture scripts need no
 imaging library. Shared by the scripts in the program folders."""
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into Setup or Uninstall by the split test: the call that
 // QUENDRIX_FAIL_SPLIT names ("socketpair" or "fork") fails as it does when
 // descriptors or processes run out; every other call goes through.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the benchmarks: a scratch folder in $work and a virtual display with a
 # notification area (Xvfb + jwm) in $DISPLAY, both gone when the script exits.
 work=$(mktemp -d)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Weighs both reminders around a sound: their memory before the sound, at its peak
 # while it plays, right after it ended and a minute after that, beside a bare Qt
 # window started with each and weighed before and a minute after. The clock is set

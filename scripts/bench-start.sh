@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Times the start of both reminders against a bare Qt window and a bare tray icon,
 # interleaved in one run on a virtual display with a notification area (Xvfb +
 # jwm), so a noisy machine weighs on all alike. One untimed start of each program

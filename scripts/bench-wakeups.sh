@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # How often both reminders wake while they sit hidden in the tray, beside a bare
 # tray icon idling in the same minutes on the same virtual display (Xvfb + jwm),
 # and how long after an alarm minute's start Wecker's ringing panel is painted.

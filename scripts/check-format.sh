@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a C++ file of the repository differs from what .clang-format makes of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

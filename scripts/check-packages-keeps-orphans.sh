@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs scripts/check-packages.sh on a machine that carries an orphaned automatic
 # package (installed as a dependency once, needed by nothing now), as machine
 # images often do, and checks that the package is still there afterwards: the

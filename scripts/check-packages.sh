@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the packages in out/deb/ (scripts/package.sh): lintian, AppStream and
 # desktop entry validation; then installs them with apt-get, starts each program
 # from its installed menu entry on a virtual display and waits for its window,

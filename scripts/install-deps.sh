@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what building, running and testing need on Debian 12; with --build only
 # what building the programs and running Geburtstage (also on a virtual display)
 # need, which keeps a first scripts/run.sh short. Packages named as further

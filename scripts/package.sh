@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian packages of both reminders from the sources (debian/, with
 # dpkg-buildpackage and debhelper) into out/deb/. The sources are copied to
 # out/deb-build/ first: dpkg-buildpackage writes its results beside the source

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up the machine, builds the two reminders (Release, into build-release/; the
 # tests stay with scripts/test.sh) and starts the birthday reminder in a folder that
 # holds its sample list. Without a display it runs on a virtual one, saves a

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Pictures of every window of the four programs, as a user sees them, in
 # out/screenshots/: the reminders in German, Setup and Uninstall in German and in
 # English. The programs run on a virtual display with a window manager, each in a

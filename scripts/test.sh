@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up the machine, builds and runs every test. --sanitize builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer into a folder of its own.
 set -euo pipefail

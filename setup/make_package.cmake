@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Assembles one package folder; run by the package_<program> targets (cmake -P).
 # FOLDER, PROGRAM, NAME, DESCRIPTION, AUTOSTART, FILES_FROM (may be empty or
 # missing), SETUP, UNINSTALL, PROGRAM_FILE.

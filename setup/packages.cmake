@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Package folders that "sudo ./Setup" inside installs for real:
 # ${CMAKE_BINARY_DIR}/packages/<program>/ with Setup, Uninstall, the program, its
 # files and a Setup.ini naming them. Assembled afresh on every build, so files

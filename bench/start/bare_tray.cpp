@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the notification area: a Qt window and a tray icon.
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick: a Qt window with one label and nothing else.
 #include <QApplication>
 #include <QLabel>

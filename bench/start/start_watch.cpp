@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and watches the X server for it: the time from exec to its
 // first mapped top-level window and to its tray icon embedded (XEmbed), then its
 // memory 5 s after exec and its context switches over the following idle time.

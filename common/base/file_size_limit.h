@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A file-size limit (ulimit -f) would end the program with SIGXFSZ in the middle

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "contained_files/contained_tree.h"
 
 #include "contained_files/mount_id.h"

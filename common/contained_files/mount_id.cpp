@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "contained_files/mount_id.h"
 
 // The kernel's own struct statx: the C library's has no field for the mount id.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "desktop/bring_forward.h"
 
 bool isBringForward(quint32 message, quint64 wParam) {

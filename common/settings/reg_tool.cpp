@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quendrix-reg: the command line of reg_command.h.
 #include "settings/reg_command.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "sound/system_sound.h"
 #include "testing/fake_sound.h"
 #include "testing/pcm_wave.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decoding a whole built-in clip takes longer than a listener forgives (resampling
 // it to the device's rate most of all), so the first play of a clip starts from its
 // first seconds alone, decoded in a few milliseconds. The whole clip is decoded

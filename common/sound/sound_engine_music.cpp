@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound file of MusicPlayer, as the mixer's music. A file that is open but
 // silent is let go when the device closes and loaded again from its path when it
 // is played.

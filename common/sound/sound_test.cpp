@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "sound/clip_source.h"
 #include "sound/sdl_mixer_library.h"
 #include "sound/sound_failure.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "testing/run_tests.h"
 
 // The tray tests run on the X display and session bus that on_private_desktop.sh

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helper: listens under the title given as the first argument, prints
 // "ready", and on the first message prints its wParam and exits 0. Exits 1 when
 // nothing arrives within the milliseconds given as the second argument, 2 when

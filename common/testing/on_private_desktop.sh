@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a desktop of its own: a virtual X display and a private session
 # bus, and, as asked, a StatusNotifierWatcher (a panel that shows tray icons over
 # D-Bus), jwm (a notification area of the older XEmbed kind), with --dunst the

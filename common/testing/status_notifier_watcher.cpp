@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A desktop panel's StatusNotifierWatcher for the tray tests, on the private session
 // bus their run started: items register with it, it says a host shows them, and it
 // forgets an item whose bus name goes away. Prints "ready" once it owns its name.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "testing/ink.h"
 #include "testing/next_message_box.h"
 #include "testing/wait_for.h"

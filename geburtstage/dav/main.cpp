@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "base/command_line_option.h"
 #include "dav/dav_command_line.h"
 #include "ui/command_line_run.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the main window goes to the background and comes back: the tray icon, the
 // hide timer, and the clicks and keys that hide it or keep it open.
 

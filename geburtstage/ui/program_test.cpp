@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "about_box.h"
 #include "desktop/bring_forward.h"
 #include "desktop/single_instance.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Renders the birthday reminder's own pictures as plain PNG, without an imaging
 library: the program picture (a birthday cake with three candles, 64 x 64) used
 for the window, the tray icon and the About window, the 16 x 16 menu glyphs and

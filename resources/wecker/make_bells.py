@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Renders the three 32 x 32 frames of the ringing alarm clock: a green clock face
 on aqua ground, the two bells on top red, yellow or green, short shake strokes at
 the feet. Plain PNG written by hand, so no imaging library is needed. Run from

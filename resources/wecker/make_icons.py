@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Renders the alarm clock's own pictures: the clock at rest (blue face on silver
 ground, 32 x 32) for the main window and the About window, the same clock on a
 transparent ground as the program and tray icon, and the 16 x 16 menu pictures

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Renders the alarm clock's three default sounds: short bell chimes of our own,
 RIFF WAVE, PCM, mono, 8 bit, 22050 Hz. Run from anywhere; writes beside itself."""
 

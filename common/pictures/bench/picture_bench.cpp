@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The JPEG bombs of the fuzz corpus, each loaded as a panel would load it. Run
 // one file per process ("--benchmark_filter=size_bomb") to read its own peak
 // memory from peak_rss_mb.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How late a sound is heard, now that the sound library is loaded for each sound.
 // SDL's disk driver writes one buffer of what a device would play and then waits
 // as long as that buffer would sound; a watching thread notes when the first loud

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendrix
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window and the desktop's notification area, for real: each suite runs on
 // a private X display and session bus of the kind its name says.
 

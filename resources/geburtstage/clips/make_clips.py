@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Quendrix
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Renders the birthday reminder's seven built-in clips: a melody on a soft,
 flute-like tone over a plucked bass and a chord accompaniment, 22050 Hz mono,
 encoded as Ogg Vorbis (oggenc from vorbis-tools). Run from anywhere; writes the
