@@ -20,23 +20,9 @@ import sys
 import atspi_tree
 from atspi_tree import Atspi
 import desktop_user
-from desktop_user import keys
+from desktop_user import check, expect_no_faults, failures, keys
 
 SKIPPED = 77
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what, file=sys.stderr)
-
-
-def expect_no_faults(window, title):
-    for fault in atspi_tree.faults(window):
-        check(False, "%s: %s" % (title, fault))
-
-
 def focused_name(app):
     node = atspi_tree.focused(app)
     return node.get_name() if node is not None else None

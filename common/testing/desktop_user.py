@@ -10,9 +10,24 @@ import glob
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 
 import atspi_tree
+
+failures = []
+
+
+def check(condition, what):
+    """Notes a failed expectation and goes on, so that one run names them all."""
+    if not condition:
+        failures.append(what)
+        print("FAILED:", what, file=sys.stderr)
+
+
+def expect_no_faults(window, title):
+    for fault in atspi_tree.faults(window):
+        check(False, "%s: %s" % (title, fault))
 
 
 class Home:

@@ -20,21 +20,7 @@ import sys
 import atspi_tree
 from atspi_tree import Atspi
 import desktop_user
-from desktop_user import keys, type_text
-
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what, file=sys.stderr)
-
-
-def expect_no_faults(window, title):
-    for fault in atspi_tree.faults(window):
-        check(False, "%s: %s" % (title, fault))
-
+from desktop_user import check, expect_no_faults, failures, keys, type_text
 
 def focused_name(app):
     node = atspi_tree.focused(app)

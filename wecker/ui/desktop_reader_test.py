@@ -19,23 +19,9 @@ import sys
 import atspi_tree
 from atspi_tree import Atspi
 import desktop_user
-from desktop_user import keys, type_text
+from desktop_user import check, expect_no_faults, failures, keys, type_text
 
 HEADER = "MDMDFSS Zeit: Meldung>Sound  h+0"
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what, file=sys.stderr)
-
-
-def expect_no_faults(window, title):
-    for fault in atspi_tree.faults(window):
-        check(False, "%s: %s" % (title, fault))
-
-
 def focused(app):
     return atspi_tree.wait(lambda: atspi_tree.focused(app), "a control with the focus")
 
