@@ -13,13 +13,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 orphan=quendrix-orphan-probe
-if dpkg-query -W -f='${Status}' "$orphan" 2>/dev/null | grep -q ' installed$'; then
+orphan_installed() { dpkg-query -W -f='${Status}' "$orphan" 2>/dev/null | grep -q ' installed$'; }
+if orphan_installed; then
     echo "check-packages-keeps-orphans.sh: $orphan is installed already; remove it first" >&2
     exit 1
 fi
 scratch=$(mktemp -d)
 finish() {
-    if dpkg-query -W -f='${Status}' "$orphan" 2>/dev/null | grep -q ' installed$'; then
+    if orphan_installed; then
         apt-get purge -y -q "$orphan" >/dev/null
     fi
     rm -rf "$scratch"
@@ -43,7 +44,7 @@ apt-get -s autoremove | grep -q "^Remv $orphan " ||
 
 scripts/check-packages.sh
 
-dpkg-query -W -f='${Status}' "$orphan" 2>/dev/null | grep -q ' installed$' || {
+orphan_installed || {
     echo "check-packages-keeps-orphans.sh: check-packages.sh removed the orphaned $orphan" >&2
     exit 1
 }

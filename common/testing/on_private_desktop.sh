@@ -37,15 +37,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Generous, as a loaded machine starts an X server slowly.
-wait_for() {
-    for _ in $(seq 600); do
-        eval "$1" && return 0
-        sleep 0.05
-    done
-    echo "on_private_desktop.sh: gave up waiting for: $1" >&2
-    return 1
-}
+# shellcheck source=wait_for.sh
+source "$(dirname "$0")/wait_for.sh"
 
 # A display number of our own: Xvfb takes the display's lock file or, when another
 # server holds it, ends; the server counts as ours once the lock file names it and

@@ -31,14 +31,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wait_for() {
-    for _ in $(seq 600); do
-        eval "$1" && return 0
-        sleep 0.05
-    done
-    echo "on_weston.sh: gave up waiting for: $1" >&2
-    cat "$scratch/weston.log" >&2 || true
-    return 1
+# shellcheck source=wait_for.sh
+source "$(dirname "$0")/wait_for.sh"
+# What weston said is the one clue when it did not come up.
+wait_for_weston() {
+    wait_for "$1" || {
+        cat "$scratch/weston.log" >&2 || true
+        return 1
+    }
 }
 
 # The compositor's sockets and XWayland's lock live in a runtime folder of its own.
@@ -50,13 +50,13 @@ options=(--backend=headless-backend.so --socket="$socket" --idle-time=0 --width=
 $xwayland && options+=(--xwayland)
 weston "${options[@]}" >"$scratch/weston.log" 2>&1 &
 weston_pid=$!
-wait_for '[[ -S "$XDG_RUNTIME_DIR/$socket" ]]'
+wait_for_weston '[[ -S "$XDG_RUNTIME_DIR/$socket" ]]'
 # A full path, as the command may move its own runtime folder.
 export WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/$socket"
 
 if $xwayland; then
     # weston names the display it listens on for X clients in its log.
-    wait_for 'grep -q "xserver listening on display" "$scratch/weston.log"'
+    wait_for_weston 'grep -q "xserver listening on display" "$scratch/weston.log"'
     DISPLAY=$(grep -o "xserver listening on display :[0-9]*" "$scratch/weston.log" | grep -o ":[0-9]*")
     export DISPLAY QT_QPA_PLATFORM=xcb
 else
