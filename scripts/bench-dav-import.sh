@@ -7,8 +7,10 @@
 # Times an import of a large address book from a local Radicale three ways, in one
 # interleaved run: Geburtstage --import (process start to list written), vdirsyncer
 # sync into a fresh folder (the tool people use), and one bare curl of the same
-# addressbook-query REPORT (the floor: the server's own answer time). Reports the
-# median wall time and peak RSS of each and the ratios to the bare REPORT.
+# addressbook-query REPORT (the floor: the server's own answer time), asked for as
+# the import asks for it, compressed; and once more uncompressed, as the answer
+# costs the server less then. Reports the median wall time and peak RSS of each and
+# the ratios to the bare REPORT.
 # Usage: scripts/bench-dav-import.sh [CARDS] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -64,9 +66,14 @@ done
 
 query='<?xml version="1.0" encoding="utf-8"?>
 <card:addressbook-query xmlns:d="DAV:" xmlns:card="urn:ietf:params:xml:ns:carddav"><d:prop><d:getetag/><card:address-data/></d:prop></card:addressbook-query>'
+# The import's own request: the same body and headers, its answer compressed.
 report() {
-    curl -sf -o /dev/null -u anna:geheim -X REPORT -H 'Depth: 1' -H 'Content-Type: application/xml; charset=utf-8' \
-        --data-binary "$query" "$url"
+    curl -sf --compressed -o /dev/null -u anna:geheim -X REPORT -H 'Depth: 1' \
+        -H 'Content-Type: application/xml; charset=utf-8' --data-binary "$query" "$url"
+}
+plain() {
+    curl -sf -o /dev/null -u anna:geheim -X REPORT -H 'Depth: 1' \
+        -H 'Content-Type: application/xml; charset=utf-8' --data-binary "$query" "$url"
 }
 # Radicale builds its item cache on the first read; every round finds it built.
 report
@@ -105,7 +112,7 @@ CONF
 
 # "SECONDS KILOBYTES" of one run of the named step.
 export work program url query
-export -f import sync report
+export -f import sync report plain
 measure() {
     /usr/bin/time -f '%e %M' -o "$work/time.txt" bash -c "$1"
     cat "$work/time.txt"
@@ -113,7 +120,7 @@ measure() {
 
 declare -A seconds rss
 for ((round = 1; round <= rounds; round++)); do
-    for step in import sync report; do
+    for step in import sync report plain; do
         read -r s k < <(measure "$step")
         seconds[$step]+="$s "
         rss[$step]+="$k "
@@ -124,11 +131,13 @@ grep -q "karte\|Vorname" "$work/home/Documents/Geburtstage/Geburtstage.ini" ||
 
 median() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 floor=$(median <<<"${seconds[report]}")
+uncompressed=$(median <<<"${seconds[plain]}")
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print (b > 0 ? a / b : 0) }'; }
 printf '%d cards, %d rounds, median of each\n' "$cards" "$rounds"
-for step in report import sync; do
+for step in report plain import sync; do
     s=$(median <<<"${seconds[$step]}")
     k=$(median <<<"${rss[$step]}")
-    printf '%-7s %6.2f s  %6.1f × REPORT  peak RSS %6.1f MB   (all: %s)\n' "$step" "$s" \
-        "$(awk -v a="$s" -v b="$floor" 'BEGIN { print (b > 0 ? a / b : 0) }')" \
+    printf '%-7s %6.2f s  %6.1f × REPORT  %6.1f × plain  peak RSS %6.1f MB   (all: %s)\n' "$step" "$s" \
+        "$(ratio "$s" "$floor")" "$(ratio "$s" "$uncompressed")" \
         "$(awk -v k="$k" 'BEGIN { print k / 1024 }')" "${seconds[$step]% }"
 done

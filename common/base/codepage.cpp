@@ -28,23 +28,25 @@ const QHash<char16_t, char>& encodeTable() {
 } // namespace
 
 QByteArray toCodePage(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    // Never longer than the text: a surrogate pair becomes one byte.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
     const auto& table = encodeTable();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            bytes.append(static_cast<char>(u));
+            *out++ = static_cast<char>(u);
         } else if (auto it = table.constFind(u); it != table.constEnd()) {
-            bytes.append(it.value());
+            *out++ = it.value();
         } else {
             // A surrogate pair is one character and gets one replacement.
             if (QChar::isHighSurrogate(u) && i + 1 < text.size() &&
                 QChar::isLowSurrogate(text[i + 1].unicode()))
                 ++i;
-            bytes.append('?');
+            *out++ = '?';
         }
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

@@ -80,8 +80,13 @@ void correctForFewMatches(DayLayout& layout) {
 QString displayText(const QString& rawText, int year) {
     QString result;
     const qsizetype n = rawText.size();
+    result.reserve(n + 16);
+    qsizetype plain = 0; // where the text not yet copied begins
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = rawText[i];
+        if (c != QLatin1Char('#') && c != QLatin1Char('|'))
+            continue;
+        result.append(QStringView(rawText).sliced(plain, i - plain));
         if (c == QLatin1Char('#')) {
             qsizetype end = i + 1;
             while (end < n && isDigit(rawText[end]))
@@ -95,12 +100,12 @@ QString displayText(const QString& rawText, int year) {
                 result += QString::number(year - bornYear);
             }
             i = end - 1;
-        } else if (c == QLatin1Char('|')) {
-            result += QLatin1String("\r\n");
         } else {
-            result += c;
+            result += QLatin1String("\r\n");
         }
+        plain = i + 1;
     }
+    result.append(QStringView(rawText).sliced(plain));
     return result.left(lineLength);
 }
 

@@ -9,6 +9,11 @@
 
 #include <QHash>
 #include <QMap>
+#include <QThread>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace geburtstage {
 
@@ -144,43 +149,129 @@ private:
     }
 };
 
+// One name of the import, read once.
+struct Candidate {
+    qsizetype index; // in the import
+    QString entry;
+    QString text;
+    QStringList name;
+};
+
+enum class Outcome { Skipped, Added, AlreadyThere, NoRoom };
+
+// A day's names in import order, merged into its line; days do not meet, so each
+// can be merged apart from the others.
+struct DayMerge {
+    QString line; // null when the day has no line and no name began one
+    bool lineIsNew = false;
+    QList<Candidate> candidates;
+};
+
+void mergeDay(DayMerge& day, std::vector<Outcome>& outcomes, const LineFits& fits) {
+    // The names on the line, read again only once the line has changed: a large
+    // address book brings many names for one day.
+    QString namesRead;
+    QStringList there;
+    for (const Candidate& candidate : day.candidates) {
+        Outcome& outcome = outcomes[candidate.index];
+        if (day.line.isNull()) {
+            day.line = candidate.entry.left(textStart) + candidate.text;
+            day.lineIsNew = true;
+            outcome = Outcome::Added;
+            continue;
+        }
+        if (namesRead != day.line) {
+            namesRead = day.line;
+            there = sameNames(textOf(day.line));
+        }
+        if (hasName(there, candidate.name)) {
+            outcome = Outcome::AlreadyThere;
+        } else if (const QString longer = joined(day.line, candidate.text);
+                   fitsPanel(longer) && (!fits || fits(day.line, longer))) {
+            day.line = longer;
+            outcome = Outcome::Added;
+        } else {
+            outcome = Outcome::NoRoom;
+        }
+    }
+}
+
+// Below this many names the days are merged on the calling thread: a thread of its
+// own first has to load the fonts it measures with.
+constexpr qsizetype namesForThreads = 1000;
+constexpr int maxThreads = 4;
+
+void mergeDays(const QList<DayMerge*>& days, std::vector<Outcome>& outcomes, qsizetype names,
+               const LineFitsPerThread& measures) {
+    const int threads = names < namesForThreads || !measures
+                            ? 1
+                            : std::clamp(QThread::idealThreadCount(), 1, maxThreads);
+    const auto mergeShare = [&](int share) {
+        const LineFits fits = measures ? measures() : LineFits();
+        for (qsizetype d = share; d < days.size(); d += threads)
+            mergeDay(*days[d], outcomes, fits);
+    };
+    std::vector<std::thread> helpers;
+    for (int share = 1; share < threads; ++share)
+        helpers.emplace_back(mergeShare, share);
+    mergeShare(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 } // namespace
 
 DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& entryLines,
-                               const LineFits& fits) {
-    DayLineMerge merge;
-    DayLines days(fileLines);
-    // The names on each day's line, read again only once the line has changed: a
-    // large address book brings many names for one day.
-    QHash<int, std::pair<QString, QStringList>> namesOnLine;
-    for (const QString& entry : entryLines) {
+                               const LineFitsPerThread& measures) {
+    DayLines lines(fileLines);
+    QMap<int, DayMerge> days;
+    // Each thread writes the outcomes of its own days' names only.
+    std::vector<Outcome> outcomes(entryLines.size(), Outcome::Skipped);
+    qsizetype names = 0;
+    for (qsizetype i = 0; i < entryLines.size(); ++i) {
+        const QString& entry = entryLines[i];
         const int key = entryDayKey(entry);
         const QString text = textOf(entry).simplified();
-        const QStringList name = sameNames(text);
+        QStringList name = sameNames(text);
         if (key < 0 || name.isEmpty())
             continue;
-        QString* line = days.dayLine(key);
-        if (!line) {
-            days.addDay(key, entry.left(textStart) + text);
+        auto day = days.find(key);
+        if (day == days.end()) {
+            day = days.insert(key, {});
+            if (const QString* line = lines.dayLine(key))
+                day->line = *line;
+        }
+        day->candidates.append({i, entry, text, std::move(name)});
+        ++names;
+    }
+    QList<DayMerge*> work;
+    for (DayMerge& day : days)
+        work.append(&day);
+    mergeDays(work, outcomes, names, measures);
+
+    DayLineMerge merge;
+    for (auto day = days.cbegin(); day != days.cend(); ++day) {
+        if (day->lineIsNew)
+            lines.addDay(day.key(), day->line);
+        else if (QString* line = lines.dayLine(day.key()))
+            *line = day->line;
+    }
+    for (qsizetype i = 0; i < entryLines.size(); ++i) {
+        switch (outcomes[i]) {
+        case Outcome::Added:
             ++merge.added;
-            continue;
-        }
-        auto& [namesRead, there] = namesOnLine[key];
-        if (namesRead != *line) {
-            namesRead = *line;
-            there = sameNames(textOf(*line));
-        }
-        if (hasName(there, name)) {
+            break;
+        case Outcome::AlreadyThere:
             ++merge.alreadyThere;
-        } else if (const QString longer = joined(*line, text);
-                   fitsPanel(longer) && (!fits || fits(longer))) {
-            *line = longer;
-            ++merge.added;
-        } else {
-            merge.noRoom.append(entry.left(textStart - 1));
+            break;
+        case Outcome::NoRoom:
+            merge.noRoom.append(entryLines[i].left(textStart - 1));
+            break;
+        case Outcome::Skipped:
+            break;
         }
     }
-    merge.lines = days.result();
+    merge.lines = lines.result();
     return merge;
 }
 

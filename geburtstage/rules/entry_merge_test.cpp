@@ -4,6 +4,10 @@
 
 #include "rules/entry_merge.h"
 
+#include <QMutex>
+#include <QSet>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 namespace geburtstage {
@@ -181,6 +185,48 @@ TEST(EntryMerge, ANewDayGoesWhereTheCalendarPutsIt) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(mergeIntoDayLines(c.list, {c.day}).lines, c.expected);
     }
+}
+
+// A large import merges its days on several threads; what it makes must be what
+// taking the names one by one makes.
+TEST(EntryMerge, ALargeImportMergesAsNameAfterName) {
+    QStringList imported;
+    for (int i = 0; i < 3000; ++i)
+        imported << QString("%1.%2. Name%3 #19%4")
+                        .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                        .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
+                        .arg(i % 700)
+                        .arg(i % 90 + 10);
+    imported << "aa.bb. kein Tag"
+             << "03.04.";
+    const QStringList list = keyLines + QStringList{"04.04. Schon da", "12.12. Name11 #1921"};
+    QMutex guard;
+    QSet<Qt::HANDLE> threads;
+    const LineFitsPerThread shortLines = [&] {
+        return [&](const QString&, const QString& grown) {
+            const QMutexLocker locked(&guard);
+            threads.insert(QThread::currentThreadId());
+            return grown.size() <= 120;
+        };
+    };
+    const DayLineMerge whole = mergeIntoDayLines(list, imported, shortLines);
+
+    DayLineMerge oneByOne{list, 0, 0, {}};
+    for (const QString& entry : imported) {
+        const DayLineMerge step = mergeIntoDayLines(oneByOne.lines, {entry}, shortLines);
+        oneByOne.lines = step.lines;
+        oneByOne.added += step.added;
+        oneByOne.alreadyThere += step.alreadyThere;
+        oneByOne.noRoom += step.noRoom;
+    }
+    EXPECT_EQ(whole.lines, oneByOne.lines);
+    EXPECT_EQ(whole.added, oneByOne.added);
+    EXPECT_EQ(whole.alreadyThere, oneByOne.alreadyThere);
+    EXPECT_EQ(whole.noRoom, oneByOne.noRoom);
+    EXPECT_GT(whole.alreadyThere, 0);
+    EXPECT_GT(whole.noRoom.size(), 1000);
+    if (QThread::idealThreadCount() > 1)
+        EXPECT_GT(threads.size(), 1);
 }
 
 } // namespace

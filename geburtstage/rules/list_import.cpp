@@ -15,7 +15,7 @@
 namespace geburtstage {
 
 ListImport importIntoList(const QString& iniDatei, const QStringList& entryLines,
-                          const LineFits& fits) {
+                          const LineFitsPerThread& measures) {
     ListImport result;
     const FileLock lock(iniDatei, FileLock::Kind::Exclusive);
     if (!lock.held()) {
@@ -30,7 +30,7 @@ ListImport importIntoList(const QString& iniDatei, const QStringList& entryLines
         return result;
     }
     const QStringList lines = file.ok ? decodeLines(file.bytes) : eventFileLines(EventList());
-    result.merge = mergeIntoDayLines(lines, entryLines, fits);
+    result.merge = mergeIntoDayLines(lines, entryLines, measures);
     if (result.merge.added == 0)
         return result;
     const QString error = writeLineFile(iniDatei, result.merge.lines);

@@ -23,6 +23,6 @@ struct ListImport {
 // A missing list is begun with its key lines; one that exists but cannot be read
 // is never replaced. The file is written only when a name is new.
 ListImport importIntoList(const QString& iniDatei, const QStringList& entryLines,
-                          const LineFits& fits);
+                          const LineFitsPerThread& measures);
 
 } // namespace geburtstage

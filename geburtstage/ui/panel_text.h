@@ -17,10 +17,11 @@ QFont gtFormFont();
 // Where a panel draws its day's text, in the panel.
 constexpr QRect panelTextRect{8, 16, 113, 153};
 
-// Whether a panel draws the whole text, wrapped at its words as the panel wraps it.
+// Whether a panel draws the whole text, wrapped at its words as the panel's label
+// wraps it.
 bool panelDrawsWhole(const QString& text);
 
 // An entry line fits when the panels, in the year given, draw its text whole.
-LineFits panelLineFits(int year);
+LineFitsPerThread panelLineFits(int year);
 
 } // namespace geburtstage
