@@ -102,6 +102,37 @@ TEST_F(GTFormTest, PanelsShowTextsAgesLineBreaksAndTheCaption) {
 
 // A panel in the bottom middle slot hides the maker's label and the countdown
 // beneath it; with fewer panels they show.
+// A day's line written by hand may hold tabs, which the panel's label draws at its
+// tab stops: a name an import adds must still be drawn whole there.
+TEST_F(GTFormTest, AnImportedNameIsDrawnWholeInItsPanel) {
+    struct ImportCase {
+        const char* name;
+        QString dayText;
+        bool taken;
+    };
+    const ImportCase cases[] = {
+        {"short line with a tab", "Anna\tBert", true},
+        {"words apart by tabs", "A\tB\tC\tD\tE\tF\tG\tH\tI\tJ\tK\tL\tM\tN\tO\tP\tQ\tR\tS\tT",
+         false},
+        {"a full line of words",
+         "Anna / Bert / Carla / Dieter / Emil / Frieda / Gustav / Hanna / Ida / Jan / Karl / "
+         "Lena / Max / Nina / Otto / Paula / Quirin / Rosa / Sven / Tina / Ulf / Vera",
+         false},
+    };
+    for (const ImportCase& c : cases) {
+        writeList({entry(0, c.dayText)});
+        auto form = start();
+        form->anzeigen(false);
+        const QLabel* label = form->findChild<QLabel*>("HeuteLabel");
+        ASSERT_LE(label->heightForWidth(label->width()), label->height()) << c.name;
+        const ListImport imported = document->importLines({entry(0, "Neue Freundin")});
+        EXPECT_EQ(imported.merge.added, c.taken ? 1 : 0) << c.name;
+        form->anzeigen(false);
+        EXPECT_EQ(label->text().endsWith("Neue Freundin"), c.taken) << c.name;
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << c.name;
+    }
+}
+
 TEST_F(GTFormTest, APanelInTheBottomMiddleCoversTheMakerAndCountdownLabels) {
     const auto blueInside = [](TGTForm& form, const QRect& area) {
         const QImage shot = form.centralWidget()->grab().toImage();

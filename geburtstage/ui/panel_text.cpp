@@ -23,11 +23,12 @@ QFont gtFormFont() {
 
 namespace {
 
-// The label draws its plain text through the style, which wraps it this way.
+// The label draws its plain text through the style, which wraps it this way; a
+// label also puts its tabs at their tab stops.
 bool drawsWhole(const QFontMetrics& metrics, const QString& text) {
     const QRect room(0, 0, panelTextRect.width(), 100 * panelTextRect.height());
-    const QRect drawn =
-        metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    const QRect drawn = metrics.boundingRect(
+        room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs, text);
     return drawn.width() <= panelTextRect.width() && drawn.height() <= panelTextRect.height();
 }
 
