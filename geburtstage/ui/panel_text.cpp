@@ -33,10 +33,11 @@ bool drawsWhole(const QFontMetrics& metrics, const QString& text) {
 }
 
 // Texts the style changes before it lays them out (line ends, tabs, length variants)
-// are measured only whole.
+// are measured only whole, and so are texts with other control characters: they take
+// room on a line that its breaking does not count.
 bool laidOutAsIs(const QString& text) {
     for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x9c)
+        if (c.category() == QChar::Other_Control)
             return false;
     }
     return true;

@@ -61,5 +61,15 @@ TEST(PanelText, AnImportTakesTheNamesTheWholeLayoutTakes) {
     EXPECT_GT(fast.added, 100);
 }
 
+// Control characters the code page keeps take room on a line that the line breaking
+// does not count, so a line laid out a little wider may run past its end where the
+// narrower one broke; such a text is measured whole.
+TEST(PanelText, ATextWithControlCharactersIsMeasuredWhole) {
+    const QString line = QString::fromUtf8("10.02. flWa - / l!fl !–] 1« / « AV / \u0081Y.");
+    const QString grown = line + QString::fromUtf8(" / &ww[l -\u009dW »(");
+    ASSERT_TRUE(panelDrawsWhole(displayText(readPanelEntry(grown).rawText, 2027)));
+    EXPECT_TRUE(panelLineFits(2027)()(line, grown));
+}
+
 } // namespace
 } // namespace geburtstage
