@@ -75,9 +75,8 @@ void correctForFewMatches(DayLayout& layout) {
     }
 }
 
-} // namespace
-
-QString displayText(const QString& rawText, int year) {
+// The text with its ages and line breaks, before a panel cuts it to its length.
+QString expandedText(const QString& rawText, int year) {
     QString result;
     const qsizetype n = rawText.size();
     result.reserve(n + 16);
@@ -106,7 +105,17 @@ QString displayText(const QString& rawText, int year) {
         plain = i + 1;
     }
     result.append(QStringView(rawText).sliced(plain));
-    return result.left(lineLength);
+    return result;
+}
+
+} // namespace
+
+QString displayText(const QString& rawText, int year) {
+    return expandedText(rawText, year).left(lineLength);
+}
+
+bool displayTextIsWhole(const QString& rawText, int year) {
+    return expandedText(rawText, year).size() <= lineLength;
 }
 
 int entryDayKey(const QString& entry) {

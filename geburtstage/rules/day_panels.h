@@ -85,6 +85,8 @@ DayLayout layoutDay(const QStringList& mainList, DateTimeValue heuteDatum,
 // The entry text as a panel shows it: "#" and a year become the age reached in
 // the given year, "|" a line break (CR LF); at most 255 characters.
 QString displayText(const QString& rawText, int year);
+// Whether that text is all there, not cut to 255 characters.
+bool displayTextIsWhole(const QString& rawText, int year);
 
 // "Nicht vergessen dd.mm.yyyy".
 QString anzeigeCaption(DateTimeValue heuteDatum);

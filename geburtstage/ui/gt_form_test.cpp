@@ -103,7 +103,7 @@ TEST_F(GTFormTest, PanelsShowTextsAgesLineBreaksAndTheCaption) {
 // A panel in the bottom middle slot hides the maker's label and the countdown
 // beneath it; with fewer panels they show.
 // A day's line written by hand may hold tabs, which the panel's label draws at its
-// tab stops: a name an import adds must still be drawn whole there.
+// tab stops, and line breaks: a name an import adds must still be drawn whole there.
 TEST_F(GTFormTest, AnImportedNameIsDrawnWholeInItsPanel) {
     struct ImportCase {
         const char* name;
@@ -114,6 +114,9 @@ TEST_F(GTFormTest, AnImportedNameIsDrawnWholeInItsPanel) {
         {"short line with a tab", "Anna\tBert", true},
         {"words apart by tabs", "A\tB\tC\tD\tE\tF\tG\tH\tI\tJ\tK\tL\tM\tN\tO\tP\tQ\tR\tS\tT",
          false},
+        // The panel shows 255 characters of the text, each line break taking two.
+        {"narrow lines cut at the panel's length",
+         (QString(25, 'i') + '|').repeated(8) + QString(24, 'l'), false},
         {"a full line of words",
          "Anna / Bert / Carla / Dieter / Emil / Frieda / Gustav / Hanna / Ida / Jan / Karl / "
          "Lena / Max / Nina / Otto / Paula / Quirin / Rosa / Sven / Tina / Ulf / Vera",

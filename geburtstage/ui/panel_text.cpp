@@ -82,6 +82,9 @@ public:
         : year(year), font(gtFormFont()), metrics(font), leading(QFontMetricsF(font).leading()) {}
 
     bool fits(const QString& line, const QString& grown) {
+        // A text the panel cuts short does not show the name whole, however it is laid out.
+        if (!displayTextIsWhole(readPanelEntry(grown).rawText, year))
+            return false;
         const QString shown = shownText(grown);
         return !clearlyTooLong(line, shown) && drawsWhole(metrics, shown);
     }
