@@ -149,18 +149,16 @@ private:
     }
 };
 
-// One name of the import, read once.
+// An entry line of the import and where it stands there.
 struct Candidate {
-    qsizetype index; // in the import
+    qsizetype index;
     QString entry;
-    QString text;
-    QStringList name;
 };
 
 enum class Outcome { Skipped, Added, AlreadyThere, NoRoom };
 
-// A day's names in import order, merged into its line; days do not meet, so each
-// can be merged apart from the others.
+// A day's entry lines in import order, merged into its line; days do not meet, so
+// each can be merged apart from the others.
 struct DayMerge {
     QString line; // null when the day has no line and no name began one
     bool lineIsNew = false;
@@ -173,9 +171,13 @@ void mergeDay(DayMerge& day, std::vector<Outcome>& outcomes, const LineFits& fit
     QString namesRead;
     QStringList there;
     for (const Candidate& candidate : day.candidates) {
+        const QString text = textOf(candidate.entry).simplified();
+        const QStringList name = sameNames(text);
+        if (name.isEmpty())
+            continue;
         Outcome& outcome = outcomes[candidate.index];
         if (day.line.isNull()) {
-            day.line = candidate.entry.left(textStart) + candidate.text;
+            day.line = candidate.entry.left(textStart) + text;
             day.lineIsNew = true;
             outcome = Outcome::Added;
             continue;
@@ -184,9 +186,9 @@ void mergeDay(DayMerge& day, std::vector<Outcome>& outcomes, const LineFits& fit
             namesRead = day.line;
             there = sameNames(textOf(day.line));
         }
-        if (hasName(there, candidate.name)) {
+        if (hasName(there, name)) {
             outcome = Outcome::AlreadyThere;
-        } else if (const QString longer = joined(day.line, candidate.text);
+        } else if (const QString longer = joined(day.line, text);
                    fitsPanel(longer) && (!fits || fits(day.line, longer))) {
             day.line = longer;
             outcome = Outcome::Added;
@@ -196,14 +198,14 @@ void mergeDay(DayMerge& day, std::vector<Outcome>& outcomes, const LineFits& fit
     }
 }
 
-// Below this many names the days are merged on the calling thread: a thread of its
+// Below this many entries the days are merged on the calling thread: a thread of its
 // own first has to load the fonts it measures with.
-constexpr qsizetype namesForThreads = 1000;
+constexpr qsizetype entriesForThreads = 1000;
 constexpr int maxThreads = 4;
 
-void mergeDays(const QList<DayMerge*>& days, std::vector<Outcome>& outcomes, qsizetype names,
+void mergeDays(const QList<DayMerge*>& days, std::vector<Outcome>& outcomes, qsizetype entries,
                const LineFitsPerThread& measures) {
-    const int threads = names < namesForThreads || !measures
+    const int threads = entries < entriesForThreads || !measures
                             ? 1
                             : std::clamp(QThread::idealThreadCount(), 1, maxThreads);
     const auto mergeShare = [&](int share) {
@@ -227,13 +229,11 @@ DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& 
     QMap<int, DayMerge> days;
     // Each thread writes the outcomes of its own days' names only.
     std::vector<Outcome> outcomes(entryLines.size(), Outcome::Skipped);
-    qsizetype names = 0;
+    qsizetype entries = 0;
     for (qsizetype i = 0; i < entryLines.size(); ++i) {
         const QString& entry = entryLines[i];
         const int key = entryDayKey(entry);
-        const QString text = textOf(entry).simplified();
-        QStringList name = sameNames(text);
-        if (key < 0 || name.isEmpty())
+        if (key < 0)
             continue;
         auto day = days.find(key);
         if (day == days.end()) {
@@ -241,13 +241,13 @@ DayLineMerge mergeIntoDayLines(const QStringList& fileLines, const QStringList& 
             if (const QString* line = lines.dayLine(key))
                 day->line = *line;
         }
-        day->candidates.append({i, entry, text, std::move(name)});
-        ++names;
+        day->candidates.append({i, entry});
+        ++entries;
     }
     QList<DayMerge*> work;
     for (DayMerge& day : days)
         work.append(&day);
-    mergeDays(work, outcomes, names, measures);
+    mergeDays(work, outcomes, entries, measures);
 
     DayLineMerge merge;
     for (auto day = days.cbegin(); day != days.cend(); ++day) {

@@ -9,9 +9,13 @@
 #include "rules/vcard_content_line.h"
 
 #include <QSet>
+#include <QThread>
 
+#include <algorithm>
 #include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace geburtstage {
 
@@ -164,6 +168,9 @@ public:
         card.reset();
     }
 
+    // Where a reader that starts afresh would be as well.
+    bool betweenCards() const { return !card && embeddedDepth == 0 && pending.isEmpty(); }
+
 private:
     void readPending() {
         const QByteArray line = std::exchange(pending, QByteArray());
@@ -239,23 +246,80 @@ private:
     bool pendingQuotedPrintable = false;
 };
 
+// The lines from `start`, a line's start, up to `end`, a line's start or the end.
+void readLines(Reader& reader, const QByteArray& bytes, qsizetype start, qsizetype end) {
+    qsizetype lineStart = start;
+    for (qsizetype i = start; i < end; ++i) {
+        if (bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        reader.take(bytes.mid(lineStart, i - lineStart));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        lineStart = i + 1;
+    }
+    if (lineStart < end)
+        reader.take(bytes.mid(lineStart, end - lineStart));
+}
+
+void add(VCardImport& into, const VCardImport& part) {
+    into.isVCard |= part.isVCard;
+    into.lines += part.lines;
+    into.withoutDate += part.withoutDate;
+    into.unreadable += part.unreadable;
+}
+
+// A large address book is read in parts side by side, each part beginning at a card.
+constexpr qsizetype partBytes = 512 * 1024;
+constexpr int maxParts = 4;
+
+// Where the parts begin: the first at 0, each other at a card's first line.
+QList<qsizetype> partStarts(const QByteArray& bytes) {
+    const qsizetype parts = std::min<qsizetype>(std::min(QThread::idealThreadCount(), maxParts),
+                                                bytes.size() / partBytes);
+    QList<qsizetype> starts{0};
+    for (qsizetype part = 1; part < parts; ++part) {
+        const qsizetype at = bytes.indexOf("\nBEGIN:VCARD", bytes.size() * part / parts);
+        if (at < 0)
+            break;
+        if (at + 1 > starts.back())
+            starts.append(at + 1);
+    }
+    starts.append(bytes.size());
+    return starts;
+}
+
 } // namespace
 
 VCardImport readVCards(const QByteArray& bytes, const VCardMoment& now) {
+    const QList<qsizetype> starts = partStarts(bytes);
+    const qsizetype parts = starts.size() - 1;
+    std::vector<VCardImport> results(parts);
+    std::vector<Reader> readers;
+    readers.reserve(parts);
+    for (qsizetype part = 0; part < parts; ++part)
+        readers.emplace_back(results[part], now);
+    std::vector<std::thread> helpers;
+    for (qsizetype part = 1; part < parts; ++part)
+        helpers.emplace_back(
+            [&, part] { readLines(readers[part], bytes, starts[part], starts[part + 1]); });
+    readLines(readers[0], bytes, starts[0], starts[1]);
+    for (std::thread& helper : helpers)
+        helper.join();
+
+    // A part counts only where the part before it ended between cards (a card's
+    // first line can stand inside another card); else the reader before reads on.
     VCardImport result;
-    Reader reader(result, now);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\n' && bytes[i] != '\r')
-            continue;
-        reader.take(bytes.mid(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    qsizetype reading = 0;
+    for (qsizetype part = 1; part < parts; ++part) {
+        if (readers[reading].betweenCards()) {
+            add(result, results[reading]);
+            reading = part;
+        } else {
+            readLines(readers[reading], bytes, starts[part], starts[part + 1]);
+        }
     }
-    if (start < bytes.size())
-        reader.take(bytes.mid(start));
-    reader.endCard();
+    readers[reading].endCard();
+    add(result, results[reading]);
     return result;
 }
 

@@ -183,5 +183,39 @@ TEST(VCardReader, NamesKeepToTheCodePageAndEmbeddedCardsToThemselves) {
     EXPECT_EQ(read.withoutDate, 0);
 }
 
+// A large book is read in parts side by side; it must read as its cards read one by
+// one, also where a part would begin at the first line of a card embedded in another.
+TEST(VCardReader, ALargeBookReadsAsItsCardsOneByOne) {
+    QList<QByteArray> cards;
+    for (int i = 0; i < 4000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        QByteArray card =
+            "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen=\r\n " + n +
+            "\r\nBDAY:1980-0" + QByteArray::number(i % 9 + 1) + "-1" + QByteArray::number(i % 10) +
+            "\r\nNOTE:" + QByteArray(600, 'x') + "\r\n";
+        if (i % 3 == 0)
+            card +=
+                "AGENT:\r\nBEGIN:VCARD\r\nFN:Agent " + n + "\r\nBDAY:1970-01-01\r\nEND:VCARD\r\n";
+        if (i % 7 != 6)
+            card += "END:VCARD\r\n";
+        cards << card;
+    }
+    VCardImport expected;
+    QByteArray book;
+    for (const QByteArray& card : cards) {
+        const VCardImport alone = readVCards(card, berlin);
+        expected.lines += alone.lines;
+        expected.withoutDate += alone.withoutDate;
+        expected.unreadable += alone.unreadable;
+        book += card;
+    }
+    const VCardImport read = readVCards(book, berlin);
+    EXPECT_TRUE(read.isVCard);
+    EXPECT_EQ(read.lines.size(), 4000);
+    EXPECT_EQ(read.lines.join('\n').toStdString(), expected.lines.join('\n').toStdString());
+    EXPECT_EQ(read.withoutDate, expected.withoutDate);
+    EXPECT_EQ(read.unreadable, expected.unreadable);
+}
+
 } // namespace
 } // namespace geburtstage
