@@ -436,7 +436,10 @@ TEST(SingleInstance, APeerOfAnotherUserIsNotHeard) {
         while (::waitpid(peer, &status, WNOHANG) == 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << c.user;
+        // The receiver may close on a peer it turns away before the peer's message is
+        // all sent.
+        const int peerExit = WEXITSTATUS(status);
+        EXPECT_TRUE(peerExit == 0 || (c.heard == 0 && peerExit == 4)) << c.user << ": " << peerExit;
         QCoreApplication::processEvents();
         EXPECT_EQ(arrived.size(), c.heard) << c.user;
     }
