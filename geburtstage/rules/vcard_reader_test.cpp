@@ -197,7 +197,8 @@ struct HostileBook {
 
 // Bytes where a part can begin at a "BEGIN:VCARD" line that a reading in one go
 // does not take as a card's start, or where line ends and markers are odd. Between
-// whole cards before and after, a part begins at each of their "BEGIN:VCARD" lines.
+// whole cards before and after, a part begins at each of their "BEGIN:VCARD" lines;
+// the cards before have each thread read a zone's date and a code page.
 TEST(VCardReader, ABookReadInPartsReadsAsInOneGoWhateverItsBytes) {
     const QByteArray agent = "AGENT:\r\nBEGIN:VCARD\r\nFN:Agent\r\nBDAY:19700101\r\nEND:VCARD\r\n";
     const HostileBook books[] = {
@@ -236,7 +237,8 @@ TEST(VCardReader, ABookReadInPartsReadsAsInOneGoWhateverItsBytes) {
             for (int after = 0; after < 6; ++after) {
                 QByteArray bytes;
                 for (int i = 0; i < before; ++i)
-                    bytes += card("FN:Vorher " + QByteArray::number(i) + "\r\nBDAY:19900101\r\n");
+                    bytes += card("FN;CHARSET=ISO-8859-1:Vorher " + QByteArray::number(i) +
+                                  "\r\nBDAY:1990-01-01T23:00:00Z\r\n");
                 bytes += book.bytes;
                 for (int i = 0; i < after; ++i)
                     bytes += card("FN:Nachher " + QByteArray::number(i) + "\r\nBDAY:19900101\r\n");
