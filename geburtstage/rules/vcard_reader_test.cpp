@@ -224,6 +224,11 @@ TEST(VCardReader, ABookReadInPartsReadsAsInOneGoWhateverItsBytes) {
                                       "\nBEGIN:VCARD\rFN:B\rBDAY:19800202\rEND:VCARD\r\r\n"},
         {"\"\\n\" alone as line end", "BEGIN:VCARD\nFN:A\nBDAY:19800101\nEND:VCARD\n\n"},
         {"a byte-order mark before a card", "\xEF\xBB\xBF" + card("FN:A\r\nBDAY:19800101\r\n")},
+        {"a byte-order mark before a card inside the book",
+         card("FN:A\r\n") + "\xEF\xBB\xBF" + card("FN:B\r\nBDAY:19800101\r\n")},
+        {"parts that would all begin at the last card",
+         card("FN:Lang\r\nNOTE:" + QByteArray(2000, 'x') + "\r\nBDAY:19800101\r\n") +
+             card("FN:Kurz\r\nBDAY:19800202\r\n")},
         {"cards in lower case",
          "begin:vcard\r\nFN:A\r\nBDAY:19800101\r\nbegin:vcard\r\nFN:B\r\nend:vcard\r\n"},
         {"markers with blanks and more letters",
