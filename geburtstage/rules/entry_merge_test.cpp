@@ -225,8 +225,9 @@ TEST(EntryMerge, ALargeImportMergesAsNameAfterName) {
     EXPECT_EQ(whole.noRoom, oneByOne.noRoom);
     EXPECT_GT(whole.alreadyThere, 0);
     EXPECT_GT(whole.noRoom.size(), 1000);
-    if (QThread::idealThreadCount() > 1)
+    if (QThread::idealThreadCount() > 1) {
         EXPECT_GT(threads.size(), 1);
+    }
 }
 
 } // namespace
