@@ -33,11 +33,16 @@ QString nameOf(const QString& text) {
     return name.simplified().toCaseFolded();
 }
 
-bool isJoined(const QString& before, const QString& after) {
-    const QString text = textOf(before);
-    // Blanks at the end, and a "/" standing alone there, are no name.
+// Blanks at the end, and a "/" standing alone there, are no name.
+QString withoutOpenSeparator(const QString& text) {
     QString kept = text;
     kept.remove(QRegularExpression("(^\\s*/|\\s+/)*\\s*$"));
+    return kept;
+}
+
+bool isJoined(const QString& before, const QString& after) {
+    const QString text = textOf(before);
+    const QString kept = withoutOpenSeparator(text);
     return dayKey(before) >= 0 && after.startsWith(before.left(7) + kept) &&
            after.endsWith(before.mid(7 + text.size())) && toCodePage(after).size() <= 255;
 }
@@ -70,9 +75,9 @@ void checkDayLineMerge(const QStringList& fileLines, const QStringList& entryLin
                 dayLine = line;
         }
         QStringList there;
-        for (const QString& name : textOf(dayLine).split(" / "))
+        for (const QString& name : withoutOpenSeparator(textOf(dayLine)).split(" / "))
             there.append(nameOf(name));
-        for (const QString& part : textOf(entry).simplified().split(" / ")) {
+        for (const QString& part : withoutOpenSeparator(textOf(entry).simplified()).split(" / ")) {
             const QString name = nameOf(part);
             require(name.isEmpty() || there.contains(name),
                     "an imported name is not on its day's line");

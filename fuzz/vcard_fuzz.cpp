@@ -5,7 +5,8 @@
 // An address book export: whatever the bytes, every line the reader gives is a
 // list line of a real day whose text cannot be read as a picture, a line break or
 // an age other than the year it ends with, and merging them into a list keeps
-// its lines and shows every name taken.
+// its lines and shows every name taken. Read in two to four parts side by side, the
+// bytes give what they give read in one go.
 #include "fuzz_home.h"
 
 #include "base/datetime_value.h"
@@ -58,8 +59,13 @@ void checkLine(const QString& line) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const VCardImport read =
-        readVCards(fuzzBytes(data, size), {QDate(2025, 6, 11), QTimeZone("Europe/Berlin")});
+    const QByteArray bytes = fuzzBytes(data, size);
+    const VCardMoment now{QDate(2025, 6, 11), QTimeZone("Europe/Berlin")};
+    const VCardImport read = readVCardsInParts(bytes, now, 1);
+    const VCardImport inParts = readVCardsInParts(bytes, now, 2 + int(size % 3));
+    require(inParts.isVCard == read.isVCard && inParts.lines == read.lines &&
+                inParts.withoutDate == read.withoutDate && inParts.unreadable == read.unreadable,
+            "read in parts other than in one go");
     require(read.withoutDate >= 0 && read.unreadable >= 0, "negative count");
     if (!read.isVCard)
         require(read.lines.isEmpty() && read.withoutDate == 0 && read.unreadable == 0,

@@ -268,14 +268,8 @@ void add(VCardImport& into, const VCardImport& part) {
     into.unreadable += part.unreadable;
 }
 
-// A large address book is read in parts side by side, each part beginning at a card.
-constexpr qsizetype partBytes = 512 * 1024;
-constexpr int maxParts = 4;
-
 // Where the parts begin: the first at 0, each other at a card's first line.
-QList<qsizetype> partStarts(const QByteArray& bytes) {
-    const qsizetype parts = std::min<qsizetype>(std::min(QThread::idealThreadCount(), maxParts),
-                                                bytes.size() / partBytes);
+QList<qsizetype> partStarts(const QByteArray& bytes, int parts) {
     QList<qsizetype> starts{0};
     for (qsizetype part = 1; part < parts; ++part) {
         const qsizetype at = bytes.indexOf("\nBEGIN:VCARD", bytes.size() * part / parts);
@@ -290,16 +284,16 @@ QList<qsizetype> partStarts(const QByteArray& bytes) {
 
 } // namespace
 
-VCardImport readVCards(const QByteArray& bytes, const VCardMoment& now) {
-    const QList<qsizetype> starts = partStarts(bytes);
-    const qsizetype parts = starts.size() - 1;
-    std::vector<VCardImport> results(parts);
+VCardImport readVCardsInParts(const QByteArray& bytes, const VCardMoment& now, int parts) {
+    const QList<qsizetype> starts = partStarts(bytes, parts);
+    const qsizetype found = starts.size() - 1;
+    std::vector<VCardImport> results(found);
     std::vector<Reader> readers;
-    readers.reserve(parts);
-    for (qsizetype part = 0; part < parts; ++part)
+    readers.reserve(found);
+    for (qsizetype part = 0; part < found; ++part)
         readers.emplace_back(results[part], now);
     std::vector<std::thread> helpers;
-    for (qsizetype part = 1; part < parts; ++part)
+    for (qsizetype part = 1; part < found; ++part)
         helpers.emplace_back(
             [&, part] { readLines(readers[part], bytes, starts[part], starts[part + 1]); });
     readLines(readers[0], bytes, starts[0], starts[1]);
@@ -310,7 +304,7 @@ VCardImport readVCards(const QByteArray& bytes, const VCardMoment& now) {
     // first line can stand inside another card); else the reader before reads on.
     VCardImport result;
     qsizetype reading = 0;
-    for (qsizetype part = 1; part < parts; ++part) {
+    for (qsizetype part = 1; part < found; ++part) {
         if (readers[reading].betweenCards()) {
             add(result, results[reading]);
             reading = part;
@@ -321,6 +315,15 @@ VCardImport readVCards(const QByteArray& bytes, const VCardMoment& now) {
     readers[reading].endCard();
     add(result, results[reading]);
     return result;
+}
+
+// A large address book is read in parts side by side: one for each 512 KB, at most four.
+VCardImport readVCards(const QByteArray& bytes, const VCardMoment& now) {
+    constexpr qsizetype partBytes = 512 * 1024;
+    constexpr int maxParts = 4;
+    const int parts = int(std::min<qsizetype>(std::min(QThread::idealThreadCount(), maxParts),
+                                              bytes.size() / partBytes));
+    return readVCardsInParts(bytes, now, parts);
 }
 
 } // namespace geburtstage

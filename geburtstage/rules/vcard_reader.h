@@ -28,4 +28,8 @@ struct VCardImport {
 // Names keep to the list's code page (codePageLetters).
 VCardImport readVCards(const QByteArray& bytes, const VCardMoment& now);
 
+// readVCards in at most `parts` parts side by side, each beginning at a card's first
+// line; what it reads does not depend on how many.
+VCardImport readVCardsInParts(const QByteArray& bytes, const VCardMoment& now, int parts);
+
 } // namespace geburtstage

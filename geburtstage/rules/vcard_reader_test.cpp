@@ -183,6 +183,96 @@ TEST(VCardReader, NamesKeepToTheCodePageAndEmbeddedCardsToThemselves) {
     EXPECT_EQ(read.withoutDate, 0);
 }
 
+void expectSameRead(const VCardImport& read, const VCardImport& expected) {
+    EXPECT_EQ(read.isVCard, expected.isVCard);
+    EXPECT_EQ(read.lines.join('\n').toStdString(), expected.lines.join('\n').toStdString());
+    EXPECT_EQ(read.withoutDate, expected.withoutDate);
+    EXPECT_EQ(read.unreadable, expected.unreadable);
+}
+
+struct HostileBook {
+    const char* what;
+    QByteArray bytes;
+};
+
+// Bytes where a part can begin at a "BEGIN:VCARD" line that a reading in one go
+// does not take as a card's start, or where line ends and markers are odd. Between
+// whole cards before and after, a part begins at each of their "BEGIN:VCARD" lines;
+// the cards before have each thread read a zone's date and a code page.
+TEST(VCardReader, ABookReadInPartsReadsAsInOneGoWhateverItsBytes) {
+    const QByteArray agent = "AGENT:\r\nBEGIN:VCARD\r\nFN:Agent\r\nBDAY:19700101\r\nEND:VCARD\r\n";
+    const HostileBook books[] = {
+        {"an agent's card", card("FN:Chefin\r\n" + agent + "BDAY:19650505\r\n", "2.1")},
+        {"an agent of an agent", card("FN:A\r\nAGENT:\r\nBEGIN:VCARD\r\nFN:B\r\n" + agent +
+                                          "BDAY:19710101\r\nEND:VCARD\r\nBDAY:19650505\r\n",
+                                      "2.1")},
+        {"an agent's card that never ends",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:A\r\nAGENT:\r\nBEGIN:VCARD\r\nFN:B\r\n" +
+             card("FN:C\r\nBDAY:19800101\r\n") + card("FN:D\r\nBDAY:19800202\r\n")},
+        {"more ends than begins in an agent",
+         card("FN:A\r\nAGENT:\r\nBEGIN:VCARD\r\nEND:VCARD\r\nEND:VCARD\r\nBDAY:19650505\r\n",
+              "2.1")},
+        {"a card's start inside a card",
+         "BEGIN:VCARD\r\nFN:A\r\nBDAY:19800101\r\n" + card("FN:B\r\nBDAY:19800202\r\n")},
+        {"a folded line before a card's start",
+         "BEGIN:VCARD\r\nFN:A\r\nBDAY:1980\r\n -01-01\r\n" + card("FN:B\r\n  BDAY:19800202\r\n")},
+        {"a soft line break before a card's start",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE:J=C3=BC=\r\n" +
+             card("FN;ENCODING=QUOTED-PRINTABLE:=\r\nB\r\nBDAY:19800202\r\n")},
+        {"a card's start folded into a line", card("NOTE:x\r\n") + " BEGIN:VCARD\r\nFN:B\r\n"},
+        {"\"\\r\" alone as line end", "BEGIN:VCARD\rFN:A\rBDAY:19800101\rEND:VCARD\r"
+                                      "\nBEGIN:VCARD\rFN:B\rBDAY:19800202\rEND:VCARD\r\r\n"},
+        {"\"\\n\" alone as line end", "BEGIN:VCARD\nFN:A\nBDAY:19800101\nEND:VCARD\n\n"},
+        {"a byte-order mark before a card", "\xEF\xBB\xBF" + card("FN:A\r\nBDAY:19800101\r\n")},
+        {"a byte-order mark before a card inside the book",
+         card("FN:A\r\n") + "\xEF\xBB\xBF" + card("FN:B\r\nBDAY:19800101\r\n")},
+        {"parts that would all begin at the last card",
+         card("FN:Lang\r\nNOTE:" + QByteArray(2000, 'x') + "\r\nBDAY:19800101\r\n") +
+             card("FN:Kurz\r\nBDAY:19800202\r\n")},
+        {"cards in lower case",
+         "begin:vcard\r\nFN:A\r\nBDAY:19800101\r\nbegin:vcard\r\nFN:B\r\nend:vcard\r\n"},
+        {"markers with blanks and more letters",
+         "BEGIN:VCARD  \r\nFN:A\r\nBDAY:19800101\r\nBEGIN:VCARDS\r\nFN:B\r\nEND:VCARD\r\n"},
+        {"lines between cards", "END:VCARD\r\nFN:Niemand\r\nBDAY:19800101\r\n\r\n"},
+        {"a last card without its end", "BEGIN:VCARD\r\nFN:Letzte\r\nBDAY:19800101\r\n"},
+        {"a last line without its end", "BEGIN:VCARD\r\nFN:Letzte\r\nBDAY:19800101"},
+    };
+    for (const HostileBook& book : books) {
+        for (int before = 0; before < 6; ++before) {
+            for (int after = 0; after < 6; ++after) {
+                QByteArray bytes;
+                for (int i = 0; i < before; ++i)
+                    bytes += card("FN;CHARSET=ISO-8859-1:Vorher " + QByteArray::number(i) +
+                                  "\r\nBDAY:1990-01-01T23:00:00Z\r\n");
+                bytes += book.bytes;
+                for (int i = 0; i < after; ++i)
+                    bytes += card("FN:Nachher " + QByteArray::number(i) + "\r\nBDAY:19900101\r\n");
+                const VCardImport expected = readVCardsInParts(bytes, berlin, 1);
+                for (const int parts : {2, 3, 4}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << book.what << ", " << before << " cards before, " << after
+                                 << " after, " << parts << " parts");
+                    expectSameRead(readVCardsInParts(bytes, berlin, parts), expected);
+                }
+            }
+        }
+    }
+}
+
+// Where the parts begin depends on the size: below, at and above the first split.
+TEST(VCardReader, ABookAroundThePartSizeReadsAsInOneGo) {
+    const QByteArray one = card("FN:A\r\nBDAY:19800101\r\n");
+    for (const qsizetype size : {512 * 1024, 2 * 512 * 1024}) {
+        SCOPED_TRACE(size);
+        QByteArray book = "BEGIN:VCARD\r\nFN:Erste\r\n";
+        while (book.size() + one.size() < size)
+            book += one;
+        book += QByteArray(size - book.size(), 'x');
+        ASSERT_EQ(book.size(), size);
+        expectSameRead(readVCards(book, berlin), readVCardsInParts(book, berlin, 1));
+    }
+}
+
 // A large book is read in parts side by side; it must read as its cards read one by
 // one, also where a part would begin at the first line of a card embedded in another.
 TEST(VCardReader, ALargeBookReadsAsItsCardsOneByOne) {
