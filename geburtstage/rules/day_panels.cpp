@@ -114,8 +114,11 @@ QString displayText(const QString& rawText, int year) {
     return expandedText(rawText, year).left(lineLength);
 }
 
-bool displayTextIsWhole(const QString& rawText, int year) {
-    return expandedText(rawText, year).size() <= lineLength;
+std::optional<QString> wholeDisplayText(const QString& rawText, int year) {
+    QString text = expandedText(rawText, year);
+    if (text.size() > lineLength)
+        return std::nullopt;
+    return text;
 }
 
 int entryDayKey(const QString& entry) {

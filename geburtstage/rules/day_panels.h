@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace geburtstage {
@@ -85,8 +86,8 @@ DayLayout layoutDay(const QStringList& mainList, DateTimeValue heuteDatum,
 // The entry text as a panel shows it: "#" and a year become the age reached in
 // the given year, "|" a line break (CR LF); at most 255 characters.
 QString displayText(const QString& rawText, int year);
-// Whether that text is all there, not cut to 255 characters.
-bool displayTextIsWhole(const QString& rawText, int year);
+// The same text, when the panel shows it all: none when it cuts it to 255 characters.
+std::optional<QString> wholeDisplayText(const QString& rawText, int year);
 
 // "Nicht vergessen dd.mm.yyyy".
 QString anzeigeCaption(DateTimeValue heuteDatum);

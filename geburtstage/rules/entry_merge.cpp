@@ -5,6 +5,7 @@
 #include "rules/entry_merge.h"
 
 #include "base/codepage.h"
+#include "base/side_by_side.h"
 #include "rules/day_panels.h"
 
 #include <QHash>
@@ -12,7 +13,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 namespace geburtstage {
@@ -213,12 +213,7 @@ void mergeDays(const QList<DayMerge*>& days, std::vector<Outcome>& outcomes, qsi
         for (qsizetype d = share; d < days.size(); d += threads)
             mergeDay(*days[d], outcomes, fits);
     };
-    std::vector<std::thread> helpers;
-    for (int share = 1; share < threads; ++share)
-        helpers.emplace_back(mergeShare, share);
-    mergeShare(0);
-    for (std::thread& helper : helpers)
-        helper.join();
+    runSideBySide(threads, mergeShare);
 }
 
 } // namespace

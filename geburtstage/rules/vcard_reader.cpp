@@ -5,6 +5,7 @@
 #include "rules/vcard_reader.h"
 
 #include "base/date_text.h"
+#include "base/side_by_side.h"
 #include "rules/code_page_letters.h"
 #include "rules/vcard_content_line.h"
 
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -292,13 +292,9 @@ VCardImport readVCardsInParts(const QByteArray& bytes, const VCardMoment& now, i
     readers.reserve(found);
     for (qsizetype part = 0; part < found; ++part)
         readers.emplace_back(results[part], now);
-    std::vector<std::thread> helpers;
-    for (qsizetype part = 1; part < found; ++part)
-        helpers.emplace_back(
-            [&, part] { readLines(readers[part], bytes, starts[part], starts[part + 1]); });
-    readLines(readers[0], bytes, starts[0], starts[1]);
-    for (std::thread& helper : helpers)
-        helper.join();
+    runSideBySide(int(found), [&](int part) {
+        readLines(readers[part], bytes, starts[part], starts[part + 1]);
+    });
 
     // A part counts only where the part before it ended between cards (a card's
     // first line can stand inside another card); else the reader before reads on.

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace geburtstage {
 
@@ -82,11 +83,9 @@ public:
         : year(year), font(gtFormFont()), metrics(font), leading(QFontMetricsF(font).leading()) {}
 
     bool fits(const QString& line, const QString& grown) {
+        const std::optional<QString> shown = wholeDisplayText(readPanelEntry(grown).rawText, year);
         // A text the panel cuts short does not show the name whole, however it is laid out.
-        if (!displayTextIsWhole(readPanelEntry(grown).rawText, year))
-            return false;
-        const QString shown = shownText(grown);
-        return !clearlyTooLong(line, shown) && drawsWhole(metrics, shown);
+        return shown && !clearlyTooLong(line, *shown) && drawsWhole(metrics, *shown);
     }
 
 private:
