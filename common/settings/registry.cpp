@@ -87,37 +87,17 @@ public:
     bool write(const QString& name, const StoredValue& value) {
         if (!writable || hasControlCharacter(name))
             return false;
-        switch (mapping) {
-        case Mapping::Autostart:
+        if (mapping == Mapping::Autostart)
             return value.type == TypeString && writeAutostart(name, value.text);
-        case Mapping::Fixed:
-            return false;
-        case Mapping::StoredWithFixed:
-            if (fixedValue(hive, key, name))
-                return false;
-            break;
-        case Mapping::None:
-            break;
-        }
-        return store && store->setValue(key, name, value);
+        return storeMayChange(name) && store->setValue(key, name, value);
     }
 
     bool remove(const QString& name) {
         if (!writable)
             return false;
-        switch (mapping) {
-        case Mapping::Autostart:
+        if (mapping == Mapping::Autostart)
             return deleteAutostart(name);
-        case Mapping::Fixed:
-            return false;
-        case Mapping::StoredWithFixed:
-            if (fixedValue(hive, key, name))
-                return false;
-            break;
-        case Mapping::None:
-            break;
-        }
-        return store && store->deleteValue(key, name);
+        return storeMayChange(name) && store->deleteValue(key, name);
     }
 
     QStringList valueNames() {
@@ -142,6 +122,14 @@ public:
 
 private:
     std::unique_ptr<RegistryStore> store;
+
+    // The machine's fixed values stay as they are; the rest lives in the store.
+    bool storeMayChange(const QString& name) const {
+        if (mapping == Mapping::Fixed ||
+            (mapping == Mapping::StoredWithFixed && fixedValue(hive, key, name)))
+            return false;
+        return store != nullptr;
+    }
 };
 
 RegistryKey::RegistryKey(std::unique_ptr<RegistryBackend> backend) : backend(std::move(backend)) {}

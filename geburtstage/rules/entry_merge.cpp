@@ -104,24 +104,20 @@ public:
         }
     }
 
-    // The line the panel shows for the day; null when the day has none.
+    // The file's line the panel shows for the day; null when the file has none.
     QString* dayLine(int key) {
-        if (const auto it = lastOfDay.constFind(key); it != lastOfDay.constEnd())
-            return &lines[*it];
-        if (const auto at = newDayAt.constFind(key); at != newDayAt.constEnd())
-            return &newLines[*at][key];
-        return nullptr;
+        const auto it = lastOfDay.constFind(key);
+        return it == lastOfDay.constEnd() ? nullptr : &lines[*it];
     }
 
     void addDay(int key, const QString& line) {
-        const qsizetype at = placeOf(key);
-        newDayAt.insert(key, at);
-        newLines[at].insert(key, line);
+        newLines[placeOf(key)].insert(key, line);
+        ++newDays;
     }
 
     QStringList result() const {
         QStringList all;
-        all.reserve(lines.size() + newDayAt.size());
+        all.reserve(lines.size() + newDays);
         for (qsizetype i = 0; i <= lines.size(); ++i) {
             if (const auto it = newLines.constFind(i); it != newLines.constEnd())
                 all += it->values();
@@ -137,7 +133,7 @@ private:
     qsizetype lastEntry = -1;
     // New day lines by the index of the file line they go before, in day order.
     QMap<qsizetype, QMap<int, QString>> newLines;
-    QHash<int, qsizetype> newDayAt;
+    qsizetype newDays = 0;
 
     // Before the first entry line of a later day; else after the last entry line.
     qsizetype placeOf(int key) const {

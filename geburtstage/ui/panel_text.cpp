@@ -101,14 +101,10 @@ private:
     qreal leading;
     QHash<QString, Before> before;
 
-    QString shownText(const QString& line) const {
-        return displayText(readPanelEntry(line).rawText, year);
-    }
-
     const Before& laidOutBefore(const QString& line) {
         auto known = before.constFind(line);
         if (known == before.constEnd()) {
-            const QString shown = shownText(line);
+            const QString shown = displayText(readPanelEntry(line).rawText, year);
             known = before.insert(line,
                                   {shown, layOut(font, leading, shown, panelTextRect.width(), 0)});
         }
